@@ -1,0 +1,35 @@
+// Runs the actions, timers and per-frame updates of all nodes. Game code schedules through Node
+// (`runAction`, `schedule`, `scheduleUpdate`); a node in no scene ticks once it has called `enter`.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace landlord {
+
+class Node;
+
+/// Something that a node does as time passes.
+struct Task {
+  enum class Kind { Action, Timer, Update };
+
+  Task(Node& node, Kind what, std::string name) : owner(&node), kind(what), key(std::move(name)) {}
+  virtual ~Task() = default;
+  /// Sets `finished` when nothing is left to do.
+  virtual void advance(float seconds) = 0;
+
+  Node* owner;
+  Kind kind;
+  std::string key;
+  bool finished = false;  ///< Also set from outside, to stop the task.
+};
+
+namespace Scheduler {
+
+/// The task first advances in the next tick, after those started before it.
+void start(std::shared_ptr<Task> task);
+
+void tick(float seconds);
+
+}  // namespace Scheduler
+}  // namespace landlord
