@@ -1,0 +1,71 @@
+// The table's chat window: quick phrases, emoticons and the history behind three tabs, and a line to type
+// in. It starts hidden and collects the history all the same.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/scene/Layer.h"
+
+namespace landlord {
+
+class ChatPage;
+class LayerNetChatRecord;
+class Menu;
+class MenuItem;
+class Sprite;
+class TextField;
+
+enum class ChatState { Phrases, Emoticons, History };
+
+class LayerNetChat : public Layer {
+ public:
+  static Ref<LayerNetChat> create();
+  LayerNetChat();
+
+  /// Adds a line to the history and scrolls to it.
+  void AddChatRecord(const std::string& line);
+
+  /// While shown the window takes every touch; one outside it closes it.
+  void onShow();
+  void onClose();
+
+  /// Whether the room allows free text.
+  void setenableInput(bool enabled) { _inputEnabled = enabled; }
+  /// Types into the line.
+  void SetText(const std::string& text);
+  /// Turns to a page, as its tab does.
+  void SetChatState(ChatState state);
+
+  void menuInputCallback();
+  void menuSendCallback();
+
+  /// The page that is shown.
+  ChatPage& page() const { return *_pages[static_cast<size_t>(_chatState)]; }
+
+  bool ccTouchBegan(const Touch& touch) override;
+  void ccTouchMoved(const Touch& touch) override;
+  void ccTouchEnded(const Touch& touch) override;
+  void ccTouchCancelled(const Touch& touch) override;
+  void update(float seconds) override;
+
+ private:
+  enum class TouchOwner { None, Menu, Page };
+
+  void addTabs(const Rect& frame);
+  void addInputLine();
+  void send(const std::string& text);
+  void blinkWhileTyping();
+
+  Sprite* _background;
+  Menu* _menu;
+  TextField* _textField = nullptr;
+  LayerNetChatRecord* _recordPage;
+  std::array<ChatPage*, 3> _pages{};
+  std::array<MenuItem*, 3> _tabs{};
+  ChatState _chatState = ChatState::Phrases;
+  TouchOwner _touchOwner = TouchOwner::None;
+  bool _inputEnabled = true;
+};
+
+}  // namespace landlord

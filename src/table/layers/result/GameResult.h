@@ -1,0 +1,94 @@
+// The panel at the end of a hand: who won, each seat's gain or loss, the hand's figures, and the choice to
+// quit or go on. It also shows a treasure box and its prize. A child of the table screen; starts hidden.
+#pragma once
+
+#include <array>
+
+#include "engine/scene/Layer.h"
+
+namespace landlord {
+
+class Label;
+class LayerResultMore;
+class LightItem;
+class LordRoleItem;
+class LordWinItem;
+class Menu;
+class NumberItem;
+class SceneNetGame;
+class ScoreItem;
+class Sprite;
+struct CMD_GR_GameProp_Change;
+
+/// How often `n` can be halved before it is 1 or less: the bombs in a bomb multiple.
+int log2(int n);
+
+class GameResult : public LayerColor {
+ public:
+  /// What the pointing hand is on.
+  enum class Focus { Quit, Continue, Details, BoxYes, BoxNo };
+
+  static Ref<GameResult> create();
+  GameResult();
+
+  /// Fills the panel from the hand that has just ended. After a flight it shows the scores only.
+  void show(bool fled);
+  /// Opens a treasure box that is still held, and drops the details dialog.
+  void hide();
+
+  void continueClick();
+  void quitClick();
+
+  /// Holds a treasure box of this kind, to be opened by a shake.
+  void continuePlay20Set(int kind);
+  /// Asks the server to open the box that is held, if any.
+  void openBox();
+  void onBoxOpenRet(const CMD_GR_GameProp_Change& change);
+
+  /// Opens the details dialog.
+  void jieSuanXiangQingClick();
+  void jieSuanXiangQing_ContinueClick();
+
+  /// Moves to another table: at once, or in five seconds unless the player continues or quits first.
+  void changeTableClick();
+  void DelayChangeTable();
+
+  Focus focus() const { return _focus; }
+
+  /// Enter and the arrows act while the panel is shown and no box of the table screen lies over it.
+  void keyEnterClicked() override;
+  void keyArrowClicked(Key arrow) override;
+
+ private:
+  SceneNetGame& table() const;
+  void addFigures();
+  void addButtons();
+
+  /// True when the player won.
+  bool setResult(bool fled);
+  void setScores();
+  void play(bool fled, bool won);
+  void showLights(bool show);
+  void setFocus(Focus focus);
+
+  void boxHide();
+  void removeBoxPictures();
+  void changeTable(bool byPlayer);
+
+  LordWinItem* _banner;
+  LordRoleItem* _stamp;
+  std::array<LightItem*, 2> _lights{};
+  std::array<ScoreItem*, 3> _seatScores{};
+  Node* _figures = nullptr;  ///< The three captions and their numbers.
+  NumberItem* _baseScoreNumber = nullptr;
+  NumberItem* _bombNumber = nullptr;
+  NumberItem* _multipleNumber = nullptr;
+  Menu* _menu = nullptr;
+  Label* _prizeLabel;
+  ScoreItem* _prizeScore;
+  Sprite* _cursor;
+  Focus _focus = Focus::Continue;
+  int _boxKind;
+};
+
+}  // namespace landlord

@@ -1,0 +1,78 @@
+// The table's figures and tips: multiple, base score and wild card at the top; name, beans, box progress or
+// match standing at the bottom; the time of day; a toast and a tip line.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Layer.h"
+
+namespace landlord {
+
+class Label;
+class MyCard;
+class NumberItem;
+class Sprite;
+class TipItem;
+
+class LayerMark : public Layer {
+ public:
+  static Ref<LayerMark> create();
+  LayerMark();
+
+  /// Shows the base score and the multiple, which pops when it has changed; or resets and hides both.
+  void setDifen(bool show);
+  /// Shows only the base score's new value, leaving the multiple and what is visible alone.
+  void updateDifen();
+  /// Shows the hand's wild card, if it has one; or hides it.
+  void setLaizi(bool show);
+  /// Refreshes the beans and the progress towards the next treasure box.
+  void updateBean();
+  /// Refreshes the time of day. The table screen calls it every frame.
+  void update();
+  using Layer::update;
+
+  /// The toast; under 1 second it stays until hidden. A point with a zero coordinate leaves it where it was.
+  void showTip(const std::string& text, int seconds, Point at = {});
+  void hideTip();
+
+  /// The tip line or, when a frame is named, that picture. A point with a zero coordinate means the usual
+  /// place. Unless `seconds` is above 0 it stays until hidden.
+  void showTipLabel(const std::string& text, Point at = {}, const std::string& picture = {},
+                    float seconds = -1);
+  void hideTipLable();
+
+  /// In a match that shows its standing, puts wins and rank in place of progress and name. Calling it again
+  /// refreshes the two figures.
+  void addRankButton();
+
+  /// Asks the server for the match's top ten.
+  void openRankClick();
+  /// Closes the mission box, or asks the server for the text that opens it.
+  void openMissionClick();
+
+ protected:
+  void onEnter() override;
+
+ private:
+  /// A caption of the bottom bar and the text beside it.
+  struct Figure {
+    Sprite* caption = nullptr;
+    Label* label = nullptr;
+  };
+
+  Figure addFigure(const char* caption, float x);
+  void popMultiple(int multiple);
+
+  NumberItem* _multipleNumber;
+  NumberItem* _difenNumber;
+  MyCard* _laiziCard;
+  Figure _progress;
+  Figure _name;
+  Figure _beans;
+  Label* _clockLabel;
+  TipItem* _tipItem;
+  Label* _tipLabel;
+  bool _showsStanding = false;
+};
+
+}  // namespace landlord
