@@ -1,0 +1,126 @@
+#include "wire/Encrypt.h"
+
+#include "wire/Frame.h"
+
+#include <array>
+
+namespace landlord::wire {
+namespace {
+
+// Both ends must agree on these; docs/protocol.md repeats them.
+constexpr uint8_t kCounterStep = 3;
+constexpr uint32_t kRollMultiplier = 0x0003A8F5;
+constexpr uint32_t kRollAddend = 0x0027C1B3;
+constexpr uint32_t kRollMask = 0x6C9E35D2;
+
+using ByteMap = std::array<uint8_t, 256>;
+
+constexpr ByteMap kSendMap = [] {
+  ByteMap map{};
+  for (size_t x = 0; x < map.size(); ++x) map[x] = std::rotl(static_cast<uint8_t>(x * 167 + 61), 3) ^ 0x5A;
+  return map;
+}();
+
+constexpr ByteMap kRecvMap = [] {
+  ByteMap map{};
+  for (size_t x = 0; x < map.size(); ++x) map[kSendMap[x]] = static_cast<uint8_t>(x);
+  return map;
+}();
+
+constexpr std::array<ptrdiff_t, 4> kKeyPlaces = {4, 6, 9, 11};
+constexpr size_t kShortestKeyedFrame = kKeyPlaces.back() + 1;
+
+uint32_t seedRandMap(uint16_t x) {
+  return (x * kRollMultiplier + kRollAddend) >> 16;
+}
+
+uint32_t roll(uint32_t word) {
+  return (seedRandMap(word >> 16) << 16 | seedRandMap(word & 0xFFFF)) ^ kRollMask;
+}
+
+enum class Way { Encipher, Decipher };
+
+/// Gives the key after the last word. The key always rolls from the enciphered word, and a short last word
+/// counts as filled with plain zeros.
+uint32_t xorWords(std::span<std::byte> body, uint32_t key, Way way) {
+  for (size_t at = 0; at < body.size(); at += sizeof key) {
+    const size_t size = std::min(sizeof key, body.size() - at);
+    uint32_t word = way == Way::Encipher ? 0 : key;
+    std::memcpy(&word, &body[at], size);
+    const uint32_t changed = word ^ key;
+    std::memcpy(&body[at], &changed, size);
+    key = roll(way == Way::Encipher ? changed : word);
+  }
+  return key;
+}
+
+uint8_t sum(ByteSpan bytes) {
+  uint8_t total = 0;
+  for (const std::byte byte : bytes) total += static_cast<uint8_t>(byte);
+  return total;
+}
+
+void updateLength(Bytes& frame) {
+  const auto length = static_cast<uint16_t>(frame.size() - kFrameHeadSize);
+  std::memcpy(&frame[1], &length, sizeof length);
+}
+
+void weaveKey(Bytes& frame, uint32_t key) {
+  for (const ptrdiff_t place : kKeyPlaces) {
+    frame.insert(frame.begin() + place, static_cast<std::byte>(key));
+    key >>= 8;
+  }
+  updateLength(frame);
+}
+
+uint32_t extractKey(Bytes& frame) {
+  uint32_t key = 0;
+  for (auto place = kKeyPlaces.rbegin(); place != kKeyPlaces.rend(); ++place) {
+    key = key << 8 | static_cast<uint8_t>(frame[*place]);
+    frame.erase(frame.begin() + *place);
+  }
+  updateLength(frame);
+  return key;
+}
+
+}  // namespace
+
+CEncrypt::CEncrypt(uint32_t random) : send_{roll(random)}, receive_(send_) {}
+
+bool CEncrypt::EncryptData(Bytes& frame) {
+  if (!isWholeFrame(frame) || frame.size() == kFrameHeadSize) return false;
+  if (firstFrame_ && (frame.size() + kKeyPlaces.size() < kShortestKeyedFrame ||
+                      frameLength(frame) + kKeyPlaces.size() > kMaxFrameLength))
+    return false;
+
+  const auto body = std::span(frame).subspan(kFrameHeadSize);
+  body[0] = static_cast<std::byte>(-sum(body.subspan(1)));
+  for (std::byte& byte : body) {
+    byte = std::byte{kSendMap[static_cast<uint8_t>(static_cast<uint8_t>(byte) + send_.count)]};
+    send_.count += kCounterStep;
+  }
+  const uint32_t key = send_.key;
+  send_.key = xorWords(body, key, Way::Encipher);
+  if (firstFrame_) weaveKey(frame, key);
+  firstFrame_ = false;
+  return true;
+}
+
+bool CEncrypt::DecryptData(Bytes& frame) {
+  if (!isWholeFrame(frame)) return false;
+  if (firstFrame_) {
+    if (frame.size() < kShortestKeyedFrame) return false;
+    send_.key = receive_.key = extractKey(frame);
+    firstFrame_ = false;
+  }
+
+  const auto body = std::span(frame).subspan(kFrameHeadSize);
+  receive_.key = xorWords(body, receive_.key, Way::Decipher);
+  for (std::byte& byte : body) {
+    byte = static_cast<std::byte>(kRecvMap[static_cast<uint8_t>(byte)] - receive_.count);
+    receive_.count += kCounterStep;
+  }
+  return sum(body) == 0;
+}
+
+}  // namespace landlord::wire
