@@ -1,0 +1,157 @@
+// The table controller: keeps the hand in step with the server, runs the turn clock and auto-play, and checks
+// and sends the player's decisions. Without a screen it does all of that and draws nothing.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <vector>
+
+#include "rules/DudovOvaroverErove.h"
+#include "table/controller/HandRecords.h"
+
+namespace landlord {
+
+class SceneNetGame;
+
+/// What the one turn clock is counting.
+enum TimerId {
+  kTimerOwnPlay = 31,
+  kTimerStart = 32,  ///< Until a player who is not ready has to leave.
+  kTimerOwnCall = 33,
+  kTimerOwnRob = 34,
+  kTimerOtherPlay = 35,
+  kTimerOtherCall = 37,
+  kTimerOtherRob = 38,
+  kTimerDouble = 47,
+};
+
+/// For `SetTimer`: the chair whose turn it is.
+inline constexpr int kChairToAct = -1;
+/// What `getFleeChair` answers when nobody fled.
+inline constexpr int kNobodyFled = 255;
+
+enum SortType { kSortByValue = 0, kSortByGroups = 1 };
+enum ModifyMode { kModifyTap = 0, kModifySweep = 1 };
+
+class CGameView {
+ public:
+  static CGameView* getGameView();
+
+  // From the server.
+
+  /// Takes over a snapshot and shows it. One that is cut short or names an impossible chair changes nothing.
+  void OnSceneChanged(std::span<const std::byte> body);
+  /// A notification about `chair`. One with an impossible chair or too short a body is dropped.
+  void OnGameMessage(int chair, int sub, std::span<const std::byte> body);
+
+  /// Forgets the shared state between hands; the seats stay until the next snapshot.
+  void clear();
+  void HandleAfterSceneChanged();
+  /// Offers the decisions that the state leaves to the player.
+  void ShowAllButtons();
+  void HideAllButtons();
+
+  // Questions.
+
+  bool isPlaying() const;
+  bool isBidOrRob() const;
+  bool isFaPaiOver() const { return m_sEnvironment.bDealDone; }
+  /// A hand runs and it is the own turn, to call, rob or play.
+  bool IsMeOutCard() const { return isPlaying() && isMyTurn(); }
+  bool isFreeLead() const;
+  /// The previous player's last play, or else the next player's; without cards when there is neither.
+  const CARD_SUIT& playToBeat() const;
+  /// An empty seat for anything but a chair.
+  const SuperLandlordPlayer& player(int chair) const;
+  SSlandlordCard getLaizi() const { return m_sEnvironment.sLaiziCard; }
+  int getDifen() const;
+  bool meIsLord() const;
+  int getLogicPlayerBeiShu(int chair) const;
+  bool isChunTian() const;
+  bool isWin() const { return player(m_myChair).bWin; }
+  /// The seat (not the chair) of the first player who fled.
+  int getFleeChair() const;
+  bool isMingPai(int seat) const;
+  /// Replaces `cards` by the first `count` of the own hand.
+  void getHoldCardByCardCount(CardList& cards, int count) const;
+
+  // Decisions.
+
+  void OnBtnStart();
+  /// 3 calls, 0 declines.
+  void SendBidInfo(int bid);
+  /// Declines instead when the player cannot afford it, as does `OnButtonSuperJiabang`.
+  void OnButtonRob();
+  void OnButtonRobpass();
+  void OnButtonJiabang();
+  void OnButtonSuperJiabang();
+  void OnButtonNotJiabang();
+  void OnButtonMingpai();
+  void OnButtonPass();
+
+  // Playing the selection.
+
+  /// True when the play was sent; false when it was refused or waits for the wild-card chooser.
+  bool OnBtnOutcard();
+  /// The same for a selection whose wild card has its value.
+  bool OnBtnOutcard_Step2();
+  /// Gives the selection's first wild card the value that it stands for. True when the chooser has to decide.
+  bool ConfirmGuidCard(CardList& selection, const CARD_SUIT& toBeat);
+  void OnButtonPaiXingChoose0(PaiXingChooseType type) { playReading(0, type); }
+  void OnButtonPaiXingChoose1(PaiXingChooseType type) { playReading(1, type); }
+
+  // Help.
+
+  /// Puts a play that beats the table into the selection, a bigger one each time; passes when there is none.
+  void OnBtnTip();
+  /// Whether the hand can beat the table, and with what.
+  bool TipCanOutCard(CardList& play);
+  /// Prepares the hints of a hand with a wild card, each beating the one before, and counts them.
+  int GuidCardChanged(const CARD_SUIT& toBeat);
+  void CleanGuidCardData();
+  /// Completes touched cards into a play. True when `cards` were replaced.
+  bool GetModifyCard(CardList& cards, int mode);
+
+  void switchSort();
+  void OnButtonPaixu() { setSortType(kSortByGroups); }
+  void OnButtonSort() { setSortType(kSortByValue); }
+  void refleshLeftCard();
+
+  // The turn clock. Starting one replaces the one that runs.
+
+  void SetTimer(TimerId id, int seconds, int chair, bool visible);
+  /// Stops the clock, whatever it counts.
+  void KillTimer();
+  void StartGameTimeCount();
+  void KillGameTimeCount();
+  /// From the clock: each second that it counts down, and then each second after it has run out.
+  void OnTimerPerSecond(int id, int secondsLeft);
+  void OnTimer(int id);
+
+  bool GetAutoPlay() const { return m_bAutoPlay; }
+  void OnButtonAutoOut() { m_bAutoPlay = true; }
+  void OnBtnAutoCancel() { m_bAutoPlay = false; }
+
+  /// The table screen while there is one.
+  SceneNetGame* _pUI = nullptr;
+  int m_myChair = kNoChair;
+  SEnvironment m_sEnvironment;
+  SGameEndInfor m_sGameEndInfor;
+  std::array<SuperLandlordPlayer, kChairCount> m_cPlayers{SuperLandlordPlayer(0), SuperLandlordPlayer(1),
+                                                          SuperLandlordPlayer(2)};
+  Server_Config m_sServerConfig;
+  DudovOvaroverErove m_cLogic;
+  /// The selection: the cards that the player is about to play.
+  CardList m_lstReadyOutCards;
+  SortType m_nSortType = kSortByValue;
+
+ private:
+  bool isMyTurn() const;
+  void playReading(int row, PaiXingChooseType type);
+  void setSortType(SortType type);
+
+  bool m_bAutoPlay = false;
+};
+
+}  // namespace landlord
