@@ -1,0 +1,36 @@
+// Asks which of two readings of a play with a wild card is meant. A row is chosen by touch.
+#pragma once
+
+#include "rules/Card.h"
+#include "table/controller/HandRecords.h"
+#include "ui/LayerDlgBase.h"
+
+namespace landlord {
+
+/// A row of small cards, side by side.
+class ChooseCard : public Node {
+ public:
+  static Ref<ChooseCard> create();
+
+  void setCard(const CardList& cards);
+};
+
+class LayerMsgBoxChooseLaizi : public LayerDlgBase {
+ public:
+  static Ref<LayerMsgBoxChooseLaizi> create();
+  LayerMsgBoxChooseLaizi();
+
+  /// Opens the box on two readings of up to twenty cards. A wild card in them (colour 5) is shown, marked,
+  /// as the value that it stands for. `type` comes back with the answer.
+  void ShowChoose(PaiXingChooseType type, const CardList& first, const CardList& second);
+  /// Closes the box and gives the controller the first or the second reading.
+  void onPaixing0();
+  void onPaixing1();
+
+ private:
+  void addReading(const CardList& cards, float rowWidth, Point centre, Callback onChosen);
+
+  PaiXingChooseType _chooseType{};
+};
+
+}  // namespace landlord

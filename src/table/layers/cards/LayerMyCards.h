@@ -1,0 +1,88 @@
+// The player's own hand: a fan of cards with the remote's cursor on one of them.
+//
+// Left and right walk the cursor. Up raises its card and completes a play around it. Down takes back the
+// card, then the whole selection, then asks for hints. Enter plays what is raised.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Layer.h"
+#include "rules/Card.h"
+
+namespace landlord {
+
+class MyCard;
+
+class LayerMyCards : public Layer {
+ public:
+  static constexpr Color kCursorTint{108, 222, 255};
+
+  static Ref<LayerMyCards> create();
+  LayerMyCards();
+
+  /// Lays the hand out, lowered and without a cursor. Unless it was `sorted`, a hand of as many cards as
+  /// are on show changes nothing.
+  void SetMyCard(const CardList& hand, bool sorted);
+  /// Takes every card away.
+  void InitForReady();
+  /// Lowers every card and empties the controller's selection.
+  void ResetMyCards();
+  /// Raises one card of the hand for each card of the hint. Any wild card stands for any other.
+  void SelectMyCardByTip(const CardList& hint);
+  /// Raises the rest of a play around the raised cards.
+  void AITouchOutCard();
+  /// Hands the raised cards to the controller to play.
+  void OutCard();
+
+  /// An index outside the hand means the last card.
+  void SetCardCursor(int index);
+  /// Puts the cursor on the nearest lowered card, looking left first.
+  void SetCursor_AfterOutcard();
+  int cursorIndex() const { return _cursorIndex; }
+
+  bool isCardSelected() const;
+  bool IsCursorCardSelected() const;
+  /// Whether the raised cards form a play that may be played now.
+  bool IsNowCanShunPai() const;
+  /// From left to right.
+  const std::vector<MyCard*>& cards() const { return _cards; }
+  CardList raisedCards() const;
+
+  void keyEnterClicked() override;
+  void keyArrowClicked(Key arrow) override;
+
+  /// Selection by taps and sweeps. Off at first and again after every layout.
+  void setTouchEnabled(bool enabled);
+  bool ccTouchBegan(const Touch& touch) override;
+  void ccTouchMoved(const Touch& touch) override;
+  void ccTouchEnded(const Touch& touch) override;
+
+  // Written by the controller.
+  bool isMyTurn = false;
+  bool isFreeOut = false;  ///< There is no play to beat.
+
+ private:
+  bool takesKeys() const;
+  MyCard* cardAtCursor() const;
+  void moveCursor(int step);
+  void raiseCursorCard();
+  void takeBackOrHint();
+  void showNextHint();
+  void refreshKeyTips() const;
+
+  MyCard* FindTheCardTouched(Point point) const;
+  void touchSelectCard(Point point);
+  void IstouchCards(Point point);
+  void TipCard(MyCard& tapped);
+  void finishSweep();
+  void raiseOnly(const CardList& play);
+
+  std::vector<MyCard*> _cards;
+  CardList _myCardList;
+  SSlandlordCard _cursorCard;  ///< Last raised with Up: what a completion is built around.
+  int _cursorIndex = 0;
+  bool _tipShown = false;  ///< The next Left or Right lowers the hand first.
+  bool _tipMode = false;   ///< The next Down asks for the next hint.
+};
+
+}  // namespace landlord
