@@ -1,0 +1,67 @@
+// The table's voices and the short effects of the whole game. A voice is a man's or a woman's, by the head
+// of the player on `chair` (the server's number). The screens play their music themselves.
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/Duration.h"
+
+namespace landlord {
+
+struct CARD_SUIT;
+
+class GameSound {
+ public:
+  static GameSound* getGameSound();
+
+  void playJiaoDiZhu(int chair) { playVoice(chair, "jiaodizhu"); }
+  void playBujiao(int chair) { playVoice(chair, "bujiao"); }
+  void playQiangDiZhu(int chair) { playVoice(chair, "qiangdizhu"); }
+  void playBuQiang(int chair) { playVoice(chair, "buqiang"); }
+  void playJiaBei(int chair) { playVoice(chair, "jiabei"); }
+  void playBuJiaBei(int chair) { playVoice(chair, "bujiabei"); }
+  void playMingPai(int chair) { playVoice(chair, "mingpai"); }
+  void playLeft2Card(int chair) { playVoice(chair, "liangzhang"); }
+  void playLeft1Card(int chair);
+  void playBuChu(int chair);
+  /// Speaks a chat line that is one of the quick-chat phrases.
+  void playDuanYu(std::string_view text, int chair);
+  /// Names a play, and follows rockets, bombs, straights and planes with their effect.
+  void playOutCard(int chair, const CARD_SUIT& play);
+
+  void playClick() { playEffect("sound/click.ogg"); }
+  void playFaiPai() { playEffect("sound/fapai.ogg"); }
+  void playAlarm() { playEffect("sound/alarm.ogg"); }
+  void playAddGold() { playEffect("sound/add.ogg"); }
+  void playResult(bool won) { playEffect(won ? "sound/Complete.ogg" : "sound/Failed.ogg"); }
+
+  /// Plays a file, unless effects are off.
+  void playEffect(const std::string& path);
+
+  /// Sounds that fall due while effects are off are dropped. With `seconds` above 0 they come back by
+  /// themselves, as a Duration of that many seconds runs out.
+  void setIsPlayEffect(bool allowed, float seconds);
+
+  /// Drops the effect that waits to follow a voice.
+  void stopSoundReq() { _followUp.reset(); }
+
+  /// Every frame.
+  void update();
+
+ private:
+  struct SoundReq {
+    std::string path;
+    std::chrono::microseconds due;
+  };
+
+  void playVoice(int chair, std::string_view name);
+
+  std::optional<SoundReq> _followUp;
+  bool _effectsAllowed = true;
+  Duration _mute;
+};
+
+}  // namespace landlord

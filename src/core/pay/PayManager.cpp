@@ -1,0 +1,88 @@
+#include "core/pay/PayManager.h"
+
+#include <utility>
+
+#include "core/BuildSettings.h"
+#include "core/CoreListener.h"
+#include "core/Host.h"
+#include "core/NetUser.h"
+#include "core/host/HostAnswers.h"
+#include "core/host/HostCalls.h"
+#include "engine/Log.h"
+
+namespace landlord {
+namespace {
+
+constexpr int kAnswerSeconds = 120;
+
+/// What the payment service shows for a price; empty for one that is not on the list.
+std::string describe(int yuan) {
+  switch (yuan) {
+    case 1: return "购买10颗红宝石";
+    case 2: return "购买20000金豆";
+    case 5: return "购买50000金豆";
+    case 10: return "购买100000金豆,加送5000金豆";
+    case 15: return "购买150000金豆，加送12000金豆";
+    case 20: return "购买200000金豆,加送20000金豆";
+    default: return {};
+  }
+}
+
+bool payfee(const PayReq& request) {
+  const int yuan = request.info.yuan;
+  const std::string channel = CommonFunction::getMarketID();
+  const auto& ids = BuildSettings::get().paymentIds;
+  Log::debug("PayManager::payfee  sourceNo channel ID={}", channel);
+  Log::info("PayManager::payfee 调用JAVA函数 , userID = {}, yuan = {} , type = {}", request.dbid, yuan,
+            static_cast<int>(request.type));
+  const bool asked = Host::get().payFeeCallByCpp(
+      request.dbid, {std::to_string(kGameId), channel, "0", "OTT", channel, ids[0], "PrenvikTV版", ids[1],
+                     std::to_string(yuan), ids[2], describe(yuan), ids[3]});
+  if (!asked) Log::info("jni: PayManager::payfee : payFeeCallByCpp 此函数不存在");
+  return asked;
+}
+
+}  // namespace
+
+PayManager* PayManager::getPayManager() {
+  static PayManager manager;
+  return &manager;
+}
+
+bool PayManager::pay(int yuan, PayType type) {
+  return pay(AllRechargeInfo::getAllRechargeInfo()->getByYuan(yuan), type);
+}
+
+bool PayManager::pay(const RechargeInfo& info, PayType type) {
+  if (describe(info.yuan).empty()) {
+    Log::warning("PayManager::pay the price is not on the list");
+    return false;
+  }
+  _request = {.id = ++_lastId, .dbid = NetUser::getMyNetUser()->getDBID(), .type = type, .info = info};
+  const bool asked = payfee(_request);
+  if (asked) _answerWait.start(kAnswerSeconds);
+  Log::debug("PayManager::pay pay fee :{}元 ,type = {}", info.yuan, static_cast<int>(type));
+  return asked;
+}
+
+bool PayManager::isWaitingForAnswer() {
+  return _answerWait.isRunning() && !_answerWait.isTimeOut(true);
+}
+
+void PayManager::onPayRet(int code) {
+  const auto finish = [this](PayState state, std::string_view line) {
+    Log::info("{}", line);
+    _request.state = state;
+    _results.push_back(std::exchange(_request, {}));
+    _answerWait.stop();
+  };
+  if (code == HostAnswers::kPaySucceeded) finish(PayState::Succeeded, "支付成功");
+  if (code == HostAnswers::kPayFailed) finish(PayState::Failed, "支付失败");
+  if (code == HostAnswers::kPayCancelled) finish(PayState::Cancelled, "支付取消");
+}
+
+void PayManager::update() {
+  if (isPayRet() && CoreListener::get().onPayRet(_results.front())) _results.pop_front();
+}
+
+}  // namespace landlord

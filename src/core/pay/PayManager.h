@@ -1,0 +1,54 @@
+// Payments through the host: the one request that waits for its answer, and the results that wait for a
+// screen to credit them. Game loop only.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+
+#include "core/Duration.h"
+#include "core/pay/RechargeInfo.h"
+
+namespace landlord {
+
+enum class PayType { Beans = 0, Rubies = 1 };
+enum class PayState { Pending = 0, Succeeded = 2, Failed = 3, Cancelled = 4 };
+
+struct PayReq {
+  static constexpr int32_t kIdle = -1;
+
+  int32_t id = kIdle;
+  int32_t dbid = 0;
+  PayType type = PayType::Beans;
+  RechargeInfo info;
+  PayState state = PayState::Pending;
+};
+
+class PayManager {
+ public:
+  static PayManager* getPayManager();
+
+  /// Asks the host for the payment, replacing a request that still waits. False when the host was not
+  /// asked: the price is not on the list, or the host cannot pay.
+  bool pay(int yuan, PayType type);
+  bool pay(const RechargeInfo& info, PayType type);
+
+  /// Whether the host was asked less than two minutes ago and has not answered. Answers carry no id, so
+  /// another `pay` now would take this request's answer for its own.
+  bool isWaitingForAnswer();
+
+  /// The host's answer, one of HostAnswers' pay codes; any other is ignored.
+  void onPayRet(int code);
+  /// Whether a result waits to be handed on.
+  bool isPayRet() const { return !_results.empty(); }
+
+  /// Every frame: offers the oldest result to the CoreListener, until it is taken.
+  void update();
+
+ private:
+  int32_t _lastId = 0;
+  PayReq _request;
+  Duration _answerWait;
+  std::deque<PayReq> _results;
+};
+
+}  // namespace landlord
