@@ -1,0 +1,212 @@
+#include "bake/Composer.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <set>
+
+namespace landlord::bake {
+namespace {
+using tinyxml2::XMLElement;
+
+constexpr int kDeepestPlacing = 16;
+
+void collectIds(const XMLElement& element, std::vector<std::string>& ids) {
+  if (const char* id = element.Attribute("id")) ids.emplace_back(id);
+  for (const auto* child = element.FirstChildElement(); child; child = child->NextSiblingElement())
+    collectIds(*child, ids);
+}
+
+/// "a=b" holds if the sides are alike; anything else unless it is empty or 0.
+bool holds(const std::string& condition) {
+  const auto sides = split(condition, '=');
+  return sides.size() == 2 ? sides[0] == sides[1] : !condition.empty() && condition != "0";
+}
+
+std::string take(Attributes& attributes, const std::string& name, const std::string& otherwise = "") {
+  const auto entry = attributes.extract(name);
+  return entry ? entry.mapped() : otherwise;
+}
+
+}  // namespace
+
+/// One picture while it is being composed.
+class Composer::Composition {
+ public:
+  Composition(const Composer& composer, const Picture& picture) : composer_(composer), picture_(picture) {}
+
+  std::string run() {
+    const Scope scope{{{"w", fmt::format("{}", picture_.width)},
+                       {"h", fmt::format("{}", picture_.height)},
+                       {"i", picture_.member},
+                       {"n", std::to_string(picture_.index)}},
+                      &composer_.palette_};
+    open("svg", {{"xmlns", "http://www.w3.org/2000/svg"},
+                 {"viewBox", substitute("0 0 {w} {h}", scope, picture_.where)},
+                 {"preserveAspectRatio", "none"}});
+    for (Layer layer : picture_.layers) {
+      for (auto& [name, value] : layer.arguments) value = substitute(value, scope, picture_.where);
+      place(substitute(layer.drawing, scope, picture_.where), layer.arguments, scope, picture_.where);
+    }
+    addThemeDefinitions();
+    out_.CloseElement(true);
+    return out_.CStr();
+  }
+
+ private:
+  /// One use of a drawing. Its ids get a suffix, so that two uses do not share their gradients and clips.
+  struct Use {
+    const Drawing& drawing;
+    std::string suffix;
+  };
+
+  void open(const char* name, const Attributes& attributes) {
+    out_.OpenElement(name, true);
+    for (const auto& [key, value] : attributes) {
+      out_.PushAttribute(key.c_str(), value.c_str());
+      if (value.starts_with("url(#")) referenced_.insert(value.substr(5, value.find(')') - 5));
+      if (key == "href" && value.starts_with('#')) referenced_.insert(value.substr(1));
+      if (key == "id") defined_.insert(value);
+    }
+  }
+
+  std::string whereIs(const XMLElement& element, const Use& use) const {
+    return fmt::format("{}:{} (for {} at {})", use.drawing.file, element.GetLineNum(), picture_.name, picture_.where);
+  }
+
+  static std::string withSuffix(const std::string& key, std::string value, const Use& use) {
+    for (const std::string& id : use.drawing.ids) {
+      if ((key == "id" && value == id) || (key == "href" && value == "#" + id)) return value + use.suffix;
+      if (value == fmt::format("url(#{})", id)) return fmt::format("url(#{}{})", id, use.suffix);
+    }
+    return value;
+  }
+
+  void place(const std::string& name, Attributes arguments, const Scope& parent, const std::string& where) {
+    const auto found = composer_.drawings_.find(name);
+    if (found == composer_.drawings_.end()) fail(where, fmt::format("there is no art/drawings/{}.svg", name));
+    if (++depth_ > kDeepestPlacing) fail(where, "a drawing places itself");
+    const Use use{found->second, fmt::format("-{}", ++uses_)};
+    const XMLElement& root = *use.drawing.document.RootElement();
+
+    const std::string w = take(arguments, "w", *parent.find("w")), h = take(arguments, "h", *parent.find("h"));
+    const auto corner = [&](const char* edge, const char* centre, const char* side, const std::string& length) {
+      const std::string middle = take(arguments, centre, fmt::format("{}", toNumber(*parent.find(side), where) / 2));
+      return take(arguments, edge, fmt::format("{}", toNumber(middle, where) - toNumber(length, where) / 2));
+    };
+    const std::string x = corner("x", "cx", "w", w), y = corner("y", "cy", "h", h);
+    Attributes group;
+    for (const char* key : {"transform", "opacity", "filter", "clip-path", "mask"})
+      if (auto entry = arguments.extract(key)) group.insert(std::move(entry));
+    open("g", group);
+    open("g", {{"transform", fmt::format("translate({} {}) rotate({} {} {})", x, y, take(arguments, "rotate", "0"),
+                                         toNumber(w, where) / 2, toNumber(h, where) / 2)}});
+
+    Scope scope{{{"w", w}, {"h", h}}, &composer_.palette_};
+    Attributes viewport{{"width", w}, {"height", h}, {"overflow", "visible"}};
+    for (const auto* attribute = root.FirstAttribute(); attribute; attribute = attribute->Next())
+      if (!std::string_view(attribute->Name()).starts_with("xmlns"))
+        viewport.emplace(attribute->Name(), attribute->Value());
+    if (const auto box = split(root.Attribute("viewBox") ? viewport["viewBox"] : "", ' '); box.size() == 4)
+      scope.values = {{"w", box[2]}, {"h", box[3]}};
+    bindParameters(root, use, arguments, scope);
+    if (!arguments.empty()) fail(where, fmt::format("{} has no parameter '{}'", name, arguments.begin()->first));
+
+    open("svg", viewport);
+    addChildren(root, scope, use);
+    for (int level = 0; level < 3; ++level) out_.CloseElement(true);
+    --depth_;
+  }
+
+  /// Takes the declared parameters out of the arguments; a default may use the parameters before it.
+  void bindParameters(const XMLElement& root, const Use& use, Attributes& arguments, Scope& scope) const {
+    for (const auto* list = root.FirstChildElement("params"); list; list = list->NextSiblingElement("params"))
+      for (const auto* parameter = list->FirstAttribute(); parameter; parameter = parameter->Next()) {
+        const std::string name = parameter->Name();
+        const std::string value = arguments.contains(name)
+                                      ? take(arguments, name)
+                                      : withSuffix(name, substitute(parameter->Value(), scope, whereIs(*list, use)), use);
+        scope.values[name] = value;
+      }
+  }
+
+  void addChildren(const XMLElement& parent, const Scope& scope, const Use& use) {
+    for (const auto* child = parent.FirstChild(); child; child = child->NextSibling()) {
+      if (const XMLElement* element = child->ToElement())
+        addElement(*element, scope, use);
+      else if (child->ToText())
+        out_.PushText(substitute(child->Value(), scope, whereIs(parent, use)).c_str());
+    }
+  }
+
+  void addElement(const XMLElement& element, const Scope& scope, const Use& use) {
+    const std::string_view kind = element.Name();
+    const std::string where = whereIs(element, use);
+    if (kind == "params") return;
+    if (const char* condition = element.Attribute("if"); condition && !holds(substitute(condition, scope, where))) return;
+    if (const char* condition = element.Attribute("unless"); condition && holds(substitute(condition, scope, where))) return;
+
+    Attributes attributes;
+    for (const auto* attribute = element.FirstAttribute(); attribute; attribute = attribute->Next()) {
+      const std::string key = attribute->Name() == std::string_view("xlink:href") ? "href" : attribute->Name();
+      if (key != "if" && key != "unless")
+        attributes[key] = withSuffix(key, substitute(attribute->Value(), scope, where), use);
+    }
+    if (kind == "place") {
+      const std::string name = take(attributes, "art");
+      place(name, attributes, scope, where);
+    } else if (kind == "repeat") {
+      const double count = toNumber(take(attributes, "count"), where);
+      const std::string counter = take(attributes, "as", "k");
+      for (int k = 0; k < count; ++k) addChildren(element, {{{counter, std::to_string(k)}}, &scope}, use);
+    } else {
+      open(element.Name(), attributes);
+      addChildren(element, scope, use);
+      out_.CloseElement(true);
+    }
+  }
+
+  /// Only those that the picture uses, so that a change to the theme rebakes no more than it must.
+  void addThemeDefinitions() {
+    open("defs", {});
+    while (!referenced_.empty()) {
+      const std::string id = referenced_.extract(referenced_.begin()).value();
+      if (defined_.contains(id)) continue;
+      const XMLElement* definition = composer_.theme_.document.RootElement()->FirstChildElement();
+      while (definition && !definition->Attribute("id", id.c_str())) definition = definition->NextSiblingElement();
+      if (!definition) fail(picture_.where, fmt::format("{} uses #{}, which is not defined", picture_.name, id));
+      addElement(*definition, composer_.palette_, {composer_.theme_, ""});
+    }
+    out_.CloseElement(true);
+  }
+
+  const Composer& composer_;
+  const Picture& picture_;
+  tinyxml2::XMLPrinter out_{nullptr, true};
+  std::set<std::string> referenced_, defined_;
+  int uses_ = 0, depth_ = 0;
+};
+
+void Composer::Drawing::load(const fs::path& path) {
+  file = path;
+  if (document.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS || !document.RootElement())
+    fail(fmt::format("{}:{}", file, document.ErrorLineNum()), fmt::format("bad XML ({})", document.ErrorName()));
+  collectIds(*document.RootElement(), ids);
+}
+
+Composer::Composer(const fs::path& art) {
+  const fs::path folder = art / "drawings";
+  for (const fs::path& file : filesBelow(folder, ".svg"))
+    drawings_[file.lexically_relative(folder).replace_extension()].load(file);
+  theme_.load(art / "theme.svg");
+  const XMLElement& root = *theme_.document.RootElement();
+  for (const auto* list = root.FirstChildElement("params"); list; list = list->NextSiblingElement("params"))
+    for (const auto* colour = list->FirstAttribute(); colour; colour = colour->Next())
+      palette_.values[colour->Name()] = colour->Value();
+}
+
+std::string Composer::compose(const Picture& picture) const {
+  return Composition(*this, picture).run();
+}
+
+}  // namespace landlord::bake
