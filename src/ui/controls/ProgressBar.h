@@ -1,0 +1,55 @@
+// A slider from 0 to 100, placed by its bottom-left corner, for touches that its owner forwards.
+#pragma once
+
+#include "ui/controls/TouchNode.h"
+
+namespace landlord {
+
+class Sprite;
+class ThreePicHorizon;
+
+/// How far the knob travels.
+struct SlideRange {
+  float minimum = 0;
+  float maximum = 0;
+
+  float span() const { return maximum - minimum; }
+};
+
+class ProgressBar : public TouchNode {
+ public:
+  /// `background` is a frame name. `knob` is the prefix of frames 0 (normal) and 1 (held), `fill` that of
+  /// frames 0 to 2 (left end, middle, right end).
+  static Ref<ProgressBar> create(std::string_view background, const std::string& knob,
+                                 const std::string& fill, int value);
+  ProgressBar(std::string_view background, const std::string& knob, const std::string& fill, int value);
+
+  /// Sets the value, kept within 0 to 100, and shows it.
+  void setByValue(int value);
+  int getValue() const { return _value; }
+  /// The knob, in window points.
+  Rect getBindingRect() const;
+
+  /// Claims every touch; only one that begins on the knob moves it. A cancelled drag keeps its value.
+  bool ccTouchBegan(const Touch& touch) override;
+  void ccTouchMoved(const Touch& touch) override;
+  void ccTouchEnded(const Touch& touch) override;
+  void ccTouchCancelled(const Touch& touch) override { ccTouchEnded(touch); }
+
+ private:
+  void changeState();
+  void setProgess(int value);
+  void setButton(int value);
+  void setButtonPosByOffset(float offset);
+  void setProgressByButtonPos();
+
+  std::string _knobPrefix;
+  Sprite* _knob = nullptr;
+  ThreePicHorizon* _fill = nullptr;
+  SlideRange _range;
+  float _knobStartX = 0;
+  int _value = 0;
+  bool _held = false;
+};
+
+}  // namespace landlord

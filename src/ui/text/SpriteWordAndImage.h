@@ -1,0 +1,48 @@
+// A chat text wrapped to a width, with an emoticon in place of each "[code]". The block hangs down and to
+// the right of its position, and each layout places it so that it is centred on its parent's origin.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Node.h"
+
+namespace landlord {
+
+enum class ColorType { Brown = 1, White = 2 };
+
+class SpriteWordAndImage : public Node {
+ public:
+  /// Codes beyond this many are shown as text.
+  static constexpr int kMaxEmoticons = 15;
+
+  static Ref<SpriteWordAndImage> Create(std::string_view text, std::string_view font, float fontSize,
+                                        float width, ColorType colorType);
+  SpriteWordAndImage(std::string_view text, std::string_view font, float fontSize, float width,
+                     ColorType colorType);
+
+  /// Takes any bytes. True when the text holds an emoticon.
+  bool setString(std::string_view text);
+  bool setString(std::string_view text, std::string_view font, float fontSize);
+  /// Counts from the next `setString`.
+  void setWidth(float width) { _width = width; }
+  /// The height of all lines.
+  float height() const { return _height; }
+
+  /// The text with as many blanks after it as stay within the width.
+  std::string FillLineBySpace(std::string text) const;
+
+ private:
+  struct Line;
+
+  float measure(std::string_view text) const;
+  void addLine(const Line& line);
+
+  std::string _font;
+  float _fontSize;
+  float _width;
+  Color _textColor;
+  float _height = 0;
+};
+
+}  // namespace landlord
