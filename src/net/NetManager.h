@@ -1,0 +1,155 @@
+// The connection manager: owns the plaza link and the room link, walks the login road, and sends what the
+// screens ask for. Answers come back through MessageDelegate. Game loop only; nothing here blocks.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/Duration.h"
+#include "net/ConnectStatus.h"
+#include "net/HallIPList.h"
+#include "wire/Commands.h"
+#include "wire/PlazaRecords.h"
+
+namespace landlord {
+
+class CEncTcp;
+class Resolver;
+
+/// What a new plaza link is for. The first six are logins; the others send one request without logging in,
+/// and have no time-out.
+enum enRegisterAndLoginStatus {
+  enRegisterAndLoginStatus_FirstAutoRegister = 1,
+  enRegisterAndLoginStatus_FirstAutoRegister_MacAlreadyRegister = 2,
+  enRegisterAndLoginStatus_RegisterByDialog = 3,
+  enRegisterAndLoginStatus_LoginByStoredID = 4,
+  enRegisterAndLoginStatus_LoginByDialog = 5,
+  enRegisterAndLoginStatus_LoginFromHall = 6,
+  enRegisterAndLoginStatus_ChangeUserInfo = 7,
+  enRegisterAndLoginStatus_GetSendGold = 8,
+  enRegisterAndLoginStatus_MatchBaoMing = 9,
+  enRegisterAndLoginStatus_GetBaoMingRoomList = 10,
+  enRegisterAndLoginStatus_MatchContact = 11,
+  enRegisterAndLoginStatus_QueryRubyMatchDuiHuan = 12,
+};
+
+class NetManager {
+ public:
+  static NetManager* getNetManager();
+  ~NetManager();
+
+  /// Every frame: handles what both links received, then the delayed close and the two login time-outs.
+  void update();
+
+  // The hall.
+
+  /// With the partner hall's account, the remembered one, or a new one for this device. Nothing is retried:
+  /// after a time-out the next call takes the next address.
+  void login();
+  bool loginUser(const std::string& userId, const std::string& password);
+  void registerUser(const std::string& nickname, const std::string& password, uint16_t headId);
+  void changeUserInfo(uint16_t headId, const std::string& nickname);
+  /// Replaces the plaza link by a new one, which sends what `state` asks for once it is up.
+  void ConnectionToPlaza(enRegisterAndLoginStatus state);
+  bool closeEncTcpPlaza();
+  CEncTcp* getEncTcpPlaza() const { return plaza_.get(); }
+  bool isConnectToPlazaSucceed() const { return plazaLogin_.isLoginSucceed(); }
+  bool isPlazaConnectTimeOut() const { return plazaLogin_.isTimeOut(); }
+  /// Whether the player's vote is recorded, in this run or an earlier one.
+  bool CheckIsVoteBeautifull();
+
+  // The room.
+
+  /// Replaces the room link, logs on and asks for a seat. `address` is as in a server's record.
+  void ConnectToRoom(uint32_t address, uint16_t port);
+  /// Also stops the keep-alive. What has not gone out yet is lost. False when there was no link.
+  bool closeEncTcpRoom();
+  /// Closes the room link in three seconds, unless a new one replaces it first.
+  void delayCloseGameConnect();
+  CEncTcp* getEncTcpRoom() const { return room_.get(); }
+  /// There is a room link, and it has been closed from the other end.
+  bool isRoomLinkLost() const;
+  bool isRoomConnectTimeOut() const { return roomLogin_.isTimeOut(); }
+  /// Gives up waiting for the room logon, without reporting a time-out.
+  void clearRoomLogin() { roomLogin_.clear(); }
+
+  // Requests to the room. Each is dropped, and answers false, until a room link has sent its logon.
+
+  bool sendGameCmd(wire::GameCmd command, wire::ByteSpan data = {});
+  /// A call, a rob or a double.
+  bool sendGameCmd(wire::GameCmd command, uint8_t decision);
+  /// The long form; `sendCommand(wire::Cmd::Ready)` is the player's Ready.
+  bool sendCommand(wire::Cmd command, wire::ByteSpan data = {});
+  /// The short form.
+  bool sendOldCommand(wire::Main command, wire::ByteSpan data);
+  bool sendOldCommand(wire::Cmd command, wire::ByteSpan data = {});
+  /// For any table and chair.
+  bool sendSitCmd();
+  /// What goes before every sit request; the shake room also wants it after seating the player.
+  bool sendSeatingPrelude();
+  bool sendUserExit();
+  bool sendVersion();
+  bool sendEnableLookOn();
+  bool sendChatMsg(const std::string& text);
+  /// Answers a message box with its first two words; button 0 confirms, 1 cancels.
+  bool sendMsgBoxRet(int32_t boxId, int32_t param, int button);
+  bool getTaskText();
+  bool sendGetTop10Rank();
+  bool sendRefreshBeanCmd(int32_t dbid);
+  /// Nothing unless the property is owned. Its count drops whether or not the request went out.
+  void useProp(int id);
+
+  // The servers' answers, from the dispatcher.
+
+  void onNetLoginSucceed(const CMD_GP_Logon_Success_Ex& logon);
+  /// False when the login road deals with the result itself and no screen is to hear of it.
+  bool onUserRegisterRet(bool succeeded, const std::string& text);
+  /// The server list is complete. The login finishes once the hall has also accepted the account.
+  void onNetLogonPlazaFinish();
+  void onNetGetUserAddOnInfo(const CMD_GP_UserGameInfo& info);
+  void onNetRoomLogonFinish();
+
+ private:
+  /// What the current plaza link is to send once it is up, and how far its login has come.
+  struct RegisterAndLoginStatus {
+    enRegisterAndLoginStatus state{};
+    std::string userId;
+    std::string account;
+    std::string nickname;
+    std::string password;
+    uint16_t headId = 0;
+    bool accepted = false;
+    bool listComplete = false;
+  };
+
+  NetManager();
+
+  void ProcessPlazaMessageQueue();
+  void ProcessRoomMessageQueue();
+
+  void connectOnceResolved();
+  void onNetConnection();
+  void autoRegister();
+  void loginById(const std::string& userId, const std::string& password);
+  void finishPlazaLogin();
+  void sendMatchContact();
+  void queryIsRubyMatchCanDuiHuan();
+
+  void onNetRoomConnection();
+  void enterShakeRoom();
+  bool sendToRoom(std::optional<wire::Bytes> frame);
+
+  std::unique_ptr<Resolver> resolver_;
+  std::unique_ptr<CEncTcp> plaza_;
+  ConnectStatus plazaLogin_;
+  RegisterAndLoginStatus road_;
+  HallIPList hallAddresses_;
+
+  std::unique_ptr<CEncTcp> room_;
+  bool roomLogonSent_ = false;
+  ConnectStatus roomLogin_;
+  Duration delayedClose_;
+};
+
+}  // namespace landlord
