@@ -64,7 +64,8 @@ class RoomManager {
   StationEx chosenStation;                     ///< Of the room being entered or played in.
 
  private:
-  bool enterStation(const StationEx& station, enEnterRoomType type);
+  /// False, after telling the listener, when the beans are above its ceiling.
+  bool chooseStation(const StationEx& station);
   void rememberRoom(uint32_t address, uint16_t port);
 
   std::vector<tagGameServer> _servers;

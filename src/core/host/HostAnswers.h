@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace landlord::HostAnswers {
 
@@ -26,7 +27,7 @@ void downLoadPicRet(std::string name, int code);
 inline constexpr int kSignedUp = 1, kSignUpNeedsPhone = 200, kSignUpFailed = -1;
 void matchBaoMingRet(std::string message, int code);
 
-void setProp(int id, int count, std::string name, std::string validTime);
+void setProp(int id, int count, std::string_view name, std::string_view validTime);
 void setGoods(int goodsId, int count, int exchangeNumber, int type);
 void getFHQNumber(std::string number);
 void clearExcRecord();

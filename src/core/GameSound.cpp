@@ -1,0 +1,103 @@
+#include "core/GameSound.h"
+
+#include <algorithm>
+
+#include "core/CommonFunction.h"
+#include "core/store/SetConfig.h"
+#include "engine/Audio.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "rules/Card.h"
+
+namespace landlord {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// How a play sounds: a voice (none when empty), and perhaps an effect some time after it.
+struct PlaySound {
+  std::string voice;
+  const char* effect = nullptr;
+  std::chrono::milliseconds delay{};
+};
+
+/// One of the takes `name`1 to `name``takes`.
+std::string anyTake(std::string_view name, int takes) {
+  return fmt::format("{}{}", name, Random::between(1, takes));
+}
+
+PlaySound soundOf(const CARD_SUIT& play) {
+  constexpr int kLongStraight = 10;
+  const std::string face = intToStr(CommonFunction::changeCardIndex(play.HeadValue()));
+  switch (play.cbSuitType) {
+    case SUIT_SINGLE: return {face};
+    case SUIT_ROCKET: return {"zhadan4", "sound/rocket.ogg", 800ms};
+    case SUIT_BOMB:
+    case SUIT_SOFT_BOMB: return {anyTake("zhadan", 3), "sound/bomb.ogg", 100ms};
+    case SUIT_DOUBLE: return {"dui" + face};
+    case SUIT_TRIPLE: return {"sanzhan"};
+    case SUIT_TRI_AND_SGL: return {"sandaiyi"};
+    case SUIT_TRI_AND_DBL: return {"sandaier"};
+    case SUIT_SGL_TRACTOR:
+      return {play.cbCardCount < kLongStraight ? "sunzhi" : "sunzhi2", "sound/shun.ogg", 300ms};
+    case SUIT_DBL_TRACTOR: return {"liandui"};
+    case SUIT_TRI_TRACTOR:
+    case SUIT_PLANE: return {"plane", "sound/feiji.ogg", 800ms};
+    case SUIT_FOUR_AND_TWO: return {"sidaier"};
+    default: return {};
+  }
+}
+
+}  // namespace
+
+GameSound* GameSound::getGameSound() {
+  static GameSound sound;
+  return &sound;
+}
+
+void GameSound::playLeft1Card(int chair) {
+  playVoice(chair, Random::between(0, 1) == 0 ? "yizhang" : "yizhang2");
+}
+
+void GameSound::playBuChu(int chair) {
+  playVoice(chair, anyTake("buchu", 4));
+}
+
+void GameSound::playDuanYu(std::string_view text, int chair) {
+  const auto& phrases = CommonFunction::getPhrases();
+  if (const auto phrase = std::ranges::find(phrases, text); phrase != phrases.end())
+    playVoice(chair, fmt::format("duanyu{}", phrase - phrases.begin() + 1));
+}
+
+void GameSound::playOutCard(int chair, const CARD_SUIT& play) {
+  if (!SetConfig::getSetConfig()->getReadCard()) return;
+  const PlaySound sound = soundOf(play);
+  if (sound.effect) _followUp = {sound.effect, Clock::now() + sound.delay};
+  if (!sound.voice.empty()) playVoice(chair, sound.voice);
+}
+
+void GameSound::playVoice(int chair, std::string_view name) {
+  playEffect(fmt::format("sound/{}/{}.ogg", CommonFunction::IsMan(chair) ? "man" : "women", name));
+}
+
+void GameSound::playEffect(const std::string& path) {
+  if (!_effectsAllowed) return;
+  Log::debug("playEffect file = {}", path);
+  Audio::playEffect(path);
+}
+
+void GameSound::setIsPlayEffect(bool allowed, float seconds) {
+  _effectsAllowed = allowed;
+  if (seconds > 0) _mute.start(static_cast<int>(seconds));
+}
+
+void GameSound::update() {
+  if (_followUp && Clock::now() >= _followUp->due) {
+    playEffect(_followUp->path);
+    _followUp.reset();
+  }
+  if (_mute.isTimeOut(true)) _effectsAllowed = true;
+}
+
+}  // namespace landlord

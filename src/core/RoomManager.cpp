@@ -1,0 +1,185 @@
+#include "core/RoomManager.h"
+
+#include <algorithm>
+
+#include "core/CoreListener.h"
+#include "core/GlobalData.h"
+#include "core/UserManager.h"
+#include "core/rooms/Match.h"
+#include "engine/Log.h"
+#include "engine/Settings.h"
+
+namespace landlord {
+namespace {
+
+/// More than nine tenths are taken.
+bool isFull(const tagGameServer& server) {
+  return server.wOnline * 10 > server.wCapacity * 9;
+}
+
+}  // namespace
+
+RoomManager* RoomManager::getRoomManager() {
+  static RoomManager manager;
+  return &manager;
+}
+
+void RoomManager::clear() {
+  _servers.clear();
+  _stations.clear();
+  _shownStations.clear();
+}
+
+void RoomManager::onNetGetRoomList(std::span<const tagGameServer> servers) {
+  _servers.insert(_servers.end(), servers.begin(), servers.end());
+  Log::debug("RoomManager::onNetGetRoomList ,COUNT = {} , 总服务器个数 = {}", servers.size(),
+             _servers.size());
+}
+
+void RoomManager::onNetGetStationList(std::span<const tagGameStation> stations) {
+  _stations.insert(_stations.end(), stations.begin(), stations.end());
+  Log::debug("RoomManager::onNetGetStationList ,COUNT = {}， 总站点数 = {}", stations.size(),
+             _stations.size());
+}
+
+void RoomManager::onNetGetStationAddInfo(std::span<const CMD_GP_Station_AddInfo> records) {
+  Log::debug("RoomManager::onNetGetStationAddInfo ,COUNT = {}", records.size());
+  for (const tagGameStation& station : _stations) {
+    for (const CMD_GP_Station_AddInfo& record : records) {
+      if (station.szName.raw() != record.szName.raw()) continue;
+      const StationEx joined{station, record};
+      if (joined.getMatchType() == enStationMatchType::Shake) {
+        Log::debug("摇一摇站点单独保存起来 ");
+        _shakeStation = joined;
+      } else if (joined.isShowStation()) {
+        _shownStations.push_back(joined);
+      }
+    }
+  }
+  std::ranges::stable_sort(_shownStations, std::greater(), &StationEx::getPaixu);
+}
+
+std::vector<StationEx> RoomManager::getStationEx(enStationArea stationArea) const {
+  std::vector<StationEx> stations = _shownStations;
+  const bool laizi = stationArea == enStationArea::Laizi;
+  std::erase_if(stations, [laizi](const StationEx& station) { return station.isLaizi() != laizi; });
+  return stations;
+}
+
+bool RoomManager::canEnterStation(const StationEx& station) const {
+  const int32_t beans = GlobalData::getGlobalData()->keptBeans.value_or(NetUser::getMyNetUser()->getBean());
+  const int32_t ceiling = station.getEnterMaxGold();
+  if (ceiling == 0 || beans <= ceiling) return true;
+  Log::info("RoomManager::canEnterStation 用户金豆[{}]大于此站点的上限 {}，不能进入", beans, ceiling);
+  return false;
+}
+
+StationEx RoomManager::getMatchStation(enStationArea stationArea) const {
+  std::vector<StationEx> stations = getStationEx(stationArea);
+  if (stations.empty()) Log::info("RoomManager::getMatchBeishu 没有一个站点");
+  std::erase_if(stations,
+                [](const StationEx& station) { return station.getStationType() == StationEx::kClosedType; });
+  if (stations.empty()) {
+    Log::info("RoomManager::getMatchBeishu 找不到合适的站点");
+    return {.station = {.dwStationID = StationEx::kNoId}};
+  }
+
+  std::ranges::stable_sort(stations, std::greater(), &StationEx::getEnterNeedGold);
+  const int32_t beans = NetUser::getMyNetUser()->getBean();
+  for (const StationEx& station : stations) {
+    if (station.getEnterNeedGold() > beans || station.quickEnterRoomFlag() != 0) continue;
+    Log::info("RoomManager::getMatchBeishu 找到一个站点 ，站点倍数是:{}", station.getBeishu());
+    return station;
+  }
+  Log::info("RoomManager::getMatchBeishu 找不到合适的站点，从小到大，找一个开放的站点,倍数是:{}",
+            stations.back().getBeishu());
+  return stations.back();
+}
+
+bool RoomManager::quickEnterRoom(enStationArea stationArea) {
+  Log::info("RoomManager::quickEnterRoom AREA = {}", static_cast<int>(stationArea));
+  const StationEx station = getMatchStation(stationArea);
+  if (station.getId() == StationEx::kNoId) {
+    Log::info("RoomManager::quickEnterRoom beiShu == -1 ,找不到合适站点，直接返回");
+    return false;
+  }
+  if (!chooseStation(station)) return false;
+  Match::getMatch()->setMatchType(station.getMatchType());
+  return enterRoom(station.getId(), enEnterRoomType::Quick);
+}
+
+bool RoomManager::enterRoom(enStationArea stationArea, int index) {
+  if (GlobalData::getGlobalData()->isReconnect) {
+    Log::info("RoomManager::enterRoom ,用户断线了,进入断线的房间");
+    return enterReconnectRoom();
+  }
+  const std::vector<StationEx> stations = getStationEx(stationArea);
+  if (index < 0 || index >= std::ssize(stations)) return false;
+
+  using enum enStationMatchType;
+  const StationEx& station = stations[index];
+  const enStationMatchType type = station.getMatchType();
+  Match::getMatch()->setMatchType(type == RubyMatch || type == Knockout ? type : Normal);
+  return chooseStation(station) && enterRoom(station.getId(), enEnterRoomType::Chosen);
+}
+
+bool RoomManager::chooseStation(const StationEx& station) {
+  if (!canEnterStation(station)) {
+    CoreListener::get().onEnterRoomBigThenMaxGold();
+    return false;
+  }
+  GlobalData::getGlobalData()->entryBeanFloor = station.getEnterNeedGold();
+  GlobalData::getGlobalData()->stationMultiple = station.getBeishu();
+  Log::debug("设置进入房间的下限金豆 = {}", station.getEnterNeedGold());
+  chosenStation = station;
+  return true;
+}
+
+bool RoomManager::enterRoom(uint32_t stationId, enEnterRoomType type) {
+  const tagGameServer* best = nullptr;
+  for (const tagGameServer& server : _servers) {
+    if (server.dwStationID != stationId) continue;
+    Log::debug("游戏房间:{} ,在线人数:{},最大在线人数:{},人数{}超过90%", server.szName.utf8(),
+               +server.wOnline, +server.wCapacity, isFull(server) ? "" : "没有");
+    if (!best || (isFull(*best) && (!isFull(server) || server.wOnline < best->wOnline))) best = &server;
+  }
+  return best && enterRoom(best->dwAddress, best->wPort, type);
+}
+
+bool RoomManager::enterRoom(uint32_t address, uint16_t port, enEnterRoomType type) {
+  enterType = type;
+  if (type != enEnterRoomType::Reconnect)
+    _usesPlayBeans =
+        type == enEnterRoomType::Shake || chosenStation.getMatchType() == enStationMatchType::Practice;
+  if (type == enEnterRoomType::Shake) Match::getMatch()->setMatchType(enStationMatchType::Normal);
+  rememberRoom(address, port);
+  CoreListener::get().onEnterRoom(address, port);
+  return true;
+}
+
+bool RoomManager::enterReconnectRoom() {
+  Log::info("RoomManager::enterReconnectRoom");
+  UserManager::getUserManager()->clearUserList();
+  CoreListener::get().onEnterRoom(_lastRoom.address, _lastRoom.port);
+  return true;
+}
+
+bool RoomManager::enterReconnectRoom(int address, int port) {
+  if (address == 0 && port == 0) return false;
+  rememberRoom(static_cast<uint32_t>(address), static_cast<uint16_t>(port));
+  return enterReconnectRoom();
+}
+
+bool RoomManager::enterYaoYiYaoRoom() {
+  return _shakeStation.getMatchType() == enStationMatchType::Shake &&
+         enterRoom(_shakeStation.getId(), enEnterRoomType::Shake);
+}
+
+void RoomManager::rememberRoom(uint32_t address, uint16_t port) {
+  _lastRoom = {address, port};
+  const Settings::Batch batch;
+  Settings::setInt(kLastAddressKey, static_cast<int>(address));
+  Settings::setInt(kLastPortKey, port);
+}
+
+}  // namespace landlord

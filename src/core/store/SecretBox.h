@@ -1,0 +1,17 @@
+// Protects the remembered passwords with AES-256-GCM. The key is made for each installation and lies beside
+// the stored settings in "account.key", which only its owner can read.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace landlord::SecretBox {
+
+/// The form to store. Empty, never the clear text, when no key can be had.
+std::string seal(std::string_view secret);
+
+/// The secret of a stored value; empty when it was altered or sealed with another key. A value that an
+/// earlier version stored in the clear is given as it is.
+std::string open(std::string_view stored);
+
+}  // namespace landlord::SecretBox

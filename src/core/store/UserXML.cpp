@@ -1,0 +1,111 @@
+#include "core/store/UserXML.h"
+
+#include <algorithm>
+
+#include "core/CommonFunction.h"
+#include "core/store/IndexedKeys.h"
+#include "core/store/SecretBox.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Settings.h"
+
+namespace landlord {
+namespace {
+
+constexpr char kCountKey[] = "totalusercount", kLastSlotKey[] = "lastloginuserindex";
+constexpr char kDbidKey[] = "net_user_dbid", kPasswordKey[] = "net_user_pass",
+               kNicknameKey[] = "net_user_nickname", kCityKey[] = "net_user_city";
+
+UserXMLInfo readSlot(int slot) {
+  return {.nickname = getstrValueByKeyAndIndex(kNicknameKey, slot, ""),
+          .dbid = intToStr(getIntValueByKeyAndIndex(kDbidKey, slot, 0)),
+          .password = SecretBox::open(getstrValueByKeyAndIndex(kPasswordKey, slot, "")),
+          .city = getstrValueByKeyAndIndex(kCityKey, slot, "")};
+}
+
+void writeSlot(int slot, const UserXMLInfo& account) {
+  Log::debug("新写入一个用户到XML ，DBID ={},昵称={}", account.dbid, account.nickname);
+  setIntValueByKeyAndIndex(kDbidKey, slot, leadingNumber(account.dbid));
+  setStrValueByKeyAndIndex(kPasswordKey, slot, SecretBox::seal(account.password));
+  setStrValueByKeyAndIndex(kNicknameKey, slot, account.nickname);
+  setStrValueByKeyAndIndex(kCityKey, slot, account.city);
+}
+
+void eraseSlot(int slot) {
+  for (const char* key : {kDbidKey, kPasswordKey, kNicknameKey, kCityKey})
+    Settings::remove(formatkeybyindex(key, slot));
+}
+
+int lastSlot(int count) {
+  return std::clamp(Settings::getInt(kLastSlotKey), 0, std::max(count - 1, 0));
+}
+
+}  // namespace
+
+UserXML* UserXML::getUserXML() {
+  static UserXML store;
+  return &store;
+}
+
+int UserXML::getCount() const {
+  return std::clamp(Settings::getInt(kCountKey), 0, kMaxAccounts);
+}
+
+void UserXML::load() {
+  if (!Settings::getBool(kLogonedKey)) {
+    account.setHeadID(static_cast<uint16_t>(Random::between(kFirstHeadId, kLastHeadId)));
+    account.setNickName(CommonFunction::getPhoneType());
+    return;
+  }
+  const int slot = lastSlot(getCount());
+  const UserXMLInfo stored = readSlot(slot);
+  account.clear();
+  account.setPassword(stored.password);
+  account.setDBID(leadingNumber(stored.dbid));
+  account.setNickName(stored.nickname);
+  account.setCity(stored.city);
+  Log::info("读取XML,下标索引={},昵称 = {},用户名={},所在地={}, 头像ID = {},DBID ={},", slot,
+            account.getNickName(), account.getUserName(), account.getCityStr(), account.getHeadID(),
+            account.getDBID());
+}
+
+void UserXML::save() {
+  const NetUser& me = *NetUser::getMyNetUser();
+  UserXMLInfo own{me.getNickName(), me.getDBIDbyString(), me.getUserPassword(), me.getCityStr()};
+  const int count = getCount();
+  int slot = 0;
+  while (slot < count && getIntValueByKeyAndIndex(kDbidKey, slot, 0) != me.getDBID()) ++slot;
+
+  const Settings::Batch batch;
+  if (slot < count) {
+    if (own.city.empty()) own.city = getstrValueByKeyAndIndex(kCityKey, slot, "");
+  } else if (count == kMaxAccounts) {
+    slot = Random::between(0, kMaxAccounts - 1);
+  } else {
+    Settings::setInt(kCountKey, count + 1);
+  }
+  writeSlot(slot, own);
+  Settings::setInt(kLastSlotKey, slot);
+}
+
+std::vector<UserXMLInfo> UserXML::getUserList() const {
+  std::vector<UserXMLInfo> accounts(getCount());
+  for (int slot = 0; slot < std::ssize(accounts); ++slot) accounts[slot] = readSlot(slot);
+  return accounts;
+}
+
+void UserXML::deleteAtIndex(int slot) {
+  const int count = getCount();
+  if (slot < 0 || slot >= count) return;
+  const int last = lastSlot(count);
+
+  const Settings::Batch batch;
+  for (int i = slot; i + 1 < count; ++i) writeSlot(i, readSlot(i + 1));
+  eraseSlot(count - 1);
+  Settings::setInt(kCountKey, count - 1);
+  Settings::setInt(kLastSlotKey, last == slot ? 0 : last - (last > slot ? 1 : 0));
+  // With no account left, the next start must register instead of logging in as nobody.
+  if (count == 1) Settings::setBool(kLogonedKey, false);
+}
+
+}  // namespace landlord
