@@ -9,6 +9,9 @@ namespace landlord {
 
 class Node;
 
+/// Frame times are rounded, so sixty of them may fall this much short of a second.
+constexpr float kTimeTolerance = 1e-4f;
+
 /// Something that a node does as time passes.
 struct Task {
   enum class Kind { Action, Timer, Update };
@@ -22,6 +25,18 @@ struct Task {
   Kind kind;
   std::string key;
   bool finished = false;  ///< Also set from outside, to stop the task.
+};
+
+/// Spans a tick or the dispatch of an input event. Nodes that are let go meanwhile live until the
+/// outermost one ends, so that a callback may remove what it runs in.
+class Dispatch {
+ public:
+  Dispatch();
+  ~Dispatch();
+  Dispatch(const Dispatch&) = delete;
+  Dispatch& operator=(const Dispatch&) = delete;
+
+  static void keepAlive(std::shared_ptr<Node> node);
 };
 
 namespace Scheduler {

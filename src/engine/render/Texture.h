@@ -34,6 +34,8 @@ Texture* load(const std::string& file);
 bool contains(const std::string& file);
 
 // These serve the renderer.
+/// Binds the texture, first giving it a GL name if it has none.
+void bindNew(Texture& texture);
 /// Decodes the file into a new GL texture.
 void upload(Texture& texture);
 /// A loaded texture that is not on the GPU yet, if any.

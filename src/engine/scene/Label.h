@@ -54,6 +54,9 @@ class Label : public TextNode {
   void layOut() override;
   void draw(Renderer& renderer, const Transform& toWorld, float alpha) const override;
 
+  /// The x behind the last character.
+  float textEnd() const { return _textEnd; }
+
  private:
   struct Placed {
     char32_t code;
@@ -63,6 +66,7 @@ class Label : public TextNode {
   Font* _font;
   float _fontSize;
   float _drawnSize = 0;
+  float _textEnd = 0;
   Size _box;
   Align _align = Align::Centre;
   VAlign _vAlign = VAlign::Top;

@@ -1,0 +1,175 @@
+#include "engine/Audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/Assets.h"
+#include "engine/Log.h"
+
+namespace landlord::Audio {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kOutputs = 2;
+constexpr int kBufferSamples = 1024;
+constexpr int kChannels = 16;
+constexpr int kEveryChannel = -1;
+
+struct Mixer {
+  enum class Device { Untried, Open, Absent };
+
+  Device device = Device::Untried;
+  std::unordered_map<std::string, Mix_Chunk*> effects;
+  Mix_Music* music = nullptr;
+  std::string musicName;
+  bool musicPaused = false;
+  float musicVolume = 1;
+  float effectsVolume = 1;
+  std::function<void(const std::string&)> listener;
+};
+
+Mixer& mixer() {
+  static auto* instance = new Mixer;
+  return *instance;
+}
+
+bool isOpen() {
+  return mixer().device == Mixer::Device::Open;
+}
+
+void applyVolumes() {
+  if (!isOpen()) return;
+  Mix_VolumeMusic(static_cast<int>(mixer().musicVolume * MIX_MAX_VOLUME));
+  Mix_Volume(kEveryChannel, static_cast<int>(mixer().effectsVolume * MIX_MAX_VOLUME));
+}
+
+/// Opens the device for the first sound.
+bool open() {
+  if (mixer().device != Mixer::Device::Untried) return isOpen();
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+      Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kOutputs, kBufferSamples, nullptr, 0) != 0) {
+    Log::warning("Audio: no sound device ({}); the game runs silent", SDL_GetError());
+    mixer().device = Mixer::Device::Absent;
+    return false;
+  }
+  mixer().device = Mixer::Device::Open;
+  Mix_AllocateChannels(kChannels);
+  applyVolumes();
+  return true;
+}
+
+/// Whether there is a file to play and a device to play it.
+bool canPlay(const std::string& name) {
+  if (Assets::exists(name)) return open();
+  Assets::noteMissing(name);
+  return false;
+}
+
+Mix_Chunk* effect(const std::string& name) {
+  if (!canPlay(name)) return nullptr;
+  const auto [entry, added] = mixer().effects.try_emplace(name);
+  if (added) entry->second = Mix_LoadWAV(Assets::path(name).c_str());
+  if (!entry->second) Assets::noteMissing(name);
+  return entry->second;
+}
+
+void announce(const std::string& name) {
+  if (mixer().listener) mixer().listener(name);
+}
+
+}  // namespace
+
+void playMusic(const std::string& name, bool loop) {
+  stopMusic();
+  mixer().musicName = name;
+  announce(name);
+  if (!canPlay(name)) return;
+  mixer().music = Mix_LoadMUS(Assets::path(name).c_str());
+  if (!mixer().music) return Assets::noteMissing(name);
+  Mix_PlayMusic(mixer().music, loop ? -1 : 1);
+  Mix_ResumeMusic();
+}
+
+void stopMusic() {
+  if (mixer().music) Mix_FreeMusic(mixer().music);
+  mixer().music = nullptr;
+  mixer().musicName.clear();
+  mixer().musicPaused = false;
+}
+
+void pauseMusic() {
+  mixer().musicPaused = true;
+  if (isOpen()) Mix_PauseMusic();
+}
+
+void resumeMusic() {
+  mixer().musicPaused = false;
+  if (isOpen()) Mix_ResumeMusic();
+}
+
+const std::string& currentMusic() {
+  return mixer().musicName;
+}
+
+bool isMusicPaused() {
+  return mixer().musicPaused;
+}
+
+void playEffect(const std::string& name) {
+  announce(name);
+  Mix_Chunk* chunk = effect(name);
+  if (!chunk || Mix_PlayChannel(kEveryChannel, chunk, 0) >= 0) return;
+  // Every channel is taken, perhaps by effects that were paused for good: the oldest gives way.
+  Mix_PlayChannel(Mix_GroupOldest(kEveryChannel), chunk, 0);
+}
+
+void pauseAllEffects() {
+  if (isOpen()) Mix_Pause(kEveryChannel);
+}
+
+void resumeAllEffects() {
+  if (isOpen()) Mix_Resume(kEveryChannel);
+}
+
+void setMusicVolume(float volume) {
+  mixer().musicVolume = std::clamp(volume, 0.0f, 1.0f);
+  applyVolumes();
+}
+
+float musicVolume() {
+  return mixer().musicVolume;
+}
+
+void setEffectsVolume(float volume) {
+  mixer().effectsVolume = std::clamp(volume, 0.0f, 1.0f);
+  applyVolumes();
+}
+
+float effectsVolume() {
+  return mixer().effectsVolume;
+}
+
+float preloadEffect(const std::string& name) {
+  constexpr float kBytesPerSecond = kSampleRate * kOutputs * sizeof(int16_t);
+  const Mix_Chunk* chunk = effect(name);
+  return chunk ? static_cast<float>(chunk->alen) / kBytesPerSecond : 0;
+}
+
+void setListener(std::function<void(const std::string&)> listener) {
+  mixer().listener = std::move(listener);
+}
+
+void shutDown() {
+  stopMusic();
+  if (!isOpen()) return;
+  for (const auto& [name, chunk] : mixer().effects) Mix_FreeChunk(chunk);
+  mixer().effects.clear();
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  mixer().device = Mixer::Device::Untried;
+}
+
+}  // namespace landlord::Audio
