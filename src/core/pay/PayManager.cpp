@@ -1,13 +1,17 @@
 #include "core/pay/PayManager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/BuildSettings.h"
 #include "core/CoreListener.h"
+#include "core/GlobalData.h"
 #include "core/Host.h"
 #include "core/NetUser.h"
 #include "core/host/HostAnswers.h"
 #include "core/host/HostCalls.h"
+#include "core/pay/BuyRecordManager.h"
+#include "core/pay/PropertyManager.h"
 #include "engine/Log.h"
 
 namespace landlord {
@@ -79,6 +83,26 @@ void PayManager::onPayRet(int code) {
   if (code == HostAnswers::kPaySucceeded) finish(PayState::Succeeded, "支付成功");
   if (code == HostAnswers::kPayFailed) finish(PayState::Failed, "支付失败");
   if (code == HostAnswers::kPayCancelled) finish(PayState::Cancelled, "支付取消");
+}
+
+void PayManager::book(const PayReq& result) {
+  const bool succeeded = result.state == PayState::Succeeded;
+  if (succeeded || result.state == PayState::Failed)
+    BuyRecordManager::getBuyRecordManager()->onPayRet(succeeded, result.info.yuan);
+  if (!succeeded) return;
+
+  const auto add = [&](int32_t& total) {
+    total = static_cast<int32_t>(
+        std::min<int64_t>(int64_t{total} + result.info.beans + result.info.bonusBeans, INT32_MAX));
+  };
+  NetUser& me = *NetUser::getMyNetUser();
+  if (result.type == PayType::Rubies) {
+    add(me.rubies);
+    PropertyManager::getPropertyManager()->setCount(Property::kRuby, me.rubies);
+    return;
+  }
+  add(me.beans);
+  if (auto& kept = GlobalData::getGlobalData()->keptBeans) add(*kept);
 }
 
 void PayManager::update() {

@@ -41,6 +41,10 @@ class PayManager {
   /// Whether a result waits to be handed on.
   bool isPayRet() const { return !_results.empty(); }
 
+  /// For the screen that takes a result: records the purchase and, if it succeeded, adds its beans or rubies
+  /// to the own player ahead of the server. A cancelled one leaves no trace.
+  static void book(const PayReq& result);
+
   /// Every frame: offers the oldest result to the CoreListener, until it is taken.
   void update();
 

@@ -4,9 +4,10 @@
 
 #include <array>
 #include <cstddef>
-#include <span>
+#include <optional>
 #include <vector>
 
+#include "net/GameEvents.h"
 #include "rules/DudovOvaroverErove.h"
 #include "table/controller/HandRecords.h"
 
@@ -26,24 +27,23 @@ enum TimerId {
   kTimerDouble = 47,
 };
 
-/// For `SetTimer`: the chair whose turn it is.
-inline constexpr int kChairToAct = -1;
 /// What `getFleeChair` answers when nobody fled.
 inline constexpr int kNobodyFled = 255;
 
 enum SortType { kSortByValue = 0, kSortByGroups = 1 };
 enum ModifyMode { kModifyTap = 0, kModifySweep = 1 };
 
-class CGameView {
+class CGameView : public GameEvents {
  public:
+  /// The first call also registers it with the dispatcher.
   static CGameView* getGameView();
 
   // From the server.
 
-  /// Takes over a snapshot and shows it. One that is cut short or names an impossible chair changes nothing.
-  void OnSceneChanged(std::span<const std::byte> body);
+  /// Takes over a snapshot and shows it. One that finds the player without a chair is dropped.
+  void OnSceneChanged(const wire::Snapshot& snapshot) override;
   /// A notification about `chair`. One with an impossible chair or too short a body is dropped.
-  void OnGameMessage(int chair, int sub, std::span<const std::byte> body);
+  void OnGameMessage(uint8_t chair, wire::GameMsg message, wire::ByteSpan body) override;
 
   /// Forgets the shared state between hands; the seats stay until the next snapshot.
   void clear();
@@ -51,6 +51,8 @@ class CGameView {
   /// Offers the decisions that the state leaves to the player.
   void ShowAllButtons();
   void HideAllButtons();
+  /// The bidding is over: its badges go, and the landlord, the bottom cards and the wild card show.
+  void showLandlord();
 
   // Questions.
 
@@ -89,6 +91,8 @@ class CGameView {
   void OnButtonNotJiabang();
   void OnButtonMingpai();
   void OnButtonPass();
+  /// Stops the clock and withdraws the offer, so that a slow answer cannot bring a second decision.
+  void endDecision();
 
   // Playing the selection.
 
@@ -98,8 +102,8 @@ class CGameView {
   bool OnBtnOutcard_Step2();
   /// Gives the selection's first wild card the value that it stands for. True when the chooser has to decide.
   bool ConfirmGuidCard(CardList& selection, const CARD_SUIT& toBeat);
-  void OnButtonPaiXingChoose0(PaiXingChooseType type) { playReading(0, type); }
-  void OnButtonPaiXingChoose1(PaiXingChooseType type) { playReading(1, type); }
+  void OnButtonPaiXingChoose0(PaiXingChooseType /*type*/) { playReading(0); }
+  void OnButtonPaiXingChoose1(PaiXingChooseType /*type*/) { playReading(1); }
 
   // Help.
 
@@ -120,6 +124,7 @@ class CGameView {
 
   // The turn clock. Starting one replaces the one that runs.
 
+  /// At a chair, or at `LayerTimer::kCurrentChair`.
   void SetTimer(TimerId id, int seconds, int chair, bool visible);
   /// Stops the clock, whatever it counts.
   void KillTimer();
@@ -147,11 +152,71 @@ class CGameView {
   SortType m_nSortType = kSortByValue;
 
  private:
+  CGameView();
+
   bool isMyTurn() const;
-  void playReading(int row, PaiXingChooseType type);
+  /// Only while `m_myChair` is a chair, as it is on the own turn and while a snapshot is applied.
+  SuperLandlordPlayer& me() { return m_cPlayers[m_myChair]; }
+  const CardList& myCards() const { return player(m_myChair).m_lstHoldCards; }
+  void multiply(int factor);
+  void sortHand();
   void setSortType(SortType type);
 
+  // Showing a snapshot. These need the screen.
+  void showSeats();
+  void startDeal();
+  void showTrick();
+  void soundLowCardsAlarm();
+  void showResult();
+  void offerCall();
+  void offerRob();
+  void offerDouble();
+  void showPlayState();
+  void offerPlay(bool leads);
+
+  void onDecided(int chair, wire::GameMsg message, wire::ByteSpan body);
+  void onRedeal();
+  void onDoubled(int chair, std::uint8_t decision);
+  void onConfig(const Server_Config& config);
+
+  /// Tells the player `refusal` when paying would take the beans below the room's floor.
+  bool canAfford(int cost, const char* refusal);
+  void sendDouble(std::uint8_t decision);
+
+  bool resolveWildCard();
+  void closeChooser();
+  void playReading(size_t row);
+  bool takePlayFromHand(CARD_SUIT& play);
+  void sendPlay(const CARD_SUIT& play);
+
+  bool holdsWildCard() const;
+  bool findHint(CardList& prepared, CardList& hint) const;
+  bool hasWildCardHints();
+  bool completeTap(const CardList& tapped, CardList& play);
+  bool findStraightAround(const CardList& tapped, CardList& play);
+
+  /// Starts `own` or `other`, by whose turn it is.
+  void startTurnClock(TimerId own, TimerId other, int seconds);
+  void onPlayTimeOver();
+  void onPlaySecond();
+  void onStartSecond(int secondsLeft);
+  void leadSmallestCard();
+
+  CardList m_lstNextTip;     ///< What the next hint shows; empty to start from the smallest play.
+  CardList m_lstNextCanOut;  ///< The same for `TipCanOutCard`.
+  std::vector<CARD_SUIT> m_sGuidTips;
+  size_t m_nGuidTipIndex = 0;
+
+  /// The question that the wild-card chooser is asking.
+  struct Question {
+    CardList selection;
+    std::array<int, 2> values;
+  };
+  std::optional<Question> m_question;
+
+  std::array<stPlayAlarm, kChairCount> m_stPlayAlarm;
   bool m_bAutoPlay = false;
+  bool m_bRobotTable = false;
 };
 
 }  // namespace landlord

@@ -48,6 +48,10 @@ struct SuperLandlordPlayer {
 
   void Clear() { *this = SuperLandlordPlayer(cbChair); }
   void InitWhenSetStart() { Clear(); }
+  /// What doubling made of this seat's stake: 1, 2 or 4.
+  int doubleFactor() const {
+    return cbDoubleState == wire::kDouble || cbDoubleState == wire::kSuperDouble ? cbDoubleState : 1;
+  }
 
   std::uint8_t cbChair;
   std::uint8_t cbDoubleState = 1;      ///< 1 undecided, 2 doubled, 3 declined, 4 super-doubled.

@@ -5,15 +5,21 @@
 // overlay.
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <string>
 
 #include "engine/scene/Layer.h"
+#include "net/ScreenEvents.h"
+#include "ui/LazyChild.h"
 
 namespace landlord {
 
 class GameMenu;
 class GameOperation;
 class GameResult;
+class HandSprite;
+class KeyTips;
 class LayerAnimation;
 class LayerBid;
 class LayerDelegate;
@@ -32,13 +38,13 @@ class LayerSet;
 class LayerSmallCard;
 class LayerSysMsg;
 class LayerTimer;
+class MenuItem;
 class TipItem;
 class WaitLayer;
 
 /// What the pointing hand points at.
 enum class TableCursor {
   Ready,
-  Leave,
   MingPai,
   Call,
   NoCall,
@@ -55,7 +61,7 @@ enum class TableCursor {
   None,
 };
 
-class SceneNetGame : public Layer {
+class SceneNetGame : public Layer, public ScreenEvents {
  public:
   /// A new table in a scene of its own, made the current screen of the dispatcher and the controller.
   static Ref<Scene> scene();
@@ -92,7 +98,8 @@ class SceneNetGame : public Layer {
 
   /// Whether a box, a dialog or the wait overlay lies over the table. Keys are then not for its layers.
   bool isCovered() const;
-  bool isYesOrNoShown() const;
+  bool isYesOrNoShown() const { return _yesOrNo.isVisible(); }
+  bool isResultShown() const { return _result.isVisible(); }
 
   /// Puts the table back to how it looks between hands.
   void reset(bool clearOthers, bool showReady, bool hideOpenHands, bool waitingLayout);
@@ -105,7 +112,15 @@ class SceneNetGame : public Layer {
   void showSettings();
   void notifyFriend();
 
-  // The pointing hand.
+  /// Sends the leave command and resets the table.
+  void standUp();
+
+  /// Opens the room link again and waits for the seat.
+  void reconnect();
+  void onSystemResume();
+
+  // The pointing hand. It shows only while the button that it means does. A box draws it away from the
+  // table's buttons, and gives it back when it closes.
   TableCursor cursor() const;
   /// Whether it points into the leave question or the too-few-beans notice.
   bool IsCursorIn_IfTuichu() const;
@@ -116,7 +131,7 @@ class SceneNetGame : public Layer {
   void setCursor_Ready();
   void setCursor_IfTuichu(bool leave);
   void setCursor_Reconnect(bool reconnect);
-  /// Hides the hand, unless it points into a box.
+  /// Takes the hand off the table's buttons.
   void SetCursor_Invalid();
 
   // The pictures that tell what the keys do to the hand of cards.
@@ -124,6 +139,116 @@ class SceneNetGame : public Layer {
   void SetOkKeyTips();
   void SetRetrunKeyTips(bool canPass);
   void HideAllSelectCardsTips();
+
+  void onKey(Key key) override;
+  void keyBackClicked() override;
+  void keyEnterClicked() override;
+  void keyArrowClicked(Key arrow) override;
+  void update(float seconds) override;
+
+  // Seating and the hand.
+  void onNetUserStatus(const CMD_GR_BroadCast_UserStatus& status) override;
+  void onNetSitDown(const tagANS_SITDOWN& answer) override;
+  void onNetFirstScene() override;
+  void onNetUserScore(int32_t dbid, int32_t beans, int32_t score) override;
+  void onRecvUserPos(const CMD_GR_UserPos_Info& position) override;
+  void onNetRecvChatMsg(NetUser* speaker, const std::string& text) override;
+  void onRoomConnectTimeOut() override;
+  void onNetGameDisConnection() override;
+
+  // Notices, matches, prizes and payments.
+  void onNetRevCMsg(const std::string& text) override;
+  void OnSubCMMB_SYS_MSG(const std::string& text) override;
+  void onTipMsg(const std::string& text, int seconds) override;
+  void onMsgBox_Req(const CMD_CM_MsgBox_Req& request, const std::string& text) override;
+  void onCMD_CM_SPC_SysMsg(const CMD_CM_SPC_SysMsg& message, const std::string& text) override;
+  void onMatchRecv10TopRank(std::span<const CMD_GR_Match_User_Rank_Info> rows) override;
+  void onRecvMatchInfo(const CMD_GR_MatchInfo& info) override;
+  void onRecvRule(int32_t rule) override;
+  void onChangeMyProp(const CMD_GR_GameProp_Change& change) override;
+  void onPayRet(const PayReq& request) override;
+  void onNetUserBuyGoldTip() override;
+
+ protected:
+  void onEnter() override;
+  void onExit() override;
+
+ private:
+  static constexpr int kDepthDesk = 1, kDepthKeyTips = 6, kDepthBox = 8, kDepthHand = 9, kDepthToast = 10,
+                       kDepthInvitation = 100;
+  static constexpr int kTagInvitation = 6000;
+
+  void addDesk();
+  void showEntryNotices();
+  void pollShake();
+  void withdrawFromController();
+
+  // Seating.
+  void setUserStatus();
+  void offerReady();
+  void startCountdownIfLast();
+  void showWaitingForOthers();
+  void showShakeTip(Point at);
+  void showPlayLayout();
+
+  // The room link.
+  void onPingTimeOut();
+  void onReconnectTimeOut();
+  void showConnectionLost(const std::string& text);
+  void finishReconnect();
+  void checkIsReConnect();
+
+  // Matches.
+  void checkMatchRubyEnough();
+  void offerRubies(const std::string& text);
+  void showPrize(const std::string& text);
+  void showNotice(const std::string& text, Callback onClosed);
+
+  // The remote.
+  void setCursor(TableCursor cursor);
+  MenuItem* buttonOf(TableCursor cursor) const;
+  /// The button under the hand, while it shows.
+  MenuItem* focusedButton() const;
+  void placeHand();
+  void moveCursor(Key arrow);
+  void pressCursor();
+  void answerBox(Node& box, Key key);
+  void countBackPress();
+
+  LazyChild<LayerBid> _bid{*this, 1};
+  LazyChild<LayerTimer> _timer{*this, 1};
+  LazyChild<GameMenu> _menu{*this, 2};
+  LazyChild<LayerMyCards> _myCards{*this, 3};
+  LazyChild<LayerMark> _mark{*this, 3};
+  LazyChild<LayerSmallCard> _smallCards{*this, 3};
+  LazyChild<LayerHead> _heads{*this, 4};
+  LazyChild<LayerOutCards> _outCards{*this, 5};
+  LazyChild<GameOperation> _operation{*this, 6};
+  LazyChild<LayerDelegate> _delegate{*this, 6};
+  LazyChild<LayerMission> _mission{*this, 6};
+  LazyChild<LayerAnimation> _animation{*this, 6};
+  LazyChild<GameResult> _result{*this, 6};
+  LazyChild<LayerNetChat> _chat{*this, 7};
+  LazyChild<LayerSet> _settings{*this, 7};
+  LazyChild<WaitLayer> _wait{*this, 7};
+  LazyChild<LayerFaPai> _deal{*this, 7};
+  LazyChild<LayerMsgBoxChooseLaizi> _chooser{*this, 7};
+  LazyChild<LayerMsgBoxOnConnectClose> _connectionLost{*this, 7};
+  LazyChild<LayerSysMsg> _marquee{*this, 7};
+  LazyChild<LayerMsgBoxYesOrNo> _yesOrNo{*this, kDepthBox};
+  LazyChild<LayerMsgBoxTip> _textBox{*this, kDepthBox};
+  Node* _rankingBox = nullptr;
+  KeyTips* _keyTips;
+  TipItem* _toast;
+  HandSprite* _hand;
+
+  // Where the hand points on the table, in the yes/no box and in the connection-lost box.
+  TableCursor _tableCursor = TableCursor::Ready;
+  TableCursor _questionCursor = TableCursor::None;
+  TableCursor _reconnectCursor = TableCursor::Reconnect;
+
+  std::optional<std::chrono::microseconds> _lastBackPress;
+  bool _backPressedTwice = false;
 };
 
 }  // namespace landlord

@@ -3,7 +3,7 @@
 
 #include "rules/Card.h"
 #include "table/controller/HandRecords.h"
-#include "ui/LayerDlgBase.h"
+#include "ui/dialogs/LayerDlgBase.h"
 
 namespace landlord {
 

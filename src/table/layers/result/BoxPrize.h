@@ -1,0 +1,20 @@
+// What a treasure box held, as the room reports it in a property change.
+#pragma once
+
+#include <string>
+
+#include "wire/RoomRecords.h"
+
+namespace landlord {
+
+/// Values of `cbPrizeKind`.
+inline constexpr uint8_t kPrizeBeans = 2, kPrizePhoneCredit = 3;
+
+/// Whether the change is a box that was opened to beans or to phone credit.
+bool isBoxPrize(const CMD_GR_GameProp_Change& change);
+
+/// The congratulation for a prize from a box of that property id. Phone credit is also noted for the room
+/// list to claim.
+std::string acceptBoxPrize(const CMD_GR_GameProp_Change& change, int boxKind);
+
+}  // namespace landlord

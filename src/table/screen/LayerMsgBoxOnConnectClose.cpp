@@ -1,0 +1,41 @@
+#include "table/screen/LayerMsgBoxOnConnectClose.h"
+
+#include "core/Canvas.h"
+#include "engine/Director.h"
+#include "table/screen/SceneNetGame.h"
+
+namespace landlord {
+namespace {
+
+constexpr Point kTextAt{640, 370};
+constexpr Point kReconnectAt{640, 439};
+constexpr Point kLeaveAt{440, 439};
+constexpr float kFontSize = 26;
+
+}  // namespace
+
+Ref<LayerMsgBoxOnConnectClose> LayerMsgBoxOnConnectClose::create() {
+  return make<LayerMsgBoxOnConnectClose>();
+}
+
+LayerMsgBoxOnConnectClose::LayerMsgBoxOnConnectClose()
+    : LayerDlgBase(winSize().width / 2, winSize().height / 2) {
+  addLabel({winSize().width * 0.4f, winSize().height * 0.3f}, ptp(kTextAt), Align::Centre, kTextFont,
+           kFontSize, kBlack);
+  reconnectButton = addButton(
+      "Box_confirm0.png", "Box_confirm1.png", [this] { onReConnect(); }, ptp(kReconnectAt));
+  leaveButton = addButton(
+      "Box_leave0.png", "Box_leave1.png", [this] { onCancel(); }, ptp(kLeaveAt));
+}
+
+void LayerMsgBoxOnConnectClose::onReConnect() {
+  hide();
+  SceneNetGame::of(*this)->reconnect();
+}
+
+void LayerMsgBoxOnConnectClose::onCancel() {
+  hide();
+  SceneNetGame::of(*this)->leaveToRoomList();
+}
+
+}  // namespace landlord

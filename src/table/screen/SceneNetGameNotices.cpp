@@ -1,0 +1,173 @@
+// What the table screen tells the player besides the hand: notices, matches, prizes and payments.
+#include "core/BuildSettings.h"
+#include "core/Canvas.h"
+#include "core/GlobalData.h"
+#include "core/NetUser.h"
+#include "core/RoomManager.h"
+#include "core/pay/PayManager.h"
+#include "core/rooms/Match.h"
+#include "engine/Log.h"
+#include "net/NetManager.h"
+#include "table/controller/TipPoints.h"
+#include "table/layers/controls/GameMenu.h"
+#include "table/layers/notices/LayerMission.h"
+#include "table/layers/result/BoxPrize.h"
+#include "table/layers/result/GameResult.h"
+#include "table/layers/seats/LayerMark.h"
+#include "table/screen/RankingBox.h"
+#include "table/screen/SceneNetGame.h"
+#include "ui/dialogs/LayerMsgBoxTip.h"
+#include "ui/dialogs/LayerMsgBoxYesOrNo.h"
+
+namespace landlord {
+namespace {
+
+constexpr int kRubyOfferBoxId = 37;
+constexpr int kAccumulatedWinsProp = 252;
+constexpr int kNoticeSeconds = 5;
+constexpr float kRefreshBeanSeconds = 5;
+
+}  // namespace
+
+void SceneNetGame::showEntryNotices() {
+  if (std::exchange(GlobalData::getGlobalData()->giftBeansNotice, false))
+    showNotice(
+        "您的金豆不足，系统已赠送金豆至您的账户，愿您玩得开心！\n（每人每天可获赠一次，更多金豆请到商城中获取"
+        "。）",
+        {});
+
+  Match* match = Match::getMatch();
+  if (match->getMatchType() == enStationMatchType::Knockout) {
+    if (!match->matchTimeText.empty())
+      showNotice(std::exchange(match->matchTimeText, {}), [this] { checkMatchRubyEnough(); });
+    checkMatchRubyEnough();
+  }
+  if (RoomManager::getRoomManager()->enterType == enEnterRoomType::Shake) showShakeTip({});
+}
+
+void SceneNetGame::showNotice(const std::string& text, Callback onClosed) {
+  LayerMsgBoxTip* box = getLayerMsgBoxTip();
+  box->hide();  // A box that is showing would keep its old text.
+  box->show(text);
+  box->setCancelCallBack(std::move(onClosed));
+}
+
+void SceneNetGame::onNetRevCMsg(const std::string& text) {
+  Log::info("SceneNetGame::onNetRevCMsg: msg = {} ", text);
+}
+
+void SceneNetGame::OnSubCMMB_SYS_MSG(const std::string& text) {
+  Log::info("SceneNetGame::OnSubCMMB_SYS_MSG strMsg = {}", text);
+}
+
+void SceneNetGame::onTipMsg(const std::string& text, int seconds) {
+  showTip(text, seconds, {}, true);
+}
+
+void SceneNetGame::onMsgBox_Req(const CMD_CM_MsgBox_Req& request, const std::string& text) {
+  Log::info("SceneNetGame::onMsgBox_Req id= {}", +request.dwBoxID);
+  if (request.dwBoxID == kRubyOfferBoxId) offerRubies(text);
+}
+
+void SceneNetGame::onCMD_CM_SPC_SysMsg(const CMD_CM_SPC_SysMsg& message, const std::string& text) {
+  Log::info("SceneNetGame::onCMD_CM_SPC_SysMsg dwMsgID = {}", +message.dwMsgID);
+  switch (message.dwMsgID) {
+    case SYSMSGTYPE_RUBY_NOTENOUGH: return checkMatchRubyEnough();
+    case SYSMSGTYPE_RANK_PRIZE: return showPrize(text);
+    case SYSMSGTYPE_RANK_NO_PRIZE: return showNotice(text, [this] { leaveToRoomList(); });
+    case SYSMSGTYPE_MISSION:
+      if (LayerMission* box = getLayerMission(); box->isVisible() || box->isRequested)
+        box->setText(GlobalData::getGlobalData()->missionText);
+      return;
+    default: return;
+  }
+}
+
+void SceneNetGame::checkMatchRubyEnough() {
+  // While the match's opening notice shows, closing it runs this check again.
+  std::string& shortage = Match::getMatch()->rubyShortageText;
+  if (shortage.empty() || _textBox.isVisible()) return;
+  Log::info("SceneNetGame::checkMatchRubyEnough 提示红宝石不足，购买");
+  shortage.clear();
+  offerRubies(
+      "您的红宝石数量不足，本比赛需多于1颗红宝石。是否通过短信方式支付1元话费进行红宝石充值？"
+      "确定后发短信即可获得10颗红宝石，返回不扣费。24小时客服电话：" +
+      BuildSettings::get().serviceTelephone + ".确认充值？");
+}
+
+void SceneNetGame::offerRubies(const std::string& text) {
+  const auto buy = [this] {
+    Log::info("SceneNetGame::menuMatchTaoTaiCallback 点击了购买红宝石，主动关闭服务器连接");
+    PayManager::getPayManager()->pay(AllRechargeInfo::kRubyYuan, PayType::Rubies);
+    getLayerMsgBoxYesOrNo()->hide();
+    leaveToRoomList();
+  };
+  getLayerMsgBoxYesOrNo()->create(text, buy, [this] { leaveToRoomList(); });
+  _questionCursor = TableCursor::None;
+}
+
+void SceneNetGame::onNetUserBuyGoldTip() {
+  Log::info("SceneNetGame::onNetUserBuyGoldTip");
+  LayerMsgBoxYesOrNo* box = getLayerMsgBoxYesOrNo();
+  box->create1(
+      "  尊敬的用户，系统赠送次数已达上限，您进入该房间的金豆数不足，请尝试其他房间或者明日再来。 "
+      "24小时客服电话：" +
+          BuildSettings::get().serviceTelephone + ".",
+      [this] { getGameMenu()->onTuiChu(); });
+  box->setCancelCallBack({});
+  _questionCursor = TableCursor::TooFewBeans;
+  placeHand();
+}
+
+/// However the box is closed, the prize is claimed.
+void SceneNetGame::showPrize(const std::string& text) {
+  const auto claim = [this] {
+    Match::getMatch()->rewardPending = true;
+    leaveToRoomList();
+  };
+  LayerMsgBoxYesOrNo* box = getLayerMsgBoxYesOrNo();
+  box->create1(text, [box] { box->menuCancelCallback(); });
+  box->setCancelCallBack(claim);
+  _questionCursor = TableCursor::None;
+}
+
+void SceneNetGame::onMatchRecv10TopRank(std::span<const CMD_GR_Match_User_Rank_Info> rows) {
+  if (rows.empty()) return;
+  Log::info("SceneNetGame::onMatchRecv10TopRank COUNT = {}", rows.size());
+  removeChild(_rankingBox);
+  _rankingBox = addChild(RankingBox::create(rows, Match::getMatch()->myRank), kDepthBox);
+}
+
+void SceneNetGame::onRecvMatchInfo(const CMD_GR_MatchInfo& info) {
+  Log::info("SceneNetGame::onRecvMatchInfo szMatchBatchID = {}, dwMatchType = {}", info.szMatchBatchID.utf8(),
+            +info.dwMatchType);
+  getLayerMark()->addRankButton();
+}
+
+void SceneNetGame::onRecvRule(int32_t /*rule*/) {
+  if (Match::getMatch()->isMatch()) getLayerMark()->addRankButton();
+}
+
+void SceneNetGame::onChangeMyProp(const CMD_GR_GameProp_Change& change) {
+  if (change.cbPropID == kAccumulatedWinsProp) {
+    GlobalData::getGlobalData()->accumulatedWins = change.lTotal;
+    return;
+  }
+  if (!isBoxPrize(change)) return;
+  if (isResultShown()) return getGameResult()->onBoxOpenRet(change);
+  showTip(acceptBoxPrize(change, change.cbPropID), kNoticeSeconds, ptp(kTipHigh), false);
+}
+
+void SceneNetGame::onPayRet(const PayReq& request) {
+  PayManager::book(request);
+  LayerMark* mark = getLayerMark();
+  if (request.state == PayState::Failed) mark->showTip("充值失败", kNoticeSeconds);
+  if (request.state != PayState::Succeeded) return;
+
+  mark->showTip("充值成功,金豆将会在30秒内到账", kNoticeSeconds);
+  mark->updateBean();
+  scheduleOnce("DelayRefreshBean", kRefreshBeanSeconds,
+               [] { NetManager::getNetManager()->sendRefreshBeanCmd(NetUser::getMyNetUser()->getDBID()); });
+}
+
+}  // namespace landlord
