@@ -13,6 +13,9 @@ inline constexpr std::string_view kTextFont = "Arial";
 /// Text on a dialog's paper.
 inline constexpr Color kBrownText{124, 79, 30};
 
+/// Heads and bubbles at the right-hand view seat face the other way.
+inline constexpr int kMirroredSeat = 2;
+
 /// Dialogs and the wait overlay take touches just before the menus under them.
 inline constexpr int kModalTouchPriority = kMenuTouchPriority - 1;
 

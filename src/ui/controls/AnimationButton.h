@@ -22,6 +22,8 @@ class AnimationButton : public Node {
   MenuItem* item() const { return _item; }
 
  private:
+  void run(Action action);
+
   MenuItem* _item;
   std::string _prefix;
   int _count;

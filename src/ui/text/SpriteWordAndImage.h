@@ -36,6 +36,8 @@ class SpriteWordAndImage : public Node {
   struct Line;
 
   float measure(std::string_view text) const;
+  /// How many blanks it takes to fill a width.
+  size_t blanksIn(float width) const;
   void addLine(const Line& line);
 
   std::string _font;

@@ -1,0 +1,20 @@
+#include "ui/animation/RepeatAnimation.h"
+
+#include "engine/scene/Action.h"
+#include "ui/animation/FrameLoop.h"
+
+namespace landlord {
+
+Ref<RepeatAnimation> RepeatAnimation::create() {
+  return make<RepeatAnimation>();
+}
+
+void RepeatAnimation::play(const std::string& prefix, int count, float delay, float pause) {
+  stop();
+  if (count == 1) addChild(Sprite::create(prefix));
+  if (count < 2) return;
+  addChild(Sprite::create(numberedFrame(prefix, 0)))
+      ->runAction(act::forever(act::sequence({act::animate(prefix, count, delay), act::delay(pause)})));
+}
+
+}  // namespace landlord

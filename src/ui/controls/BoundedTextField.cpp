@@ -1,0 +1,35 @@
+#include "ui/controls/BoundedTextField.h"
+
+#include <algorithm>
+
+#include "core/util/Text.h"
+
+namespace landlord {
+
+Ref<BoundedTextField> BoundedTextField::textFieldWithMyPlaceHolder(std::string_view placeholder,
+    std::string_view font, float fontSize, int maxCharacters, float maxWidth, bool password) {
+  return make<BoundedTextField>(placeholder, font, fontSize, maxCharacters, maxWidth, password);
+}
+
+BoundedTextField::BoundedTextField(std::string_view placeholder, std::string_view font, float fontSize,
+                                   int maxCharacters, float maxWidth, bool password)
+    : TextField(placeholder, font, fontSize),
+      _fontName(font),
+      _maxCharacters(maxCharacters),
+      _maxWidth(maxWidth),
+      _password(password) {}
+
+std::string BoundedTextField::display(const std::string& input) const {
+  int count = CommonFunction::calcCharCount(input);
+  std::string shown = _password ? std::string(static_cast<size_t>(count), '*') : input;
+  for (; count > 0 && measure(shown, _fontName, fontSize()) > _maxWidth; --count)
+    shown = CommonFunction::trimString(shown, 1);
+  return shown;
+}
+
+std::string_view BoundedTextField::admit(std::string_view typed) const {
+  const int room = std::max(_maxCharacters - charCount(), 0);
+  return typed.substr(0, CommonFunction::subString(typed, room).size());
+}
+
+}  // namespace landlord

@@ -1,0 +1,68 @@
+#include "ui/controls/ScrollItems.h"
+
+#include <algorithm>
+
+#include "ui/controls/TouchNode.h"
+
+namespace landlord {
+namespace {
+
+/// Where cell `index` starts, of `count` cells with equal gaps around them on a line of this length.
+float cellStart(int index, int count, float cell, float length) {
+  const float gap = (length - cell * static_cast<float>(count)) / static_cast<float>(count + 1);
+  return gap + static_cast<float>(index) * (gap + cell);
+}
+
+}  // namespace
+
+Ref<ScrollItems> ScrollItems::create() {
+  return make<ScrollItems>();
+}
+
+void ScrollItems::setData(int itemsCount, int columns, int rows) {
+  _itemsCount = std::max(itemsCount, 0);
+  _columns = std::max(columns, 1);
+  _rows = std::max(rows, 1);
+}
+
+int ScrollItems::getTotalPage() const {
+  const int perPage = _columns * _rows;
+  return (_itemsCount + perPage - 1) / perPage;
+}
+
+void ScrollItems::setPos(Node& item, int index) const {
+  const int page = index / (_columns * _rows);
+  const int row = index / _columns % _rows;
+  const auto [width, height] = item.contentSize();
+  item.setPosition(static_cast<float>(page) * _area.width + cellStart(index % _columns, _columns, width, _area.width),
+                   _area.top() - cellStart(row, _rows, height, _area.height));
+}
+
+template <class Handler>
+void ScrollItems::forward(Handler handler, const Touch& touch) {
+  for (int tag = 0; tag < _itemsCount; ++tag) {
+    auto* item = childByTag<TouchNode>(tag);
+    if (!item) continue;
+    const Ref<Node> keptAlive = item->shared_from_this();
+    (item->*handler)(touch);
+  }
+}
+
+bool ScrollItems::ccTouchBegan(const Touch& touch) {
+  forward(&TouchNode::ccTouchBegan, touch);
+  return true;
+}
+
+void ScrollItems::ccTouchMoved(const Touch& touch) {
+  forward(&TouchNode::ccTouchMoved, touch);
+}
+
+void ScrollItems::ccTouchEnded(const Touch& touch) {
+  forward(&TouchNode::ccTouchEnded, touch);
+}
+
+void ScrollItems::ccTouchCancelled(const Touch& touch) {
+  forward(&TouchNode::ccTouchCancelled, touch);
+}
+
+}  // namespace landlord

@@ -1,0 +1,44 @@
+#include "ui/pictures/HeadSprite.h"
+
+#include "engine/Random.h"
+#include "engine/scene/Action.h"
+#include "ui/Style.h"
+#include "ui/animation/FrameLoop.h"
+
+namespace landlord {
+namespace {
+
+constexpr float kBlinkSeconds = 0.1f;
+
+bool randGetBool() {
+  return Random::next() % 2 == 0;
+}
+
+}  // namespace
+
+Ref<HeadSprite> HeadSprite::create(int headIndex, int seat) {
+  return make<HeadSprite>(headIndex, seat);
+}
+
+HeadSprite::HeadSprite(int headIndex, int seat) {
+  const std::string prefix = "show" + std::to_string(headIndex) + "_";
+  const bool mirrored = seat == kMirroredSeat;
+
+  Sprite* head = addChild(Sprite::create(numberedFrame(prefix, 0)));
+  head->setAnchor(kAnchorBottomLeft);
+  head->setFlipX(mirrored);
+  const Size size = head->contentSize();
+  setContentSize(size);
+
+  _closedEyes = addChild(Sprite::create(numberedFrame(prefix, 1)), Point{mirrored ? size.width : 0, size.height}, 1);
+  _closedEyes->setAnchor(mirrored ? Point{1, 1} : kAnchorTopLeft);
+  _closedEyes->setFlipX(mirrored);
+  _closedEyes->setVisible(false);
+}
+
+void HeadSprite::play() {
+  const int blinks = randGetBool() ? 2 : 1;
+  runAction(act::repeat(act::sequence({act::call([this] { OnCloseEye(); }), act::delay(kBlinkSeconds)}), 2 * blinks));
+}
+
+}  // namespace landlord
