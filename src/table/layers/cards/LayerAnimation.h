@@ -1,14 +1,10 @@
 // The table's effects. A new one replaces the one that is running. They make no sound of their own.
 #pragma once
 
-#include <string>
-
 #include "engine/scene/Layer.h"
 #include "rules/Card.h"
 
 namespace landlord {
-
-class AnimationItem;
 
 class LayerAnimation : public Layer {
  public:
@@ -31,9 +27,12 @@ class LayerAnimation : public Layer {
   void clear();
 
  private:
-  AnimationItem* addItem(const std::string& frames, int count, float secondsPerFrame, Point position,
-                         float scale);
+  void delayPlay();
   void turnOver(const SSlandlordCard& card, Point position);
+
+  // Of the last play.
+  int _animSeat = 0;
+  int _animType = SUIT_NONE;
 };
 
 }  // namespace landlord

@@ -28,7 +28,7 @@ class LayerMsgBoxChooseLaizi : public LayerDlgBase {
   void onPaixing1();
 
  private:
-  void addReading(const CardList& cards, float rowWidth, Point centre, Callback onChosen);
+  void addReading(const CardList& cards, Point centre, Callback onChosen);
 
   PaiXingChooseType _chooseType{};
 };

@@ -23,6 +23,8 @@ class LayerMyCards : public Layer {
   /// Lays the hand out, lowered and without a cursor. Unless it was `sorted`, a hand of as many cards as
   /// are on show changes nothing.
   void SetMyCard(const CardList& hand, bool sorted);
+  /// Spreads the seven cards around an index and draws the others together.
+  void RefleshMyCard(int index);
   /// Takes every card away.
   void InitForReady();
   /// Lowers every card and empties the controller's selection.
@@ -53,15 +55,18 @@ class LayerMyCards : public Layer {
 
   /// Selection by taps and sweeps. Off at first and again after every layout.
   void setTouchEnabled(bool enabled);
-  bool ccTouchBegan(const Touch& touch) override;
+  bool ccTouchBegan(const Touch& /*touch*/) override { return true; }
   void ccTouchMoved(const Touch& touch) override;
   void ccTouchEnded(const Touch& touch) override;
+  void ccTouchCancelled(const Touch& /*touch*/) override { clearDragMarks(); }
 
   // Written by the controller.
   bool isMyTurn = false;
   bool isFreeOut = false;  ///< There is no play to beat.
 
  private:
+  /// One card of the hand for each card of the play that it holds.
+  std::vector<MyCard*> cardsFor(const CardList& play) const;
   bool takesKeys() const;
   MyCard* cardAtCursor() const;
   void moveCursor(int step);
@@ -71,11 +76,11 @@ class LayerMyCards : public Layer {
   void refreshKeyTips() const;
 
   MyCard* FindTheCardTouched(Point point) const;
-  void touchSelectCard(Point point);
   void IstouchCards(Point point);
   void TipCard(MyCard& tapped);
   void finishSweep();
   void raiseOnly(const CardList& play);
+  void clearDragMarks();
 
   std::vector<MyCard*> _cards;
   CardList _myCardList;

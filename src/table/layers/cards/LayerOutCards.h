@@ -15,6 +15,7 @@ class OutCardItem : public Node {
   void show(const CardList& cards, bool animate, int seat);
 };
 
+/// A seat's row or marker is the child tagged with the view seat.
 class LayerOutCards : public Layer {
  public:
   static Ref<LayerOutCards> create();
@@ -25,7 +26,7 @@ class LayerOutCards : public Layer {
   void InitForReady();
 
  private:
-  void showSeat(int seat);
+  void showPlay(int seat);
 
   bool _skipNextRefresh = false;
 };

@@ -6,6 +6,8 @@
 
 namespace landlord {
 
+class SceneNetGame;
+
 class GameMenu : public Layer {
  public:
   static Ref<GameMenu> create();
@@ -62,6 +64,9 @@ class GameMenu : public Layer {
   MenuItem* jiaBeiItem;
   MenuItem* buJiaBeiItem;
   MenuItem* superJiaBeiItem;
+
+ private:
+  SceneNetGame& table() const;
 };
 
 }  // namespace landlord

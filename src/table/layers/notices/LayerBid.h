@@ -5,6 +5,7 @@
 
 namespace landlord {
 
+/// A seat has at most one badge: the child tagged with the view seat.
 class LayerBid : public Layer {
  public:
   static Ref<LayerBid> create();
@@ -14,6 +15,10 @@ class LayerBid : public Layer {
   /// Shows a logical chair's double decision for a second: 2 or 4 doubled, 3 did not.
   void setJiaBei(int chair, uint8_t kind);
   void clear();
+
+ private:
+  /// Null for a chair that has no seat.
+  Node* addBadge(int chair, const char* frame);
 };
 
 }  // namespace landlord

@@ -1,0 +1,181 @@
+#include "table/layers/cards/LayerAnimation.h"
+
+#include <cmath>
+
+#include "core/Canvas.h"
+#include "core/CommonFunction.h"
+#include "core/store/SetConfig.h"
+#include "engine/Log.h"
+#include "table/controller/CGameView.h"
+#include "table/layers/cards/MyCard.h"
+#include "ui/animation/AnimationItem.h"
+#include "ui/animation/PlaneItem.h"
+
+namespace landlord {
+namespace {
+
+constexpr float kQuickFrame = 0.1f, kSlowFrame = 0.2f;  ///< Seconds.
+constexpr float kCrossingSeconds = 1;
+constexpr float kBombDelay = 0.5f;
+// The spring grows threefold. Its picture is drawn at a size in between, to stay sharp to the end.
+constexpr float kSpringSeconds = 3, kSpringFirstScale = 0.5f, kSpringLastScale = 3 * kSpringFirstScale;
+constexpr float kFaceUpSeconds = 2;
+constexpr int kVibrationMilliseconds = 500;
+constexpr int kDepthBurst = -1, kDepthFace = 1, kDepthBack = 2;
+
+// Design points.
+constexpr Point kSeatPlaces[kChairCount] = {{640, 340}, {310, 158}, {900, 158}};
+constexpr Point kMiddle{640, 320};
+constexpr Point kWildCardPlace{480, 150};
+constexpr Point kFirstDiPaiPlace{480, 175};
+constexpr float kDiPaiStep = 160;
+constexpr int kDiPaiCount = 3;
+
+/// Small pictures that fly apart, spinning, and fade.
+struct Burst {
+  const char* frame;
+  int count;
+  float reach;
+  float seconds;
+  float stagger;  ///< Seconds from one to the next.
+};
+constexpr Burst kSparks{"effect_spark.png", 28, 260, 0.7f, 0.004f};
+constexpr Burst kPetals{"effect_petal.png", 48, 680, 2.2f, 0.04f};
+
+void addBurst(Node& layer, const Burst& burst, Point centre, float delay) {
+  // Steps of the golden angle and ratio scatter evenly, and leave the game's random numbers alone.
+  constexpr float kGoldenAngle = 2.39996f, kGoldenRatio = 1.618f;
+  for (int i = 0; i < burst.count; ++i) {
+    const auto n = static_cast<float>(i);
+    const float vigour = 0.5f + 0.5f * std::fmod(n * n * kGoldenRatio, 1.0f);
+    const Point flight = Point{std::cos(n * kGoldenAngle), std::sin(n * kGoldenAngle)} * (burst.reach * vigour);
+    const Action fly(burst.seconds, [centre, flight, vigour](Node& piece, float progress, Point&, bool) {
+      const float left = 1 - progress;
+      piece.setPosition(centre + flight * (1 - left * left));
+      piece.setRotation(progress * flight.x);
+      piece.setScale(vigour);
+      piece.setOpacity(static_cast<uint8_t>(kOpaque * (1 - progress * progress * progress)));
+    });
+    Sprite* piece = layer.addChild(Sprite::create(burst.frame), centre, kDepthBurst);
+    piece->setOpacity(0);
+    piece->runAction(act::sequence({act::delay(delay + n * burst.stagger), fly, act::removeSelf()}));
+  }
+}
+
+void vibrate() {
+  if (SetConfig::getSetConfig()->getShock()) CommonFunction::vibrate(kVibrationMilliseconds);
+}
+
+}  // namespace
+
+Ref<LayerAnimation> LayerAnimation::create() {
+  return make<LayerAnimation>();
+}
+
+void LayerAnimation::play(int chair, const CARD_SUIT& play) {
+  Log::debug("LayerAnimation::play");
+  _animSeat = CommonFunction::GetChairEx(chair);
+  _animType = play.cbSuitType;
+  switch (_animType) {
+    case SUIT_ROCKET: playRocket(); break;
+    case SUIT_BOMB:
+    case SUIT_SOFT_BOMB: scheduleOnce("delayPlay", kBombDelay, [this] { delayPlay(); }); break;
+    case SUIT_SGL_TRACTOR:
+    case SUIT_DBL_TRACTOR: playDragon(); break;
+    case SUIT_TRI_TRACTOR:
+    case SUIT_PLANE:
+    case SUIT_FOUR_AND_TWO: playPlane(); break;
+    default: break;
+  }
+}
+
+void LayerAnimation::delayPlay() {
+  if (_animType != SUIT_BOMB && _animType != SUIT_SOFT_BOMB) return;
+  playBomb(_animSeat);
+  vibrate();
+}
+
+void LayerAnimation::playRocket() {
+  clear();
+  AnimationItem* rocket = addChild(AnimationItem::create());
+  rocket->begin("animation_rocket", 3, kQuickFrame, {}, 2, vibrate);
+  rocket->repeat();
+  rocket->moveFromTo(ptp(640, 800), ptp(640, 0), kCrossingSeconds, true);
+}
+
+void LayerAnimation::playBomb(int seat) {
+  if (!isChair(seat)) return;
+  clear();
+  AnimationItem* bomb = addChild(AnimationItem::create());
+  bomb->begin("bomb", 6, kSlowFrame, ptp(kSeatPlaces[seat]));
+  bomb->play(true);
+  // The first frame is the lit bomb.
+  addBurst(*this, kSparks, ptp(kSeatPlaces[seat]), kSlowFrame);
+}
+
+void LayerAnimation::playDragon() {
+  clear();
+  AnimationItem* dragon = addChild(AnimationItem::create());
+  dragon->begin("dragon", 4, kQuickFrame, {}, 2);
+  dragon->repeat();
+  dragon->moveFromTo(ptp(0, kMiddle.y), ptp(1280, kMiddle.y), kCrossingSeconds, true);
+}
+
+void LayerAnimation::playPlane() {
+  clear();
+  addChild(PlaneItem::create(), ptp(1280, kMiddle.y))->play();
+}
+
+void LayerAnimation::playChunTian() {
+  clear();
+  AnimationItem* spring = addChild(AnimationItem::create());
+  spring->begin("chuntian", 4, kQuickFrame, ptp(kMiddle), kSpringFirstScale);
+  spring->repeat();
+  spring->scaleTo(kSpringSeconds, kSpringLastScale, false);
+  addBurst(*this, kPetals, ptp(kMiddle), 0);
+}
+
+void LayerAnimation::playFlee(int seat, bool clearFirst) {
+  if (clearFirst) clear();
+  if (!isChair(seat)) return;
+  AnimationItem* stamp = addChild(AnimationItem::create());
+  stamp->begin("result_flee.png", 1, 0, ptp(kSeatPlaces[seat]));
+  stamp->scale3times(2, {0.4f, 0.5f}, {0.1f, 1.5f}, {0.1f, 0.7f}, false);
+}
+
+void LayerAnimation::playFanPai() {
+  clear();
+  const SSlandlordCard wild = CGameView::getGameView()->getLaizi();
+  wild.IsValid() ? turnOver(wild, ptp(kWildCardPlace)) : playFanDiPai();
+}
+
+void LayerAnimation::playFanDiPai() {
+  const CGameView* view = CGameView::getGameView();
+  if (view->getLaizi().IsValid()) return;
+  clear();
+  int turned = 0;
+  for (const SSlandlordCard& card : view->m_sEnvironment.lstDiPai) {
+    if (turned == kDiPaiCount) break;
+    turnOver(card, ptp(kFirstDiPaiPlace) + Point{kDiPaiStep * static_cast<float>(turned++), 0});
+  }
+}
+
+void LayerAnimation::turnOver(const SSlandlordCard& card, Point position) {
+  const std::string frame = MyCard::GetCardImageByIndex(card);
+  if (frame.empty()) return;
+  AnimationItem* back = addChild(AnimationItem::create(), kDepthBack);
+  back->begin("cardback", 3, kSlowFrame, position, 1, [this, frame, position] {
+    // The back's last frame stands nearly on edge, and the face finishes the turn.
+    Sprite* face = addChild(Sprite::create(frame), position, kDepthFace);
+    face->setScaleX(0.2f);
+    face->runAction(act::scaleTo(kQuickFrame, 1));
+    face->runAction(act::sequence({act::delay(kFaceUpSeconds), act::removeSelf()}));
+  });
+  back->play(true);
+}
+
+void LayerAnimation::clear() {
+  removeAllChildren();
+}
+
+}  // namespace landlord

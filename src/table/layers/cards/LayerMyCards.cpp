@@ -1,0 +1,248 @@
+#include "table/layers/cards/LayerMyCards.h"
+
+#include <algorithm>
+
+#include "core/GameSound.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/scene/Action.h"
+#include "table/controller/CGameView.h"
+#include "table/layers/cards/MyCard.h"
+#include "table/screen/SceneNetGame.h"
+
+namespace landlord {
+namespace {
+
+constexpr float kHandY = 0.17f;  ///< Of the window's height.
+
+// From one card to the next, as fractions of a card's width.
+constexpr int kFullHand = 20;
+constexpr float kFullHandSpace = 0.32f;
+constexpr float kSpacePerMissingCard = 0.01f;
+constexpr float kSpreadSpace = 0.5f;
+
+constexpr int kSpreadReach = 3;  ///< Cards to either side.
+constexpr float kSpreadSeconds = 0.16f;
+
+float cardSpace(int count) {
+  return kFullHandSpace + kSpacePerMissingCard * static_cast<float>(std::max(kFullHand - count, 0));
+}
+
+/// The space of the cards that give way to a spread.
+float narrowSpace(int count) {
+  return std::min(0.22f + 0.015f * static_cast<float>(27 - count), cardSpace(count));
+}
+
+bool standsFor(const SSlandlordCard& held, const SSlandlordCard& wanted) {
+  return wanted.IsWild() ? held.IsWild() : held == wanted;
+}
+
+CGameView& gameView() {
+  return *CGameView::getGameView();
+}
+
+}  // namespace
+
+Ref<LayerMyCards> LayerMyCards::create() {
+  return make<LayerMyCards>();
+}
+
+LayerMyCards::LayerMyCards() {
+  setKeysEnabled(true);
+}
+
+void LayerMyCards::SetMyCard(const CardList& hand, bool sorted) {
+  const int count = hand.GetCount();
+  if (!sorted && count == std::ssize(_cards)) {
+    Log::debug("LayerMyCards::SetMyCard 非排序,而且牌的数量不变，不要刷新自己的牌");
+    return;
+  }
+  Log::debug("LayerMyCards::SetMyCard 刷新自己的牌");
+  InitForReady();
+  _myCardList = hand;
+
+  const float step = getCardSize(false).width * cardSpace(count);
+  Point place{(winSize().width - step * static_cast<float>(count - 1)) / 2, winSize().height * kHandY};
+  for (const SSlandlordCard& card : hand) {
+    _cards.push_back(addChild(MyCard::MyCardWithFrameName(card, false)));
+    _cards.back()->setOriginPos(place);
+    place.x += step;
+  }
+  setTouchEnabled(false);
+}
+
+void LayerMyCards::RefleshMyCard(int index) {
+  const int count = static_cast<int>(_cards.size());
+  const float width = getCardSize(false).width;
+  std::vector<float> offsets{0};
+  for (int i = 0; i + 1 < count; ++i) {
+    const bool spread = std::abs(i - index) <= kSpreadReach;
+    offsets.push_back(offsets.back() + width * (spread ? kSpreadSpace : narrowSpace(count)));
+  }
+  const float firstX = (winSize().width - offsets.back()) / 2;
+  for (size_t i = 0; i < _cards.size(); ++i)
+    _cards[i]->runAction(act::moveTo(kSpreadSeconds, {firstX + offsets[i], _cards[i]->position().y}));
+}
+
+void LayerMyCards::InitForReady() {
+  _cards.clear();
+  removeAllChildren();
+}
+
+void LayerMyCards::ResetMyCards() {
+  gameView().m_lstReadyOutCards.RemoveAll();
+  for (MyCard* card : _cards) card->onTouchIn();
+}
+
+std::vector<MyCard*> LayerMyCards::cardsFor(const CardList& play) const {
+  // Wild cards are all alike, so those that are up already must be the ones that count.
+  std::vector<MyCard*> free = _cards;
+  std::ranges::stable_partition(free, &MyCard::isRaised);
+
+  std::vector<MyCard*> found;
+  for (const SSlandlordCard& wanted : play) {
+    const auto match = std::ranges::find_if(free, [&](MyCard* held) { return standsFor(held->card(), wanted); });
+    if (match == free.end()) continue;
+    found.push_back(*match);
+    free.erase(match);
+  }
+  return found;
+}
+
+void LayerMyCards::SelectMyCardByTip(const CardList& hint) {
+  for (MyCard* card : cardsFor(hint)) {
+    card->onTouchOut();
+    card->setTint(kWhite);
+  }
+}
+
+void LayerMyCards::AITouchOutCard() {
+  CardList selection = raisedCards();
+  if (POSITION anchor = selection.Find(_cursorCard)) selection.RemoveAt(anchor);
+  selection.AddTail(_cursorCard);
+
+  const CARD_SUIT& toBeat = gameView().playToBeat();
+  CARD_SUIT result;
+  const bool found =
+      toBeat.cbCardCount != 0
+          ? DudovOvaroverErove::GetSuitToKillByAppointedCards(_myCardList, result, toBeat, selection)
+          : DudovOvaroverErove::GetSuitForFirstRing(_myCardList, result, selection, _cursorCard);
+  if (!found) return;
+  for (MyCard* card : cardsFor(result.lstCards)) card->onTouchOut();
+}
+
+void LayerMyCards::OutCard() {
+  gameView().m_lstReadyOutCards = raisedCards();
+  gameView().OnBtnOutcard();
+}
+
+MyCard* LayerMyCards::cardAtCursor() const {
+  return _cursorIndex < std::ssize(_cards) ? _cards[static_cast<size_t>(_cursorIndex)] : nullptr;
+}
+
+void LayerMyCards::SetCardCursor(int index) {
+  if (_cards.empty()) return;
+  const int last = static_cast<int>(_cards.size()) - 1;
+  if (MyCard* left = cardAtCursor()) left->setTint(kWhite);
+  _cursorIndex = index >= 0 && index <= last ? index : last;
+  cardAtCursor()->setTint(kCursorTint);
+}
+
+void LayerMyCards::SetCursor_AfterOutcard() {
+  const int count = static_cast<int>(_cards.size());
+  const auto isLowered = [this](int i) { return !_cards[static_cast<size_t>(i)]->isRaised(); };
+  int index = std::min(_cursorIndex, count - 1);
+  while (index >= 0 && !isLowered(index)) --index;
+  if (index < 0) {
+    index = 0;
+    while (index < count && !isLowered(index)) ++index;
+  }
+  SetCardCursor(index);
+}
+
+bool LayerMyCards::isCardSelected() const {
+  return std::ranges::any_of(_cards, &MyCard::isRaised);
+}
+
+bool LayerMyCards::IsCursorCardSelected() const {
+  return cardAtCursor() && cardAtCursor()->isRaised();
+}
+
+bool LayerMyCards::IsNowCanShunPai() const {
+  CardList raised = raisedCards();
+  CARD_SUIT play;
+  if (!DudovOvaroverErove::ConfirmCardsType(raised, play, gameView().getLaizi())) return false;
+  const CARD_SUIT& toBeat = gameView().playToBeat();
+  return isFreeOut || toBeat.cbCardCount == 0 || DudovOvaroverErove::IsBiggerThan(play, toBeat);
+}
+
+CardList LayerMyCards::raisedCards() const {
+  CardList raised;
+  for (const MyCard* card : _cards)
+    if (card->isRaised()) raised.AddTail(card->card());
+  return raised;
+}
+
+bool LayerMyCards::takesKeys() const {
+  return gameView().m_sEnvironment.nGameState == enGame_OutCard && !SceneNetGame::of(*this)->isCovered();
+}
+
+void LayerMyCards::keyEnterClicked() {
+  if (!takesKeys()) return;
+  GameSound::getGameSound()->playClick();
+  if (isCardSelected()) OutCard();
+}
+
+void LayerMyCards::keyArrowClicked(Key arrow) {
+  if (_cards.empty() || !takesKeys()) return;
+  if (!cardAtCursor()) SetCardCursor(_cursorIndex);
+  switch (arrow) {
+    case Key::Left: moveCursor(-1); break;
+    case Key::Right: moveCursor(1); break;
+    case Key::Up: raiseCursorCard(); break;
+    default: takeBackOrHint(); break;
+  }
+}
+
+void LayerMyCards::moveCursor(int step) {
+  _tipMode = false;
+  if (std::exchange(_tipShown, false)) ResetMyCards();
+  const int count = static_cast<int>(_cards.size());
+  SetCardCursor((_cursorIndex + step + count) % count);
+  refreshKeyTips();
+}
+
+void LayerMyCards::raiseCursorCard() {
+  _tipMode = _tipShown = false;
+  cardAtCursor()->onTouchOut();
+  _cursorCard = cardAtCursor()->card();
+  if (isMyTurn) AITouchOutCard();
+  refreshKeyTips();
+}
+
+void LayerMyCards::takeBackOrHint() {
+  if (_tipMode || !isCardSelected()) return showNextHint();
+  IsCursorCardSelected() ? cardAtCursor()->onTouchIn() : ResetMyCards();
+  refreshKeyTips();
+}
+
+void LayerMyCards::showNextHint() {
+  CGameView& view = gameView();
+  _tipShown = true;
+  if (!view.m_sEnvironment.cbRoundHasOut) return;
+  _tipMode = true;
+  ResetMyCards();
+  view.OnBtnTip();
+  SelectMyCardByTip(view.m_lstReadyOutCards);
+  // Without a hint the turn has been passed, and the key tips have gone with it.
+  if (isMyTurn && isCardSelected()) SceneNetGame::of(*this)->SetOkKeyTips();
+}
+
+void LayerMyCards::refreshKeyTips() const {
+  if (!isMyTurn) return;
+  SceneNetGame* table = SceneNetGame::of(*this);
+  table->SetDownAndUpKeyTips();
+  table->SetOkKeyTips();
+}
+
+}  // namespace landlord

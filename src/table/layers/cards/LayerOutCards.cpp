@@ -1,0 +1,115 @@
+#include "table/layers/cards/LayerOutCards.h"
+
+#include <algorithm>
+
+#include "core/Canvas.h"
+#include "engine/Director.h"
+#include "table/controller/CGameView.h"
+#include "table/layers/SeatPlaces.h"
+#include "table/layers/cards/MyCard.h"
+
+namespace landlord {
+namespace {
+
+constexpr float kCardScale = 0.8f;
+constexpr Point kFlyInFrom[kChairCount] = {{0, -50}, {-50, 0}, {50, 0}};
+
+// Fractions of the window.
+constexpr float kCardStep = 0.03f;
+constexpr float kOwnRowY = 0.44f, kSideRowY = 0.74f;
+constexpr float kLeftRowX = 0.16f, kLeftRowXOpenHand = 0.24f;
+constexpr float kRightRowX = 0.82f, kRightRowXOpenHand = 0.75f;
+
+// What a side's row keeps free, in points: before the middle, and before the other side's marker or clock.
+constexpr float kMiddleClearance = 8, kMarkerClearance = 60;
+
+const SuperLandlordPlayer& playerAt(int seat) {
+  const CGameView* view = CGameView::getGameView();
+  return view->player(CommonFunction::GetOrignalChair(view->m_myChair, seat));
+}
+
+bool isToAct(int seat) {
+  const CGameView* view = CGameView::getGameView();
+  return CommonFunction::GetChair(view->m_myChair, view->m_sEnvironment.cbCurrOutCard) == seat;
+}
+
+bool showsPlay(int seat) {
+  const bool inTrick = seat == kOwnSeat || CGameView::getGameView()->m_sEnvironment.cbRoundHasOut;
+  return inTrick && !isToAct(seat) && !playerAt(seat).sLastOut.lstCards.IsEmpty();
+}
+
+/// Puts a side seat's row at its own edge, shrunk if it would reach what the other side shows.
+void placeSideRow(Node& row, int seat) {
+  const bool left = seat == kLeftSeat;
+  const bool openHand = CGameView::getGameView()->isMingPai(seat);
+  const float x =
+      left ? (openHand ? kLeftRowXOpenHand : kLeftRowX) : (openHand ? kRightRowXOpenHand : kRightRowX);
+  row.setAnchor(left ? kAnchorLeft : kAnchorRight);
+  row.setPosition(changePoint(x, kSideRowY));
+
+  const int other = left ? kRightSeat : kLeftSeat;
+  const float room = showsPlay(other) ? std::abs(winSize().width / 2 - row.position().x) - kMiddleClearance
+                                      : std::abs(badgePlace(other).x - row.position().x) - kMarkerClearance;
+  row.setScale(std::min(1.0f, room / row.contentSize().width));
+}
+
+}  // namespace
+
+float getCardListWidth(const CardList& cards, float step, float scale) {
+  if (cards.IsEmpty()) return 0;
+  return static_cast<float>(cards.GetCount() - 1) * step + getCardSize(false).width * scale;
+}
+
+Ref<OutCardItem> OutCardItem::create() {
+  return make<OutCardItem>();
+}
+
+void OutCardItem::show(const CardList& cards, bool animate, int seat) {
+  removeAllChildren();
+  const float step = winSize().width * kCardStep;
+  const Size cardSize = getCardSize(false);
+  setContentSize({getCardListWidth(cards, step, kCardScale), cardSize.height * kCardScale});
+  setAnchor(kAnchorLeft);
+
+  Point place = cardSize.centre() * kCardScale;
+  for (const SSlandlordCard& card : cards) {
+    MyCard* sprite = addChild(MyCard::MyCardWithFrameName(card, false), place);
+    sprite->setScale(kCardScale);
+    place.x += step;
+    if (!animate) continue;
+    if (isChair(seat)) sprite->setMoveOrgPos(kFlyInFrom[seat]);
+    sprite->play();
+  }
+}
+
+Ref<LayerOutCards> LayerOutCards::create() {
+  return make<LayerOutCards>();
+}
+
+void LayerOutCards::SetOutCard(bool skipNext) {
+  if (std::exchange(_skipNextRefresh, false)) return;
+  _skipNextRefresh = skipNext;
+
+  removeAllChildren();
+  for (int seat = 0; seat < kChairCount; ++seat) {
+    if (showsPlay(seat))
+      showPlay(seat);
+    else if (playerAt(seat).bPass && !isToAct(seat))
+      addChild(Sprite::create("unout_text.png"), badgePlace(seat), 0, seat);
+  }
+}
+
+void LayerOutCards::InitForReady() {
+  removeAllChildren();
+}
+
+void LayerOutCards::showPlay(int seat) {
+  const int latestSeat = CommonFunction::GetChairEx(CGameView::getGameView()->m_sEnvironment.cbLastOutChair);
+  OutCardItem* row = addChild(OutCardItem::create(), 0, seat);
+  row->show(playerAt(seat).sLastOut.lstCards, seat == latestSeat, seat);
+  if (seat != kOwnSeat) return placeSideRow(*row, seat);
+  row->setAnchor(kAnchorCentre);
+  row->setPosition(changePoint(0.5f, kOwnRowY));
+}
+
+}  // namespace landlord

@@ -1,0 +1,80 @@
+#include "table/layers/cards/LayerSmallCard.h"
+
+#include "core/Canvas.h"
+#include "core/Seats.h"
+#include "engine/Log.h"
+#include "table/layers/SeatPlaces.h"
+#include "table/layers/cards/MyCard.h"
+
+namespace landlord {
+namespace {
+
+constexpr float kDiPaiGap = 9;
+constexpr int kColumns = 5;
+constexpr float kColumnStep = 18, kRowStep = 20;
+
+}  // namespace
+
+Ref<SmallHandCard> SmallHandCard::create() {
+  return make<SmallHandCard>();
+}
+
+void SmallHandCard::show(const CardList& hand) {
+  if (hand.GetCount() == std::ssize(children())) return;
+  removeAllChildren();
+
+  const auto cell = [](int column, int row) {
+    return Point{static_cast<float>(column) * kColumnStep, static_cast<float>(-row) * kRowStep};
+  };
+  const Point middle = cell(kColumns - 1, (hand.GetCount() - 1) / kColumns) * 0.5f;
+  int index = 0;
+  for (const SSlandlordCard& card : hand) {
+    addChild(MyCard::MyCardWithFrameName(card, true), cell(index % kColumns, index / kColumns) - middle);
+    ++index;
+  }
+}
+
+void SmallHandCard::hide() {
+  removeAllChildren();
+}
+
+Ref<LayerSmallCard> LayerSmallCard::create() {
+  return make<LayerSmallCard>();
+}
+
+LayerSmallCard::LayerSmallCard() {
+  Point place = ptp(603, 48);
+  for (MyCard*& card : _diPaiCards) {
+    card = addChild(MyCard::MyCardWithFrameName("smallfangkuai1.png", false, true), place);
+    place.x += card->contentSize().width + kDiPaiGap;
+  }
+  hideDiPai();
+  _handCards = {addChild(SmallHandCard::create(), ptp(256, 290)),
+                addChild(SmallHandCard::create(), ptp(1020, 290))};
+}
+
+void LayerSmallCard::setDiPai(const CardList& cards) {
+  auto sprite = _diPaiCards.begin();
+  for (const SSlandlordCard& card : cards) {
+    if (sprite == _diPaiCards.end()) return;
+    if (!card.IsValid()) return Log::info("LayerSmallCard::setDiPai 底牌无效");
+    (*sprite++)->changeCardFrame(card);
+  }
+}
+
+void LayerSmallCard::hideDiPai() {
+  for (MyCard* card : _diPaiCards) card->setVisible(false);
+}
+
+void LayerSmallCard::showPai(int chair, const CardList& hand) {
+  const int seat = CommonFunction::GetChairEx(chair);
+  if (seat == kLeftSeat) _handCards[0]->show(hand);
+  if (seat == kRightSeat) _handCards[1]->show(hand);
+}
+
+void LayerSmallCard::hideSmallHandCard(int which) {
+  if (which == kBothHands || which == 0) _handCards[0]->hide();
+  if (which == kBothHands || which == 1) _handCards[1]->hide();
+}
+
+}  // namespace landlord

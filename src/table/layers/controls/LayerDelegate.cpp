@@ -1,0 +1,36 @@
+#include "table/layers/controls/LayerDelegate.h"
+
+#include "core/Canvas.h"
+#include "engine/scene/Sprite.h"
+#include "table/controller/CGameView.h"
+
+namespace landlord {
+namespace {
+
+constexpr int kAboveDialogsPriority = -130;
+
+}  // namespace
+
+Ref<LayerDelegate> LayerDelegate::create() {
+  return make<LayerDelegate>();
+}
+
+LayerDelegate::LayerDelegate() {
+  addChild(Sprite::create("delegating.png"), changePoint(0.5f, 0.36f));
+  setVisible(false);
+}
+
+void LayerDelegate::ShowDelegate() {
+  registerTouches(kAboveDialogsPriority, true);
+  setVisible(true);
+  CGameView::getGameView()->OnButtonAutoOut();
+}
+
+void LayerDelegate::CloseDelegate() {
+  if (!isVisible()) return;
+  unregisterTouches();
+  setVisible(false);
+  CGameView::getGameView()->OnBtnAutoCancel();
+}
+
+}  // namespace landlord
