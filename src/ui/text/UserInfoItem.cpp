@@ -26,7 +26,7 @@ Ref<UserInfoItem> UserInfoItem::create(int seat) {
 UserInfoItem::UserInfoItem(int seat) {
   const bool mirrored = seat == kMirroredSeat;
   const Size bubble = addChild(Sprite::create(mirrored ? "chat_y.png" : "chat_z.png"))->contentSize();
-  _label = addChild(Label::create("", kTextFont, kFontSize, {kTextWidth * bubble.width, bubble.height}, Align::Left),
+  _label = addChild(Label::create("", kTextFont, kFontSize, {kTextWidth * bubble.width, bubble.height}, Align::Left, VAlign::Centre),
                     changePoint(0, mirrored ? kMirroredRise : kRise), 1);
   setVisible(false);
 }
