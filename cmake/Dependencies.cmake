@@ -23,4 +23,10 @@ landlord_dependency(spdlog spdlog)
 if(LANDLORD_TESTS)
   landlord_dependency(gtest gmock gtest)
 endif()
+
+# The library needs only the JDK's headers: the host brings the virtual machine.
+find_package(JNI REQUIRED OPTIONAL_COMPONENTS JVM)
+add_library(dep::jni INTERFACE IMPORTED GLOBAL)
+target_include_directories(dep::jni INTERFACE ${JAVA_INCLUDE_PATH} ${JAVA_INCLUDE_PATH2})
+
 # GLM, nlohmann/json, CLI11 and Asio are headers on the default include path.

@@ -1,0 +1,277 @@
+#include "desktop/DesktopHost.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "core/BuildSettings.h"
+#include "core/host/HostAnswers.h"
+#include "core/host/MemberManager.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+
+namespace landlord {
+namespace {
+
+namespace fs = std::filesystem;
+using Result = HostProfile::Result;
+
+constexpr size_t kRecordedCalls = 1000;
+/// The gift-code screen's "failed for an unknown reason".
+constexpr int kGiftCodeFailed = 120;
+constexpr int kPictureFailed = -1;
+
+/// Not from the game's generator: the account's password follows from it, whatever the seed.
+std::string randomMac() {
+  std::random_device entropy;
+  std::array<uint8_t, 6> bytes{};
+  for (uint8_t& byte : bytes) byte = static_cast<uint8_t>(entropy());
+  return fmt::format("{:02x}", fmt::join(bytes, ":"));
+}
+
+/// The folder's MAC address, made on first use; empty when it cannot be kept.
+std::string deviceMac(const fs::path& dataDir) {
+  const fs::path file = dataDir / "device-mac";
+  if (std::string mac; std::ifstream(file) >> mac) return mac;
+
+  std::error_code error;
+  fs::create_directories(dataDir, error);
+  std::ofstream out(file);
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, error);
+  const std::string mac = randomMac();
+  return !error && (out << mac << '\n').flush() ? mac : std::string();
+}
+
+}  // namespace
+
+std::unique_ptr<DesktopHost> DesktopHost::create(const fs::path& dataDir, const fs::path& profileFile) {
+  std::string mac = deviceMac(dataDir);
+  if (mac.empty()) {
+    Log::error("The data folder {} cannot be written", dataDir.string());
+    return nullptr;
+  }
+  std::error_code ignored;
+  std::unique_ptr<DesktopHost> host(
+      new DesktopHost(fs::absolute(dataDir / "pictures", ignored), std::move(mac)));
+  if (profileFile.empty()) return host;
+
+  std::ostringstream json;
+  if (!(json << std::ifstream(profileFile).rdbuf())) {
+    Log::error("The host profile {} cannot be read", profileFile.string());
+    return nullptr;
+  }
+  return host->setProfile(json.str()) ? std::move(host) : nullptr;
+}
+
+DesktopHost::DesktopHost(fs::path pictures, std::string mac)
+    : _pictures(std::move(pictures)), _mac(std::move(mac)) {}
+
+bool DesktopHost::setProfile(std::string_view json) {
+  std::optional<HostProfile> profile = HostProfile::parse(json);
+  if (profile) _profile = std::move(*profile);
+  return profile.has_value();
+}
+
+void DesktopHost::update() {
+  while (!_pending.empty() && _pending.begin()->first <= Clock::now())
+    _pending.extract(_pending.begin()).mapped().give();
+}
+
+std::vector<DesktopHost::Call> DesktopHost::calls(std::string_view method) const {
+  std::vector<Call> found;
+  for (const Call& call : _calls)
+    if (call.method == method) found.push_back(call);
+  return found;
+}
+
+template <class... Arguments>
+void DesktopHost::record(std::string method, const Arguments&... arguments) {
+  if (_calls.size() == kRecordedCalls) _calls.pop_front();
+  _calls.push_back({std::move(method), {fmt::to_string(arguments)...}});
+}
+
+DesktopHost::Answer DesktopHost::answerLater(Service service, std::function<void(const Answer&)> give) {
+  const Answer answer = _profile.next(service);
+  const auto delay =
+      std::chrono::round<std::chrono::microseconds>(std::chrono::duration<double>(answer.delay));
+  if (answer.result != Result::None)
+    _pending.emplace(Clock::now() + delay,
+                     Pending{service, [answer, give = std::move(give)] { give(answer); }});
+  return answer;
+}
+
+// The services.
+
+bool DesktopHost::payFeeCallByCpp(int64_t dbid, const PaymentTexts& texts) {
+  std::apply([&](const auto&... text) { record("payFeeCallByCpp", dbid, text...); }, texts);
+  answerLater(Service::Payment, [](const Answer& answer) {
+    using namespace HostAnswers;
+    const int unpaid = answer.result == Result::Cancel ? kPayCancelled : kPayFailed;
+    payRet(answer.code.value_or(answer.succeeded() ? kPaySucceeded : unpaid));
+  });
+  return true;
+}
+
+bool DesktopHost::queryIsMemberURL(int64_t dbid, Text password) {
+  record("queryIsMemberURL", dbid, password);
+  answerLater(Service::Membership, [](const Answer& answer) {
+    const enMemberReqStatus state =
+        answer.succeeded() ? enMemberReqStatus::Member : enMemberReqStatus::Failed;
+    HostAnswers::setMemberState(answer.code.value_or(static_cast<int>(state)));
+  });
+  return true;
+}
+
+bool DesktopHost::makeActivation(int64_t dbid, Text code) {
+  record("makeActivation", dbid, code);
+  answerLater(Service::GiftCode, [](const Answer& answer) {
+    const int number = answer.code.value_or(answer.succeeded() ? answer.amount : kGiftCodeFailed);
+    HostAnswers::returnActivation(answer.text.value_or(std::to_string(number)));
+  });
+  return true;
+}
+
+std::optional<int32_t> DesktopHost::getHFQNumber(int32_t dbid) {
+  record("getHFQNumber", dbid);
+  const Answer next = answerLater(Service::Coupons, [](const Answer& answer) {
+    if (answer.succeeded()) HostAnswers::getFHQNumber(std::to_string(answer.amount));
+  });
+  return next.succeeded() ? next.amount : 0;
+}
+
+bool DesktopHost::getExchangeGoodsInfo() {
+  record("getExchangeGoodsInfo");
+  answerLater(Service::Prizes, [](const Answer& answer) {
+    if (!answer.succeeded()) return;
+    for (const auto& [id, count, price, type] : answer.prizes) HostAnswers::setGoods(id, count, price, type);
+  });
+  return true;
+}
+
+bool DesktopHost::getExChangGoodsRecord() {
+  record("getExChangGoodsRecord");
+  answerLater(Service::Records, [](const Answer& answer) {
+    if (!answer.succeeded()) return;
+    HostAnswers::clearExcRecord();
+    for (const auto& [id, code, date] : answer.records) HostAnswers::getExcRecord(id, code, date);
+  });
+  return true;
+}
+
+std::optional<std::string> DesktopHost::doExchangeHFQ(int32_t dbid, int32_t goodsId, Text phone) {
+  record("doExchangeHFQ", dbid, goodsId, phone);
+  const Answer answer = _profile.next(Service::Exchange);
+  return answer.succeeded() ? answer.text.value_or("0") : "";
+}
+
+bool DesktopHost::matchBaoMing(int32_t matchId, int32_t code, int32_t dbid, Text phone) {
+  record("matchBaoMing", matchId, code, dbid, phone);
+  answerLater(Service::SignUp, [](const Answer& answer) {
+    using namespace HostAnswers;
+    matchBaoMingRet(answer.text.value_or(answer.succeeded() ? "报名成功" : "报名失败，本设备不支持比赛报名"),
+                    answer.code.value_or(answer.succeeded() ? kSignedUp : kSignUpFailed));
+  });
+  return true;
+}
+
+bool DesktopHost::shakeCallByCpp() {
+  record("shakeCallByCpp");
+  answerLater(Service::Shake, [](const Answer& answer) {
+    HostAnswers::shakeRet(answer.succeeded(), answer.latitude, answer.longitude, answer.radius);
+  });
+  return true;
+}
+
+bool DesktopHost::shakeCancelCallByCpp() {
+  record("shakeCancelCallByCpp");
+  std::erase_if(_pending, [](const auto& entry) { return entry.second.service == Service::Shake; });
+  return true;
+}
+
+bool DesktopHost::getVoteBeautifulStatus(int32_t dbid) {
+  record("getVoteBeautifulStatus", dbid);
+  answerLater(Service::Vote,
+              [](const Answer& answer) { HostAnswers::setVoteBeautifulStatus(answer.succeeded() ? 1 : 0); });
+  return true;
+}
+
+bool DesktopHost::downloadPic(Text name) {
+  record("downloadPic", name);
+  answerLater(Service::Pictures, [folder = _pictures, name](const Answer& answer) {
+    std::error_code error;
+    const bool copied =
+        answer.succeeded() && (fs::create_directories(folder, error) || !error) &&
+        fs::copy_file(answer.text.value_or(""), folder / name, fs::copy_options::overwrite_existing, error);
+    HostAnswers::downLoadPicRet(
+        name, answer.code.value_or(copied ? HostAnswers::kPictureDownloaded : kPictureFailed));
+  });
+  return true;
+}
+
+// The device.
+
+std::optional<std::string> DesktopHost::getVersionName() {
+  return BuildSettings::get().version;
+}
+
+std::optional<std::string> DesktopHost::getSDCardDirectory() {
+  return _pictures.string() + '/';
+}
+
+std::optional<bool> DesktopHost::isFileExistInSDCard(Text name) {
+  std::error_code absent;
+  return fs::is_regular_file(_pictures / name, absent);
+}
+
+// Notices that need no answer: they are taken and go nowhere.
+
+bool DesktopHost::Vibrate(int64_t milliseconds) {
+  record("Vibrate", milliseconds);
+  return true;
+}
+
+bool DesktopHost::setDBIDAndPassword(int32_t dbid, Text password) {
+  record("setDBIDAndPassword", dbid, password);
+  return true;
+}
+
+bool DesktopHost::reWriteUserIdentification(int32_t dbid, Text identity, Text mac) {
+  record("reWriteUserIdentification", dbid, identity, mac);
+  return true;
+}
+
+bool DesktopHost::sendRequest(Text url) {
+  record("sendRequest", url);
+  return true;
+}
+
+bool DesktopHost::sendMyDBIDtoRecordVoteBeautiful(int32_t dbid) {
+  record("sendMyDBIDtoRecordVoteBeautiful", dbid);
+  return true;
+}
+
+bool DesktopHost::peltoSendData_7038() {
+  record("peltoSendData_7038");
+  return true;
+}
+
+// Pages and messages that only a phone or a TV box has.
+
+bool DesktopHost::huoDongCallByCpp() {
+  record("huoDongCallByCpp");
+  return false;
+}
+
+bool DesktopHost::moreGameCallByCpp() {
+  record("moreGameCallByCpp");
+  return false;
+}
+
+bool DesktopHost::notifyFriend(Text phone, Text dbid) {
+  record("notifyFriend", phone, dbid);
+  return false;
+}
+
+}  // namespace landlord

@@ -1,0 +1,9 @@
+// Joins the screens to each other.
+#pragma once
+
+namespace landlord {
+
+/// Gives Navigation the factory of every screen.
+void registerScreens();
+
+}  // namespace landlord
