@@ -24,8 +24,9 @@ using Owned = std::unique_ptr<T, Releaser<release>>;
 /// A Cairo image and its drawing context.
 class Canvas {
  public:
-  Canvas(int width, int height)
-      : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)), context_(cairo_create(surface())) {}
+  Canvas(int width, int height) : Canvas(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)) {}
+  /// For paths only. Cairo drops the glyphs that lie far outside a bounded surface.
+  static Canvas unbounded() { return Canvas(cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr)); }
 
   cairo_surface_t* surface() const { return surface_.get(); }
   cairo_t* context() const { return context_.get(); }
@@ -36,6 +37,8 @@ class Canvas {
   }
 
  private:
+  explicit Canvas(cairo_surface_t* surface) : surface_(surface), context_(cairo_create(surface)) {}
+
   Owned<cairo_surface_t, cairo_surface_destroy> surface_;
   Owned<cairo_t, cairo_destroy> context_;
 };
@@ -93,7 +96,7 @@ void setLabel(XMLElement& label, const std::string& where) {
   std::string text = takeText(label);
   for (std::size_t at = 0; (at = text.find("\\n", at)) != std::string::npos;) text.replace(at, 2, "\n");
   const auto lines = split(text, '\n');
-  const Canvas canvas(1, 1);
+  const Canvas canvas = Canvas::unbounded();
   for (std::size_t row = 0; row < lines.size(); ++row) {
     const auto layout = layOut(canvas, lines[row], font->second, kEm);
     const Owned<PangoAttrList, pango_attr_list_unref> style(pango_attr_list_new());

@@ -14,7 +14,7 @@ namespace landlord::bake {
 namespace {
 
 /// Raise it when the tool makes other pixels or files from the same sources.
-constexpr int kRecipe = 1;
+constexpr int kRecipe = 2;
 
 std::string hashOfPicture(const std::string& document, const Picture& picture) {
   return hashOf(fmt::format("{} {} {}", kRecipe, picture.density, document));
