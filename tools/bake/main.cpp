@@ -1,5 +1,6 @@
-// Bakes art/ and sound/ into the game's assets. See docs/pictures.md.
+// Bakes art/ and sound/ into the game's assets. See docs/pictures.md and docs/sounds.md.
 #include "bake/Pictures.h"
+#include "bake/Sounds.h"
 
 using namespace landlord::bake;
 
@@ -8,6 +9,7 @@ int main(int argc, char** argv) {
   if (arguments.size() == 3 && arguments[0] == "all") {
     const fs::path source = arguments[1];
     Oven oven(arguments[2]);
+    planSounds(source / "sound", oven);  // First, because the music takes longest.
     planPictures(source / "art", oven);
     oven.bake();
   } else if (arguments.size() >= 3 && arguments[0] == "preview") {
