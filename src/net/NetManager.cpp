@@ -1,0 +1,336 @@
+// The connection manager's frame and its plaza half; the room half is in NetManagerRoom.cpp.
+#include "net/NetManager.h"
+
+#include "core/BuildSettings.h"
+#include "core/CommonFunction.h"
+#include "core/GlobalData.h"
+#include "core/RoomManager.h"
+#include "core/host/HostAnswers.h"
+#include "core/host/MemberManager.h"
+#include "core/pay/PropertyManager.h"
+#include "core/rooms/Match.h"
+#include "core/store/IndexedKeys.h"
+#include "core/store/UserXML.h"
+#include "core/util/UseTimeLog.h"
+#include "engine/Log.h"
+#include "engine/Settings.h"
+#include "net/DeviceIdentity.h"
+#include "net/MessageDelegate.h"
+#include "net/link/EncTcp.h"
+#include "net/link/Resolver.h"
+#include "net/protocol/DataHandler.h"
+#include "net/protocol/PlazaProtocol.h"
+
+namespace landlord {
+namespace {
+
+using CommonFunction::Code_Convert;
+using wire::Cmd;
+
+constexpr uint16_t kProxyPort = 51080;
+constexpr size_t kMaxNicknameBytes = 32;
+constexpr char kLoginStopwatch[] = "登陆广场服务器";
+constexpr char kResolveStopwatch[] = "gethostbyname";
+
+NetUser& me() {
+  return *NetUser::getMyNetUser();
+}
+
+NetUser& rememberedAccount() {
+  return UserXML::getUserXML()->account;
+}
+
+/// Handles the link's frames up to its next control record, which ends the drain for this frame of the game.
+/// A handler may close or replace the link, so it is looked up anew for every frame.
+std::optional<Buffer::Kind> drain(const std::unique_ptr<CEncTcp>& link) {
+  while (link) {
+    const auto buffer = link->GetFirstRecv();
+    if (!buffer) break;
+    if (buffer->kind != Buffer::Kind::Frame) return buffer->kind;
+    OnSocketReadEvent(buffer->frame, *link);
+  }
+  return std::nullopt;
+}
+
+struct Route {
+  std::string address;
+  std::optional<std::string> proxyAddress;
+};
+
+Route routeToHall(const HallIPList& addresses) {
+  const BuildSettings& build = BuildSettings::get();
+  if (CommonFunction::isDebugVersion()) return {build.testHallAddress};
+  switch (CommonFunction::getChannel()) {
+    case Channel::kProxiedHall:
+      return {addresses.getCurIP(), build.proxyAddresses[addresses.isCurIPFail() ? 0 : 1]};
+    case Channel::kFixedHall: return {build.fixedHallAddress};
+    default: return {addresses.getCurIP()};
+  }
+}
+
+}  // namespace
+
+NetManager* NetManager::getNetManager() {
+  static NetManager instance;
+  return &instance;
+}
+
+NetManager::NetManager() : resolver_(std::make_unique<Resolver>()) {}
+
+NetManager::~NetManager() = default;
+
+void NetManager::update() {
+  connectOnceResolved();
+  ProcessPlazaMessageQueue();
+  ProcessRoomMessageQueue();
+
+  if (delayedClose_.isTimeOut(true)) {
+    Log::info("NetManager::update 延时关闭连接");
+    closeEncTcpRoom();
+  }
+  if (plazaLogin_.checkIsTimeOut()) {
+    hallAddresses_.setFail();
+    MessageDelegate::getMessageDelegate()->onPlazaConnectTimeOut();
+  }
+  if (roomLogin_.checkIsTimeOut()) MessageDelegate::getMessageDelegate()->onRoomConnectTimeOut();
+}
+
+void NetManager::ProcessPlazaMessageQueue() {
+  const auto record = drain(plaza_);
+  if (record == Buffer::Kind::Connected) onNetConnection();
+  // No screen needs the plaza link to stay: every later request opens a new one.
+  if (record == Buffer::Kind::Closed) Log::info("NetManager the plaza link has closed");
+}
+
+void NetManager::ProcessRoomMessageQueue() {
+  const auto record = drain(room_);
+  if (record == Buffer::Kind::Connected) onNetRoomConnection();
+  if (record == Buffer::Kind::Closed) MessageDelegate::getMessageDelegate()->onNetGameDisConnection();
+}
+
+void NetManager::login() {
+  // An account whose stored password can no longer be read is found again through the device's identity.
+  const bool remembered =
+      Settings::getBool(UserXML::kLogonedKey) && !rememberedAccount().getUserPassword().empty();
+  if (GlobalData::getGlobalData()->hallLaunch.startedFromHall) {
+    Log::info("NetManager::login 游戏是从大厅里启动的，是插件版本");
+    ConnectionToPlaza(enRegisterAndLoginStatus_LoginFromHall);
+  } else {
+    ConnectionToPlaza(remembered ? enRegisterAndLoginStatus_LoginByStoredID
+                                 : enRegisterAndLoginStatus_FirstAutoRegister);
+  }
+}
+
+bool NetManager::loginUser(const std::string& userId, const std::string& password) {
+  road_ = {.userId = userId, .password = password};
+  ConnectionToPlaza(enRegisterAndLoginStatus_LoginByDialog);
+  return true;
+}
+
+void NetManager::registerUser(const std::string& nickname, const std::string& password, uint16_t headId) {
+  road_ = {.nickname = nickname, .password = password, .headId = headId};
+  ConnectionToPlaza(enRegisterAndLoginStatus_RegisterByDialog);
+}
+
+void NetManager::changeUserInfo(uint16_t headId, const std::string& nickname) {
+  road_ = {.nickname = nickname, .headId = headId};
+  ConnectionToPlaza(enRegisterAndLoginStatus_ChangeUserInfo);
+}
+
+void NetManager::ConnectionToPlaza(enRegisterAndLoginStatus state) {
+  if (state <= enRegisterAndLoginStatus_LoginFromHall) {
+    RoomManager::getRoomManager()->clear();
+    plazaLogin_.start();
+  }
+  road_.state = state;
+  road_.accepted = road_.listComplete = false;
+  UseTimeLog::start(kLoginStopwatch);
+  closeEncTcpPlaza();
+  plaza_ = std::make_unique<CEncTcp>(CEncTcp::Kind::Plaza);
+
+  UseTimeLog::start(kResolveStopwatch);
+  resolver_->start(BuildSettings::get().hallHost);
+  connectOnceResolved();
+}
+
+void NetManager::connectOnceResolved() {
+  const auto resolved = resolver_->take();
+  if (!resolved || !plaza_) return;
+  UseTimeLog::end(kResolveStopwatch);
+  hallAddresses_.choose(*resolved);
+
+  const BuildSettings& build = BuildSettings::get();
+  Route route = routeToHall(hallAddresses_);
+  // A host that redirects the hall puts one name in the place of every address.
+  if (route.address == build.hallHost && !resolved->empty()) route.address = resolved->front();
+  Log::info("NetManager 连接广场，IP是：{}{}", route.address, route.proxyAddress ? " (proxy)" : "");
+
+  const auto address = parseAddress(route.address);
+  const auto proxyAddress = route.proxyAddress ? parseAddress(*route.proxyAddress) : std::nullopt;
+  if (!address || (route.proxyAddress && !proxyAddress))
+    return Log::error("NetManager has no address to dial");
+  std::optional<Proxy> proxy;
+  if (proxyAddress) proxy = Proxy{{*proxyAddress, kProxyPort}};
+  plaza_->Connect({*address, build.hallPort}, proxy);
+}
+
+bool NetManager::closeEncTcpPlaza() {
+  return std::exchange(plaza_, nullptr) != nullptr;
+}
+
+void NetManager::onNetConnection() {
+  Log::info("NetManager::onNetConnection state {}", static_cast<int>(road_.state));
+  const HallPluginInfo& launch = GlobalData::getGlobalData()->hallLaunch;
+  switch (road_.state) {
+    case enRegisterAndLoginStatus_FirstAutoRegister: autoRegister(); break;
+    case enRegisterAndLoginStatus_FirstAutoRegister_MacAlreadyRegister:
+      SendLoginCmd(*plaza_, road_.account, road_.password);
+      break;
+    case enRegisterAndLoginStatus_RegisterByDialog:
+      SendRegisterCmd(*plaza_, {}, road_.nickname, road_.password, road_.headId);
+      break;
+    case enRegisterAndLoginStatus_LoginByStoredID:
+      loginById(rememberedAccount().getDBIDbyString(), rememberedAccount().getUserPassword());
+      break;
+    case enRegisterAndLoginStatus_LoginByDialog: loginById(road_.userId, road_.password); break;
+    case enRegisterAndLoginStatus_LoginFromHall: loginById(launch.userId, launch.password); break;
+    case enRegisterAndLoginStatus_ChangeUserInfo:
+      SendChangeInfoCmd(*plaza_, me().dbid, road_.nickname, road_.headId);
+      break;
+    case enRegisterAndLoginStatus_GetSendGold: SendGetSendGoldCmd(*plaza_, me().dbid); break;
+    case enRegisterAndLoginStatus_MatchContact: sendMatchContact(); break;
+    case enRegisterAndLoginStatus_QueryRubyMatchDuiHuan: queryIsRubyMatchCanDuiHuan(); break;
+    case enRegisterAndLoginStatus_MatchBaoMing:
+    case enRegisterAndLoginStatus_GetBaoMingRoomList: break;
+  }
+}
+
+void NetManager::autoRegister() {
+  const DeviceIdentity device = DeviceIdentity::get();
+  road_.account = device.account;
+  road_.password = device.password;
+  road_.nickname = rememberedAccount().getNickName();
+  road_.headId = rememberedAccount().getFaceID();
+  SendRegisterCmd(*plaza_, road_.account, road_.nickname, road_.password, road_.headId);
+}
+
+void NetManager::loginById(const std::string& userId, const std::string& password) {
+  road_.password = password;
+  SendIDLoginCmd(*plaza_, userId, password);
+}
+
+bool NetManager::onUserRegisterRet(bool succeeded, const std::string& text) {
+  Log::info("NetManager::onUserRegisterRet 注册结果：{}", text);
+  const bool nameTaken =
+      !succeeded && text.find(CMD_GP_Logon_Rigister_Result::kNameTaken) != std::string::npos;
+  if (!nameTaken || road_.state != enRegisterAndLoginStatus_FirstAutoRegister) return true;
+  ConnectionToPlaza(enRegisterAndLoginStatus_FirstAutoRegister_MacAlreadyRegister);
+  return false;
+}
+
+void NetManager::onNetLoginSucceed(const CMD_GP_Logon_Success_Ex& logon) {
+  if (logon.dwUserDBID == 0)
+    return Log::warning("NetManager::onNetLoginSucceed dropped a login without an account");
+  NetUser& user = me();
+  user.setDBID(logon.dwUserDBID);
+  user.setHeadID(logon.wFaceID);
+  user.userFlag = logon.cbUserFlag;
+  if (!logon.szProvince.empty()) user.setProvince(Code_Convert(logon.szProvince.raw()));
+  if (!logon.szCity.empty()) user.setCity(Code_Convert(logon.szCity.raw()));
+  if (road_.password.empty())
+    Log::warning("NetManager::onNetLoginSucceed 登陆成功后设置密码，密码为空，异常");
+  else
+    user.setPassword(road_.password);
+  Log::info("NetManager::onNetLoginSucceed 登陆成功返回DBID = {}, wFaceID = {}", user.dbid, user.headId);
+
+  MemberManager::getMemberManager()->queryIsMember(user.dbid, user.getUserPassword());
+  CommonFunction::sendRequest();
+  road_.accepted = true;
+  if (std::exchange(road_.listComplete, false)) finishPlazaLogin();
+}
+
+void NetManager::onNetLogonPlazaFinish() {
+  if (road_.accepted)
+    finishPlazaLogin();
+  else
+    road_.listComplete = true;
+}
+
+void NetManager::finishPlazaLogin() {
+  const int32_t dbid = me().dbid;
+  plazaLogin_.loginSucceed();
+  UseTimeLog::end(kLoginStopwatch);
+  if (plaza_) {
+    for (const Cmd request : {Cmd::StationAddInfo, Cmd::UserGameInfo, Cmd::HallNotice, Cmd::GiftAmounts})
+      SendAddOnRequest(*plaza_, request, dbid);
+    for (const uint8_t ranking : {CMD_GP_Ranking::kOverall, CMD_GP_Ranking::kArea})
+      SendAddOnRequest(*plaza_, Cmd::Ranking, dbid, ranking);
+    plaza_->Write(wire::longFrame(Cmd::ListAfterLogon, wire::bytesOf(CMD_GP_ListAfterLogon{dbid})));
+    SendAddOnRequest(*plaza_, Cmd::MatchList, dbid);
+  }
+  {
+    const Settings::Batch batch;
+    Settings::setBool(UserXML::kLogonedKey, true);
+    UserXML::getUserXML()->save();
+  }
+
+  CommonFunction::setDBIDAndPassword(dbid, me().getUserPassword());
+  CommonFunction::GetExchangeGoodsInfo();
+  CommonFunction::GetExChangGoodsRecord();
+  CommonFunction::GetHFQNumber(dbid);
+  if (CommonFunction::getChannel() == Channel::kVote && !CheckIsVoteBeautifull())
+    CommonFunction::GetVoteBeautifulStatus(dbid);
+  const DeviceIdentity device = DeviceIdentity::get();
+  CommonFunction::ReWriteUserIdentification(dbid, device.identity, device.mac);
+}
+
+void NetManager::onNetGetUserAddOnInfo(const CMD_GP_UserGameInfo& info) {
+  NetUser& user = me();
+  user.beans = info.lBeans;
+  user.rubies = info.lRubies;
+  user.score = info.lScore;
+  user.wins = info.lWins;
+  user.losses = info.lLosses;
+  user.memberGrade = info.cbMemberGrade;
+  user.areaRank = info.lAreaRank;
+  user.allRank = info.lOverallRank;
+  user.addOnWord = info.cbAddOn;
+  const std::string nickname =
+      info.szNickName.empty() ? CommonFunction::getPhoneType() : Code_Convert(info.szNickName.raw());
+  user.setNickName(wire::cutUtf8(nickname, kMaxNicknameBytes));
+  Log::info("NetManager::onNetGetUserAddOnInfo 金豆={} ,昵称={}, 排名={}, 红宝石个数 = {}", user.beans,
+            user.getNickName(), user.areaRank, user.rubies);
+
+  if (user.dbid != 0) UserXML::getUserXML()->save();
+  PropertyManager::getPropertyManager()->setCount(Property::kRuby, user.rubies);
+  if (const std::string& city = rememberedAccount().getCityStr(); !city.empty()) user.setCity(city);
+}
+
+void NetManager::sendMatchContact() {
+  using Form = CMD_GP_SaveUserContact;
+  const GlobalData& global = *GlobalData::getGlobalData();
+  const Match& match = *Match::getMatch();
+  Form form{.dwUserDBID = me().dbid, .cbKind = static_cast<uint8_t>(match.contactKind)};
+  if (form.cbKind == Form::kRubyMatch || form.cbKind == Form::kKnockOutMatch) {
+    form.wGameID = wire::kGameId;
+    form.szPhone.set(global.matchPhone);
+  }
+  if (form.cbKind == Form::kRubyMatch) form.cbPrizeChoice = static_cast<uint8_t>(global.prizeChoice);
+  if (form.cbKind == Form::kKnockOutMatch) form.dwContactValue = match.contactValue;
+  Log::info("NetManager::sendMatchContact 发送电话号码");
+  plaza_->Write(wire::longFrame(Cmd::MatchContact, wire::bytesOf(form)));
+}
+
+void NetManager::queryIsRubyMatchCanDuiHuan() {
+  Log::info("NetManager::queryIsRubyMatchCanDuiHuan 发送查询红宝石比赛是否可以兑换积分");
+  for (const uint8_t match : {CMD_GP_SaveUserContact::kRubyMatch, CMD_GP_SaveUserContact::kKnockOutMatch})
+    SendAddOnRequest(*plaza_, Cmd::MatchContactTip, me().dbid, match);
+}
+
+bool NetManager::CheckIsVoteBeautifull() {
+  bool& voted = GlobalData::getGlobalData()->voted;
+  voted = voted || getIntValueByKeyAndIndex(HostAnswers::kVotedKey, 0, -1) == 1;
+  return voted;
+}
+
+}  // namespace landlord

@@ -1,0 +1,177 @@
+// The connection manager's room half: entering a room, seating, and the requests to it.
+#include "core/CommonFunction.h"
+#include "core/GlobalData.h"
+#include "core/RoomManager.h"
+#include "core/pay/PropertyManager.h"
+#include "core/store/UserXML.h"
+#include "core/util/UseTimeLog.h"
+#include "engine/Log.h"
+#include "engine/Settings.h"
+#include "net/MessageDelegate.h"
+#include "net/NetManager.h"
+#include "net/PingManager.h"
+#include "net/link/EncTcp.h"
+#include "net/protocol/RoomProtocol.h"
+
+namespace landlord {
+namespace {
+
+using wire::bytesOf;
+using wire::Cmd;
+using wire::GameCmd;
+
+constexpr int kDelayedCloseSeconds = 2;
+constexpr char kLogonStopwatch[] = "登陆游戏服务器";
+constexpr char kSitStopwatch[] = "坐下";
+constexpr char kRoomLogonedKey[] = "user_room_logoned";
+constexpr char kLookOnKey[] = "is_enable_lookon";
+
+}  // namespace
+
+void NetManager::ConnectToRoom(uint32_t address, uint16_t port) {
+  Log::info("NetManager::ConnectToRoom {}:{}", dottedAddress(address), port);
+  GlobalData::getGlobalData()->beansTooLow = false;
+  UseTimeLog::start(kLogonStopwatch);
+  roomLogin_.start();
+  delayedClose_.stop();
+  closeEncTcpRoom();
+  room_ = std::make_unique<CEncTcp>(CEncTcp::Kind::Room);
+  room_->Connect({address, port});
+}
+
+bool NetManager::closeEncTcpRoom() {
+  if (!room_) return false;
+  Log::info("NetManager::closeEncTcpRoom 主动关闭服务器连接");
+  room_.reset();
+  roomLogonSent_ = false;
+  PingManager::getPingManager()->stop();
+  return true;
+}
+
+void NetManager::delayCloseGameConnect() {
+  delayedClose_.start(kDelayedCloseSeconds);
+}
+
+bool NetManager::isRoomLinkLost() const {
+  return room_ && !room_->GetTcpAlive();
+}
+
+void NetManager::onNetRoomConnection() {
+  NetUser& me = *NetUser::getMyNetUser();
+  if (me.getUserPassword().empty()) me.setPassword(UserXML::getUserXML()->account.getUserPassword());
+  roomLogonSent_ = SendLoginRoomCmd(*room_, me.dbid, me.getUserPassword());
+}
+
+void NetManager::onNetRoomLogonFinish() {
+  Log::info("NetManager::onNetRoomLogonFinish 登陆游戏服务器成功");
+  roomLogin_.loginSucceed();
+  Settings::setBool(kRoomLogonedKey, true);
+  UseTimeLog::end(kLogonStopwatch);
+
+  GlobalData& global = *GlobalData::getGlobalData();
+  if (RoomManager::getRoomManager()->enterType == enEnterRoomType::Shake) {
+    enterShakeRoom();
+  } else if (global.beansTooLow) {
+    Log::info("NetManager::onNetRoomLogonFinish 发现金豆不足，不能坐下");
+    closeEncTcpRoom();
+    MessageDelegate::getMessageDelegate()->onCloseLoadingPage(false);
+    global.beansTooLow = false;
+    return;
+  } else {
+    sendSitCmd();
+    UseTimeLog::start(kSitStopwatch);
+  }
+  PingManager::getPingManager()->start();
+}
+
+/// The shake room seats its players by their positions, without being asked.
+void NetManager::enterShakeRoom() {
+  MessageDelegate::getMessageDelegate()->onCloseLoadingPage(true);
+  const YaoYiYaoInfo& shake = GlobalData::getGlobalData()->shake;
+  NetUser& me = *NetUser::getMyNetUser();
+  me.longitude = shake.longitude;
+  me.latitude = shake.latitude;
+  const int32_t inviter = leadingNumber(CommonFunction::getYaoyiyaoUserID());
+  Log::info("NetManager 摇一摇不坐下 ,发送位置消息 ,邀请userID = {}", inviter);
+  sendCommand(Cmd::UserPosition,
+              bytesOf(CMD_GR_UserPos_Info{
+                  .dLongitude = me.longitude, .dLatitude = me.latitude, .dwUserDBID = inviter}));
+}
+
+bool NetManager::sendToRoom(std::optional<wire::Bytes> frame) {
+  // A request in front of the logon would carry the key in its place, and the room would not know the sender.
+  return roomLogonSent_ && room_->Write(std::move(frame));
+}
+
+bool NetManager::sendGameCmd(GameCmd command, wire::ByteSpan data) {
+  return sendToRoom(wire::gameCommandFrame(command, data));
+}
+
+bool NetManager::sendGameCmd(GameCmd command, uint8_t decision) {
+  return sendGameCmd(command, bytesOf(decision));
+}
+
+bool NetManager::sendCommand(Cmd command, wire::ByteSpan data) {
+  return sendToRoom(wire::longFrame(command, data));
+}
+
+bool NetManager::sendOldCommand(wire::Main command, wire::ByteSpan data) {
+  return sendToRoom(wire::shortFrame(command, data));
+}
+
+bool NetManager::sendOldCommand(Cmd command, wire::ByteSpan data) {
+  return sendToRoom(wire::shortFrame(command, data));
+}
+
+bool NetManager::sendSitCmd() {
+  return roomLogonSent_ && SendSitCmd(*room_, wire::kNoTable, wire::kAnyChair, false);
+}
+
+bool NetManager::sendSeatingPrelude() {
+  return roomLogonSent_ && SendSeatingPrelude(*room_);
+}
+
+bool NetManager::sendUserExit() {
+  return sendOldCommand(Cmd::LeaveTable);
+}
+
+bool NetManager::sendVersion() {
+  return sendGameCmd(GameCmd::ClientVersion, bytesOf(wire::kClientVersion)) &&
+         sendGameCmd(GameCmd::Version, bytesOf(VERSION_STRUCT{}));
+}
+
+bool NetManager::sendEnableLookOn() {
+  return sendGameCmd(GameCmd::EnableLookOn,
+                     bytesOf(ENABLE_LOOK_ON{.cbAllow = Settings::getBool(kLookOnKey)}));
+}
+
+bool NetManager::sendChatMsg(const std::string& text) {
+  return sendOldCommand(wire::Main::Chat, wire::encode(wire::Chat{.text = wire::utf8ToGbk(text)}));
+}
+
+bool NetManager::sendMsgBoxRet(int32_t boxId, int32_t param, int button) {
+  return sendCommand(Cmd::MsgBoxAnswer,
+                     bytesOf(CMD_CM_MsgBox_Ret{boxId, param, static_cast<uint8_t>(button)}));
+}
+
+bool NetManager::getTaskText() {
+  return sendCommand(Cmd::MissionText, bytesOf(uint64_t{0}));
+}
+
+bool NetManager::sendGetTop10Rank() {
+  return sendCommand(Cmd::TopRanks, bytesOf(NetUser::getMyNetUser()->dbid));
+}
+
+bool NetManager::sendRefreshBeanCmd(int32_t dbid) {
+  return sendCommand(Cmd::RefreshBeans, bytesOf(CMD_GR_RefreshBeans{dbid}));
+}
+
+void NetManager::useProp(int id) {
+  PropertyManager& properties = *PropertyManager::getPropertyManager();
+  if (properties.getByID(id).count <= 0) return;
+  sendCommand(Cmd::UseProp,
+              bytesOf(CMD_GR_UserGamePropInfo{.cbPropID = static_cast<uint8_t>(id), .cbCount = 1}));
+  properties.reduceCount(id);
+}
+
+}  // namespace landlord

@@ -1,0 +1,54 @@
+// The plain transport under a link: one socket and the thread that owns it. The thread connects, sends the
+// queued frames and cuts what it receives into frames; with nothing to do it sleeps.
+#pragma once
+
+#include <thread>
+
+#include "net/link/MessageQueue.h"
+#include "net/link/Socket.h"
+#include "wire/Frame.h"
+
+namespace landlord {
+
+/// Connects once. `Connect` and `Write` belong to one thread, `Read` may belong to another, and `Close` is
+/// safe on any.
+class CAsynTcp {
+ public:
+  /// For the connect and a proxy's handshake together.
+  static constexpr std::chrono::seconds kConnectLimit{11};
+
+  /// Closes and waits for the thread, which is woken and ends at once.
+  ~CAsynTcp();
+
+  /// False when the connect fails at once; nothing is signalled then. Otherwise `Read` brings the outcome.
+  bool Connect(Endpoint peer, std::optional<Proxy> proxy = {},
+               std::chrono::milliseconds limit = kConnectLimit);
+  uint16_t localPort() const { return localPort_; }
+
+  /// Queues a frame. False before `Connect`.
+  bool Write(wire::Bytes frame);
+
+  /// Sleeps until the next frame or signal. Closed always comes, and last: after a refusal, the time limit,
+  /// the peer's close, an error, lost framing or `Close`.
+  Buffer Read() { return received_.waitPop(); }
+
+  /// Frames that have not gone out yet are dropped.
+  void Close() { socket_.abort(); }
+
+ private:
+  void asyntcp_send_proc(Endpoint peer, const std::optional<Proxy>& proxy);
+  bool receive();
+  bool send();
+
+  Socket socket_;
+  uint16_t localPort_ = 0;
+  MessageQueue toSend_;
+  MessageQueue received_;
+  std::thread thread_;
+
+  // The thread's own.
+  wire::FrameCutter cutter_;
+  wire::Bytes unsent_;  ///< what the socket has not yet taken of the current frame
+};
+
+}  // namespace landlord

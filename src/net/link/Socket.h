@@ -1,0 +1,54 @@
+// A non-blocking TCP socket whose waits another thread can end. Its time limits are real time.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+
+#include "net/link/Endpoint.h"
+#include "wire/Bytes.h"
+
+namespace landlord {
+
+/// One thread at a time uses it; `wake` and `abort` are safe on any.
+class Socket {
+ public:
+  Socket();
+  ~Socket();
+  Socket(const Socket&) = delete;
+  Socket& operator=(const Socket&) = delete;
+
+  /// Issues the connect. False when that fails at once.
+  bool startConnect(Endpoint peer, std::chrono::milliseconds limit);
+  uint16_t localPort() const;
+  void close();
+
+  // These wait, and fail once the connect's time limit has run out.
+  bool finishConnect();
+  bool sendAll(wire::ByteSpan bytes);
+  /// Empty on failure.
+  wire::Bytes receiveExactly(size_t count);
+
+  // These do not wait. They give the number of bytes moved, or none when the connection has ended.
+  std::optional<size_t> sendSome(wire::ByteSpan bytes);
+  std::optional<size_t> receiveSome(std::span<std::byte> into);
+
+  /// Sleeps until there is something to receive (then true), room to send if that is wanted, or a `wake`.
+  bool waitForTraffic(bool wantsToSend);
+
+  void wake();
+  /// Fails the current wait and all later ones.
+  void abort();
+  bool aborted() const { return aborted_; }
+
+ private:
+  /// The events that occurred on the socket; 0 after a wake or the time-out.
+  int poll(short events, int timeoutMs);
+  bool waitWithinLimit(short events);
+
+  int fd_ = -1;
+  const int wakeFd_;
+  std::atomic<bool> aborted_ = false;
+  std::chrono::steady_clock::time_point deadline_;
+};
+
+}  // namespace landlord

@@ -1,0 +1,178 @@
+#include "net/protocol/PlazaProtocol.h"
+
+#include "core/BuildSettings.h"
+#include "core/CommonFunction.h"
+#include "core/GlobalData.h"
+#include "core/NetUser.h"
+#include "core/RoomManager.h"
+#include "engine/Log.h"
+#include "engine/Settings.h"
+#include "net/DeviceIdentity.h"
+#include "net/MessageDelegate.h"
+#include "net/link/EncTcp.h"
+#include "net/protocol/DataHandler.h"
+
+namespace landlord {
+namespace {
+
+using CommonFunction::Code_Convert;
+using wire::Cmd;
+
+constexpr char kUseIdLoginKey[] = "bUseIDLogin";
+
+MessageDelegate* dispatcher() {
+  return MessageDelegate::getMessageDelegate();
+}
+
+bool send(CEncTcp& link, Cmd command, const auto& record) {
+  return link.Write(wire::longFrame(command, wire::bytesOf(record)));
+}
+
+/// Completes one of the three records that open a login.
+bool sendLogon(CEncTcp& link, Cmd command, auto record, const std::string& password) {
+  record.szPassword.set(password);
+  record.client.szClientTag.set(BuildSettings::get().clientTag);
+  return send(link, command, record);
+}
+
+void onRegisterResult(const CMD_GP_Logon_Rigister_Result& result) {
+  GlobalData& global = *GlobalData::getGlobalData();
+  global.registrationResult = result;
+  global.registrationPending = false;
+  dispatcher()->onUserRegisterRet(result);
+}
+
+void onDailyGift(const CMD_GP_Logon_SendGoldInfo_V1& gift) {
+  GlobalData& global = *GlobalData::getGlobalData();
+  global.sendGoldInfo = gift;
+  global.sendGoldGranted = gift.lGranted;
+  global.sendGoldDays = gift.cbDays;
+  global.sendGoldNothingToClaim = gift.cbClaimable == 0;
+  Log::info("SUB_GP_LOGON_SEND_GOLD_INFO_V1 granted {}: {}", global.sendGoldGranted,
+            Code_Convert(gift.szMsg.raw()));
+  NetUser::getMyNetUser()->setBean(gift.lBeans);
+  if (gift.lGranted > 0)
+    dispatcher()->onSendGoldRet();
+  else
+    dispatcher()->onGiftGold();
+}
+
+void onHallNotice(const CMD_GP_Notice& notice) {
+  if (notice.szNotice.empty()) return;
+  GlobalData& global = *GlobalData::getGlobalData();
+  global.notice = Code_Convert(notice.szNotice.raw());
+  global.noticeKind = notice.dwKind;
+  dispatcher()->onRecvNotice();
+}
+
+void onRanking(const CMD_GP_Ranking& ranking) {
+  if (ranking.cbKind != CMD_GP_Ranking::kOverall && ranking.cbKind != CMD_GP_Ranking::kArea) return;
+  GlobalData& global = *GlobalData::getGlobalData();
+  RankingTable& table =
+      ranking.cbKind == CMD_GP_Ranking::kOverall ? global.overallRanking : global.areaRanking;
+  std::ranges::transform(ranking.rows, table.begin(), [](const CMD_GP_Ranking::Row& row) {
+    return RankingRow{row.lRank, Code_Convert(row.szNickName.raw(), sizeof row.szNickName),
+                      Code_Convert(row.szArea.raw(), sizeof row.szArea), row.lBeans};
+  });
+}
+
+void onGiftAmounts(const CMD_GP_GiftAmounts& gift) {
+  auto& amounts = GlobalData::getGlobalData()->dwSendCount;
+  for (size_t day = 0; day < amounts.size(); ++day) amounts[day] = gift.dwSendCount[day];
+}
+
+}  // namespace
+
+bool SendLoginCmd(CEncTcp& link, const std::string& name, const std::string& password) {
+  if (Settings::getBool(kUseIdLoginKey)) return SendIDLoginCmd(link, name, password);
+  Log::info("SendLoginCmd 发送登陆命令码");
+  CMD_GP_Logon_ByAccount logon;
+  logon.szAccount.set(name);
+  return sendLogon(link, Cmd::AccountLogin, logon, password);
+}
+
+bool SendIDLoginCmd(CEncTcp& link, const std::string& id, const std::string& password) {
+  const int32_t dbid = leadingNumber(id);
+  Log::info("SendIDLoginCmd 发送登陆命令码 id={}", dbid);
+  return sendLogon(link, Cmd::IdLogin, CMD_GP_Logon_ByID{.dwUserDBID = dbid}, password);
+}
+
+bool SendRegisterCmd(CEncTcp& link, const std::string& name, const std::string& nickname,
+                     const std::string& password, uint16_t head) {
+  const int channel = CommonFunction::getChannel();
+  Log::info("SendRegisterCmd {}, nickName = {}, head = {}, channel ID = {}",
+            name.empty() ? "通过对话框注册" : "first time register", nickname, head, channel);
+  const DeviceIdentity device = DeviceIdentity::get();
+  CMD_GP_Register form{.cbSex = head % 2 == 0, .wFaceID = head, .dwChannelID = channel};
+  form.szAccount.set(name);
+  form.szNickName.set(nickname);
+  form.szIdentity.set(device.identity);
+  form.szMac.set(device.mac);
+  return sendLogon(link, Cmd::Register, form, password);
+}
+
+bool SendChangeInfoCmd(CEncTcp& link, int32_t dbid, const std::string& nickname, uint16_t head) {
+  CMD_GP_ChangeInfo change{.dwUserDBID = dbid, .wFaceID = head};
+  change.szNickName.set(nickname);
+  return send(link, Cmd::ChangeInfo, change);
+}
+
+bool SendAddOnRequest(CEncTcp& link, Cmd request, int32_t dbid, uint16_t selector) {
+  return send(link, request, CMD_GP_AddOnRequest{.dwUserDBID = dbid, .wSelector = selector});
+}
+
+bool SendGetSendGoldCmd(CEncTcp& link, int32_t dbid) {
+  Log::info("SendGetSendGoldCmd");
+  return SendAddOnRequest(link, Cmd::FreeBeans, dbid, wire::kClientKind);
+}
+
+void onMainLogonMessage(const wire::Message& message) {
+  switch (message.command()) {
+    case Cmd::LogonSuccess:
+      return withRecord<CMD_GP_Logon_Success_Ex>(message, &MessageDelegate::onNetLoginSucceed, dispatcher());
+    case Cmd::RegisterResult: return withRecord<CMD_GP_Logon_Rigister_Result>(message, onRegisterResult);
+    case Cmd::DailyGift: return withRecord<CMD_GP_Logon_SendGoldInfo_V1>(message, onDailyGift);
+    default: return;
+  }
+}
+
+void onMainServerListMessage(const wire::Message& message, CEncTcp& link) {
+  const bool isLastPart = message.info.more == 0;
+  switch (message.command()) {
+    case Cmd::KindList:
+      if (isLastPart) send(link, Cmd::GetServerList, CMD_GP_GetServerList{});
+      return;
+    case Cmd::StationList:
+      return RoomManager::getRoomManager()->onNetGetStationList(wire::readAll<tagGameStation>(message.body));
+    case Cmd::ServerList:
+      dispatcher()->onNetGetRoomList(wire::readAll<tagGameServer>(message.body));
+      if (isLastPart) dispatcher()->onNetLogonFinish();
+      return;
+    default: return;
+  }
+}
+
+void onMainConfigInfoMessage(const wire::Message& message) {
+  if (message.command() == Cmd::ChangeInfoResult)
+    withRecord<CMD_GP_ChangeInfo_Result_V1>(message, &MessageDelegate::onChangeInfo, dispatcher());
+}
+
+void onMainAddtionInfoMessage(const wire::Message& message) {
+  switch (message.command()) {
+    case Cmd::UserGameInfo:
+      return withRecord<CMD_GP_UserGameInfo>(message, &MessageDelegate::onNetGetUserAddOnInfo, dispatcher());
+    case Cmd::HallNotice: return withRecord<CMD_GP_Notice>(message, onHallNotice);
+    case Cmd::Ranking: return withRecord<CMD_GP_Ranking>(message, onRanking);
+    case Cmd::GiftAmounts: return withRecord<CMD_GP_GiftAmounts>(message, onGiftAmounts);
+    case Cmd::StationAddInfo:
+      return RoomManager::getRoomManager()->onNetGetStationAddInfo(
+          wire::readAll<CMD_GP_Station_AddInfo>(message.body));
+    case Cmd::MatchContact:
+      return withRecord<CMD_GP_SaveUserContactResult>(message, &MessageDelegate::onMatchContactDuiHuanRet,
+                                                      dispatcher());
+    case Cmd::MatchContactTip: return dispatcher()->onMatchQueryCanDuiHuanRet();
+    default: return;
+  }
+}
+
+}  // namespace landlord
