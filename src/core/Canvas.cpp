@@ -1,5 +1,7 @@
 #include "core/Canvas.h"
 
+#include <algorithm>
+
 #include "engine/Director.h"
 #include "engine/scene/Sprite.h"
 
@@ -32,6 +34,10 @@ float changeDy(float y) {
 
 Size sts(float width, float height) {
   return {changeDX(width), changeDy(height)};
+}
+
+float fitScale() {
+  return std::min(changeDX(1), 1.0f);
 }
 
 Ref<Sprite> CommonFunction::spriteWithSpriteTrimFrame(std::string_view frameName, float left, float right,

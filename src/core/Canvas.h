@@ -39,6 +39,9 @@ float changeDX(float x);
 float changeDy(float y);
 Size sts(float width, float height);
 
+/// The scale at which a group of pictures keeps its share of a window narrower than the canvas; else 1.
+float fitScale();
+
 namespace CommonFunction {
 
 /// The font size for a design font size.

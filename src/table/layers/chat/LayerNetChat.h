@@ -5,20 +5,18 @@
 #include <array>
 #include <string>
 
-#include "engine/scene/Layer.h"
+#include "ui/MenuLayer.h"
 
 namespace landlord {
 
 class ChatPage;
 class LayerNetChatRecord;
-class Menu;
-class MenuItem;
 class Sprite;
 class TextField;
 
 enum class ChatState { Phrases, Emoticons, History };
 
-class LayerNetChat : public Layer {
+class LayerNetChat : public MenuLayer<> {
  public:
   static Ref<LayerNetChat> create();
   LayerNetChat();
@@ -46,25 +44,24 @@ class LayerNetChat : public Layer {
   bool ccTouchBegan(const Touch& touch) override;
   void ccTouchMoved(const Touch& touch) override;
   void ccTouchEnded(const Touch& touch) override;
-  void ccTouchCancelled(const Touch& touch) override;
   void update(float seconds) override;
 
  private:
-  enum class TouchOwner { None, Menu, Page };
-
-  void addTabs(const Rect& frame);
+  MenuItem* addButton(Ref<MenuItem> button, Point place);
+  void addTabs();
   void addInputLine();
   void send(const std::string& text);
   void blinkWhileTyping();
 
+  Node* _window;  ///< Holds the content, which shrinks as one on a narrow screen.
   Sprite* _background;
-  Menu* _menu;
   TextField* _textField = nullptr;
   LayerNetChatRecord* _recordPage;
   std::array<ChatPage*, 3> _pages{};
   std::array<MenuItem*, 3> _tabs{};
   ChatState _chatState = ChatState::Phrases;
-  TouchOwner _touchOwner = TouchOwner::None;
+  bool _dragging = false;
+  bool _blinking = false;
   bool _inputEnabled = true;
 };
 

@@ -20,6 +20,16 @@ const char* boxName(int boxKind) {
 
 }  // namespace
 
+std::string boxPicture(int boxKind) {
+  const bool isBox = boxKind >= Property::kSilverBox && boxKind <= Property::kMysteryBox;
+  return PropertyManager::getFromAllListByID(isBox ? boxKind : Property::kSilverBox).picture;
+}
+
+std::string boxEarnedText(int boxKind) {
+  return fmt::format("恭喜您，打满{}局获得一个{}宝箱，\n摇动手机可打开宝箱，获得话费、金豆等奖励！",
+                     +Match::getMatch()->rubyInfo.cbBoxGamesNeeded, boxName(boxKind));
+}
+
 bool isBoxPrize(const CMD_GR_GameProp_Change& change) {
   return change.lChange == -1 &&
          (change.cbPrizeKind == kPrizeBeans || change.cbPrizeKind == kPrizePhoneCredit);

@@ -1,4 +1,4 @@
-// What a treasure box held, as the room reports it in a property change.
+// Treasure boxes: their pictures, and what the table says when one is earned and when it is opened.
 #pragma once
 
 #include <string>
@@ -9,6 +9,10 @@ namespace landlord {
 
 /// Values of `cbPrizeKind`.
 inline constexpr uint8_t kPrizeBeans = 2, kPrizePhoneCredit = 3;
+
+/// The frame of a box by its property id; the silver box's for any other id.
+std::string boxPicture(int boxKind);
+std::string boxEarnedText(int boxKind);
 
 /// Whether the change is a box that was opened to beans or to phone credit.
 bool isBoxPrize(const CMD_GR_GameProp_Change& change);

@@ -3,21 +3,22 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "engine/scene/Layer.h"
 
 namespace landlord {
 
+class HandSprite;
 class Label;
-class LayerResultMore;
 class LightItem;
 class LordRoleItem;
 class LordWinItem;
 class Menu;
+class MenuItem;
 class NumberItem;
 class SceneNetGame;
 class ScoreItem;
-class Sprite;
 struct CMD_GR_GameProp_Change;
 
 /// How often `n` can be halved before it is 1 or less: the bombs in a bomb multiple.
@@ -26,7 +27,7 @@ int log2(int n);
 class GameResult : public LayerColor {
  public:
   /// What the pointing hand is on.
-  enum class Focus { Quit, Continue, Details, BoxYes, BoxNo };
+  enum class Focus { Quit, Continue, Details };
 
   static Ref<GameResult> create();
   GameResult();
@@ -43,6 +44,7 @@ class GameResult : public LayerColor {
   void continuePlay20Set(int kind);
   /// Asks the server to open the box that is held, if any.
   void openBox();
+  /// Shows a change for which `isBoxPrize` holds.
   void onBoxOpenRet(const CMD_GR_GameProp_Change& change);
 
   /// Opens the details dialog.
@@ -58,19 +60,23 @@ class GameResult : public LayerColor {
   /// Enter and the arrows act while the panel is shown and no box of the table screen lies over it.
   void keyEnterClicked() override;
   void keyArrowClicked(Key arrow) override;
+  void update(float seconds) override;
 
  private:
   SceneNetGame& table() const;
+  bool takesKeys() const;
   void addFigures();
   void addButtons();
 
   /// True when the player won.
   bool setResult(bool fled);
   void setScores();
+  void setFigures();
   void play(bool fled, bool won);
   void showLights(bool show);
   void setFocus(Focus focus);
 
+  void showPrizeText(const std::string& text);
   void boxHide();
   void removeBoxPictures();
   void changeTable(bool byPlayer);
@@ -84,11 +90,14 @@ class GameResult : public LayerColor {
   NumberItem* _bombNumber = nullptr;
   NumberItem* _multipleNumber = nullptr;
   Menu* _menu = nullptr;
+  MenuItem* _quitItem = nullptr;
+  MenuItem* _continueItem = nullptr;
+  Node* _prizePlate;
   Label* _prizeLabel;
   ScoreItem* _prizeScore;
-  Sprite* _cursor;
+  HandSprite* _cursor;
   Focus _focus = Focus::Continue;
-  int _boxKind;
+  int _boxKind;  ///< The property id of the treasure box that is held, or Property::kNone.
 };
 
 }  // namespace landlord

@@ -26,8 +26,8 @@ class LayerHead : public Layer {
   void onNetUserLeft(int32_t dbid);
 
   /// The waiting layout, and the playing layout.
-  void setPos();
-  void setPlayPos();
+  void setPos() { place(false); }
+  void setPlayPos() { place(true); }
 
   /// Hides every mark and count of the last hand.
   void clear();
@@ -55,6 +55,7 @@ class LayerHead : public Layer {
   bool ccTouchBegan(const Touch& touch) override;
 
  private:
+  void place(bool playing);
   HeadItem* headOfChair(int chair) const;
 
   std::array<HeadItem*, 3> _heads{};

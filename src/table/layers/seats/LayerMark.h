@@ -60,7 +60,7 @@ class LayerMark : public Layer {
     Label* label = nullptr;
   };
 
-  Figure addFigure(const char* caption, float x);
+  Figure addFigure(const char* caption, float captionX, float labelX);
   void popMultiple(int multiple);
 
   NumberItem* _multipleNumber;

@@ -1,0 +1,177 @@
+#include "table/layers/chat/LayerNetChat.h"
+
+#include "core/Canvas.h"
+#include "engine/scene/Action.h"
+#include "engine/scene/Sprite.h"
+#include "net/NetManager.h"
+#include "table/layers/chat/ChatPage.h"
+#include "ui/Style.h"
+#include "ui/controls/BoundedTextField.h"
+#include "ui/controls/FrameImageMenuItem.h"
+
+namespace landlord {
+namespace {
+
+// The window's own points, 1280 x 720 with y up.
+constexpr Point kFrame{640, 274};
+constexpr Point kClose{1110, 668};
+constexpr Point kInput{550, 548}, kSend{1010, 548};
+constexpr Point kFirstTab{280, 456};
+constexpr float kTabStep = 184;
+
+struct TabFrames {
+  const char* other;
+  const char* current;
+};
+constexpr std::array<TabFrames, 3> kTabs{{{"phrase2.png", "phrase1.png"},
+                                          {"expression2.png", "expression1.png"},
+                                          {"chatrecord2.png", "chatrecord1.png"}}};
+
+constexpr int kDepthMenu = 1, kDepthTyped = 2;
+constexpr int kMaxCharacters = 64;
+constexpr float kTypedShare = 0.9f;  ///< Of the input box's width.
+constexpr float kBlinkSeconds = 0.25f;
+
+}  // namespace
+
+Ref<LayerNetChat> LayerNetChat::create() {
+  return make<LayerNetChat>();
+}
+
+LayerNetChat::LayerNetChat() {
+  SpriteFrameCache::loadSheet(kChatSheet);
+  _window = addChild(Node::create(), changePoint(0.5f, 0.5f));
+  _window->setContentSize(kDesignSize);
+  _window->setAnchor(kAnchorCentre);
+  _window->setScale(fitScale());
+
+  _background = _window->addChild(Sprite::createFromFile("Image/chat/chat_bg.png"), kDesignSize.centre());
+  _window->addChild(Sprite::create("chat_kuang.png"), kFrame);
+  _recordPage = _window->addChild(LayerNetChatRecord::create());
+  _pages = {_window->addChild(LayerNetChatPhrase::create()), _window->addChild(LayerNetChatExpress::create()),
+            _recordPage};
+
+  addMenu(kDepthMenu);
+  addButton(FrameImageMenuItem::itemFromNormalImageFrame("close0.png", "close1.png", [this] { onClose(); }),
+            kClose);
+  addInputLine();
+  addTabs();
+  SetChatState(ChatState::Phrases);
+
+  scheduleUpdate();
+  setVisible(false);
+}
+
+MenuItem* LayerNetChat::addButton(Ref<MenuItem> button, Point place) {
+  button->setScale(fitScale());
+  return menu()->addChild(std::move(button), _window->toParent().apply(place));
+}
+
+void LayerNetChat::addTabs() {
+  for (size_t i = 0; i < kTabs.size(); ++i) {
+    const auto turn = [this, i] { SetChatState(static_cast<ChatState>(i)); };
+    _tabs[i] =
+        addButton(FrameImageMenuItem::itemFromNormalImageFrame(kTabs[i].other, "", kTabs[i].current, turn),
+                  kFirstTab + Point{kTabStep * static_cast<float>(i), 0});
+  }
+}
+
+void LayerNetChat::addInputLine() {
+  const MenuItem* box = addButton(FrameImageMenuItem::itemFromNormalImageFrame(
+                                      "chat_text_input.png", "", [this] { menuInputCallback(); }),
+                                  kInput);
+  addButton(
+      FrameImageMenuItem::itemFromNormalImageFrame("send1.png", "send2.png", [this] { menuSendCallback(); }),
+      kSend);
+  _textField = addChild(
+      BoundedTextField::textFieldWithMyPlaceHolder("", kTextFont, CommonFunction::GetValueByDev(12),
+                                                   kMaxCharacters, kTypedShare * box->boundingBox().width),
+      box->position(), kDepthTyped);
+  _textField->setColor(kBrownText);
+}
+
+void LayerNetChat::AddChatRecord(const std::string& line) {
+  _recordPage->AddChatRecord(line);
+}
+
+void LayerNetChat::onShow() {
+  registerTouches(kModalTouchPriority, true);
+  setVisible(true);
+}
+
+void LayerNetChat::onClose() {
+  unregisterTouches();
+  setVisible(false);
+  _textField->detachWithIME();
+}
+
+void LayerNetChat::SetText(const std::string& text) {
+  _textField->insertText(text);
+}
+
+void LayerNetChat::SetChatState(ChatState state) {
+  _chatState = state;
+  for (size_t i = 0; i < _pages.size(); ++i) {
+    const bool current = _pages[i] == &page();
+    _pages[i]->setVisible(current);
+    _tabs[i]->setEnabled(!current);
+  }
+}
+
+void LayerNetChat::menuInputCallback() {
+  if (!_inputEnabled)
+    _textField->setString("本服务器不允许输入聊天消息");
+  else if (_textField->isAttached())
+    _textField->detachWithIME();
+  else
+    _textField->attachWithIME();
+}
+
+void LayerNetChat::menuSendCallback() {
+  if (!_inputEnabled) return;
+  send(_textField->getString());
+  _textField->setString("");
+}
+
+void LayerNetChat::send(const std::string& text) {
+  if (text.empty()) return;
+  NetManager::getNetManager()->sendChatMsg(text);
+  onClose();
+}
+
+bool LayerNetChat::ccTouchBegan(const Touch& touch) {
+  MenuLayer::ccTouchBegan(touch);
+  _dragging = !menuHasTouch() && _background->hitTest(touch.location);
+  if (_dragging)
+    page().beginDrag(_window->convertToNodeSpace(touch.location));
+  else if (!menuHasTouch())
+    onClose();
+  return true;
+}
+
+void LayerNetChat::ccTouchMoved(const Touch& touch) {
+  MenuLayer::ccTouchMoved(touch);
+  if (_dragging) page().drag(_window->convertToNodeSpace(touch.location));
+}
+
+void LayerNetChat::ccTouchEnded(const Touch& touch) {
+  MenuLayer::ccTouchEnded(touch);
+  if (std::exchange(_dragging, false)) send(page().endDrag(_window->convertToNodeSpace(touch.location)));
+}
+
+void LayerNetChat::update(float /*seconds*/) {
+  page().undateState();
+  blinkWhileTyping();
+}
+
+void LayerNetChat::blinkWhileTyping() {
+  if (_blinking == _textField->isAttached()) return;
+  _blinking = !_blinking;
+  _textField->stopAllActions();
+  _textField->setOpacity(kOpaque);
+  if (_blinking)
+    _textField->runAction(
+        act::forever(act::sequence({act::fadeOut(kBlinkSeconds), act::fadeIn(kBlinkSeconds)})));
+}
+
+}  // namespace landlord

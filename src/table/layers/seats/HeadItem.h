@@ -1,0 +1,74 @@
+// One seat's figure: the player's head and name, the marks and the count around it, and its two bubbles.
+// It starts hidden.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Node.h"
+
+namespace landlord {
+
+class ChatItem;
+class HeadAnimation;
+class Label;
+class NetUser;
+class NumberItem;
+class SpanTimeAnimation;
+class Sprite;
+class UserInfoItem;
+
+class HeadItem : public Node {
+ public:
+  /// In a shake room the two other seats also tell how far away their players are.
+  static Ref<HeadItem> create(int seat, bool shakeRoom);
+  HeadItem(int seat, bool shakeRoom);
+
+  void setByUser(NetUser& user);
+  /// The own seat's ready text stands above the head while it waits, and beside it at the window's edge.
+  void setPlaying(bool playing);
+
+  void setLord(bool isLord);
+  /// A negative count hides it.
+  void setLeftCard(int count);
+  void hideLeftCard() { setLeftCard(-1); }
+  /// A kind other than 2 or 4 leaves the mark as it is.
+  void setJiaBei(int kind, bool pop);
+  void hideJiaBei();
+  /// A kind other than 2 or 4 shows the picture that the mark had.
+  void setMingPai(int kind, bool pop);
+  void hideMingPai();
+  void playAlarm();
+
+  void showChat(const std::string& text);
+  /// Shows the bubble that tells about the seat's player, if there is one.
+  void headClick();
+  void hideUserInfo();
+
+  /// A puff of smoke over the head, after which its picture is set anew.
+  void changeToLord();
+  void changeToNormal();
+
+ private:
+  Sprite* addMark(const char* frame, Point offset);
+  void addDistance();
+  void setHead(NetUser& user);
+  void transform(bool backwards);
+  NetUser* user() const;
+
+  int _seat;
+  HeadAnimation* _headAnimation;
+  Sprite* _offlineSprite;
+  Sprite* _readySprite;
+  Sprite* _lordSprite;
+  Sprite* _jiaBeiSprite;
+  Sprite* _mingSprite;
+  Sprite* _leftCardBack;
+  NumberItem* _leftCardNumber;
+  Label* _nameLabel;
+  Label* _distanceLabel = nullptr;
+  SpanTimeAnimation* _alarmAnimation;
+  UserInfoItem* _userInfoItem;
+  ChatItem* _chatItem;
+};
+
+}  // namespace landlord
