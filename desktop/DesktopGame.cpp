@@ -1,0 +1,46 @@
+#include "desktop/DesktopGame.h"
+
+#include "app/GameApp.h"
+#include "core/BuildSettings.h"
+#include "engine/Random.h"
+
+namespace landlord {
+
+std::unique_ptr<DesktopGame> DesktopGame::launch(const Options& options, LocalServer::Mode mode,
+                                                 std::string& error) {
+  const auto fail = [&error](std::string reason) {
+    error = std::move(reason);
+    return nullptr;
+  };
+  GameApp& app = *GameApp::getGameApp();
+  if (options.seed) Random::seed(*options.seed);
+  if (!app.setFolders("", options.dataDir)) return fail("cannot write to the data folder " + options.dataDir);
+
+  auto host = DesktopHost::create(options.dataDir, options.hostProfile);
+  if (!host) return fail("cannot use the host profile " + options.hostProfile);
+
+  std::unique_ptr<LocalServer> server;
+  if (options.hallHost.empty()) {
+    server = LocalServer::start(mode, std::filesystem::path(options.dataDir) / "server", options.seed);
+    if (!server) return fail("cannot start the built-in server");
+    BuildSettings::overrideHall(LocalServer::kAddress, server->port());
+  } else {
+    BuildSettings::overrideHall(options.hallHost, options.hallPort);
+  }
+
+  app.setHost(host.get());
+  app.nativeInit(options.size.width, options.size.height);
+  return std::unique_ptr<DesktopGame>(new DesktopGame(std::move(host), std::move(server)));
+}
+
+DesktopGame::~DesktopGame() {
+  GameApp::getGameApp()->shutdown();
+}
+
+void DesktopGame::step() {
+  _host->update();
+  if (_server) _server->settle();
+  GameApp::getGameApp()->step();
+}
+
+}  // namespace landlord

@@ -1,0 +1,143 @@
+// Pixels read back from the real renderer.
+
+#include "engine/scene/Label.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
+#include "tests/engine/Stage.h"
+
+namespace landlord {
+namespace {
+
+constexpr Color kRed{255, 0, 0};
+constexpr Color kBlue{0, 0, 255};
+
+class DrawingTest : public Stage {
+ protected:
+  void SetUp() override {
+    std::string error;
+    window = Window::open(Window::Kind::Offscreen, {400, 200}, error);
+    ASSERT_TRUE(window) << error;
+    director.setFrameSize({400, 200});
+    director.setDesignResolution({400, 200}, ResolutionPolicy::ShowAll);
+    loadSheet();
+  }
+
+  void draw() {
+    director.draw();
+    shot = window->capture();
+  }
+
+  /// y points up, as in the scene.
+  Color at(int x, int y) const {
+    const uint8_t* pixel = &shot.rgb[((shot.height - 1 - y) * shot.width + x) * 3];
+    return {pixel[0], pixel[1], pixel[2]};
+  }
+
+  std::unique_ptr<Window> window;
+  Screenshot shot;
+};
+
+TEST_F(DrawingTest, DrawsByDepthThenOrderAndBatchesOnlyWhereThatShowsTheSame) {
+  scene->addChild(Sprite::create("f1.png"), Point{10, 10}, 1);
+  scene->addChild(Sprite::create("f0.png"), Point{15, 10});
+  scene->addChild(LayerColor::create(kBlue, kOpaque, {10, 20}), Point{15, 0});
+  for (float x = 100; x < 400; x += 50) {
+    scene->addChild(Sprite::create("f0.png"), Point{x, 100}, 2);
+    scene->addChild(Label::create("字", "Arial", 20), Point{x, 150}, 2);
+  }
+  draw();
+  EXPECT_EQ(at(17, 10), kWhite);
+  EXPECT_EQ(at(22, 10), kBlue);
+  EXPECT_EQ(director.drawCalls(), 3);
+}
+
+TEST_F(DrawingTest, TintMultipliesFlipsMirrorAndAShadeSparesItsChildren) {
+  Node* shade = scene->addChild(LayerColor::create(kWhite, 51));
+  Sprite* sprite = shade->addChild(Sprite::create("both.png"), Point{20, 10});
+  sprite->setFlipX(true);
+  sprite->setColor({100, 200, 50});
+  shade->addChild(Sprite::create("absent.png"));
+  draw();
+  EXPECT_EQ(at(5, 10), (Color{100, 200, 50}));
+  EXPECT_EQ(at(35, 10), (Color{100, 0, 0}));
+  EXPECT_EQ(at(100, 100), (Color{51, 51, 51}));
+  EXPECT_THAT(Assets::missing(), testing::ElementsAre("absent.png"));
+}
+
+TEST_F(DrawingTest, ClipsNestAndEndWithTheirSubtree) {
+  Node* outer = scene->addChild(Node::create(), Point{100, 0});
+  outer->setClip({0, 0, 100, 200});
+  Node* inner = outer->addChild(LayerColor::create(kRed, kOpaque));
+  inner->setClip({50, 0, 200, 100});
+  scene->addChild(LayerColor::create(kBlue, kOpaque, {10, 10}));
+  draw();
+  EXPECT_EQ(at(150, 99), kRed);
+  for (const auto& [x, y] : {std::pair{149, 50}, {200, 50}, {150, 100}})
+    EXPECT_EQ(at(x, y), kBlack) << x << ", " << y;
+  EXPECT_EQ(at(5, 5), kBlue);
+}
+
+TEST_F(DrawingTest, ShowAllLeavesBarsAndNoBorderCuts) {
+  scene->addChild(LayerColor::create(kRed, kOpaque));
+  director.setDesignResolution({100, 100}, ResolutionPolicy::ShowAll);
+  draw();
+  EXPECT_EQ(at(99, 100), kBlack);
+  EXPECT_EQ(at(100, 100), kRed);
+  EXPECT_EQ(director.toWindow({100, 0}), (Point{0, 100}));
+  director.setDesignResolution({100, 100}, ResolutionPolicy::NoBorder);
+  draw();
+  EXPECT_EQ(at(0, 100), kRed);
+  EXPECT_EQ(director.toWindow({0, 0}), (Point{0, 75}));
+}
+
+TEST_F(DrawingTest, TextIsRasterisedForTheRealResolution) {
+  Label* label = scene->addChild(Label::create("斗地主 7", "Arial", 80), Point{200, 100});
+  draw();
+  const Screenshot atFullSize = shot;
+  EXPECT_GT(std::ranges::count(shot.rgb, 255), 3000);
+
+  director.setDesignResolution({100, 50}, ResolutionPolicy::ShowAll);
+  label->setFontSize(20);
+  label->setPosition(50, 25);
+  draw();
+  EXPECT_TRUE(shot == atFullSize);
+}
+
+TEST_F(DrawingTest, EverythingComesBackAfterALostContextOrAFloodOfGlyphs) {
+  write("digits.fnt",
+        "common lineHeight=40\npage id=0 file=\"sheet.png\"\n"
+        "char id=55 x=0 y=0 width=40 height=40 xoffset=0 yoffset=0 xadvance=60\n");
+  scene->addChild(BitmapLabel::create("7?7", "digits.fnt"), Point{30, 10});
+  Label* label = scene->addChild(Label::create("斗地主", "Arial", 40), Point{200, 100});
+  draw();
+  const Screenshot before = shot;
+  EXPECT_EQ(at(25, 10), kBlack);
+  EXPECT_EQ(at(35, 10), kRed);
+
+  ASSERT_TRUE(window->renewContext());
+  director.restoreContext();
+  draw();
+  EXPECT_TRUE(shot == before);
+
+  for (float size = 140; size >= 40; --size) {
+    label->setFontSize(size);
+    director.draw();
+  }
+  draw();
+  EXPECT_TRUE(shot == before);
+}
+
+TEST(LabelTest, MeasuresWrapsAndShrinksAtOnce) {
+  EXPECT_EQ(Label::create("斗地\n主", "Arial", 20)->contentSize(), (Size{40, 50}));
+  EXPECT_GT(Label::measure("a ", "Arial", 20), Label::measure("a", "Arial", 20));
+  const auto lines = [](const char* text) {
+    return Label::create(text, "Arial", 20, {80, 0}, Align::Left)->contentSize().height / 25;
+  };
+  EXPECT_EQ(lines("一二三四"), 1);
+  EXPECT_EQ(lines("一二三四，五六七"), 3) << "no line opens with a comma";
+  EXPECT_EQ(lines("aaa aaaaa aaa"), 3) << "words stay whole";
+  EXPECT_EQ(lines("\xff\xe4"), 1);
+}
+
+}  // namespace
+}  // namespace landlord
