@@ -13,9 +13,8 @@ constexpr float kFontSize = 20;
 constexpr float kTextWidth = 0.9f;  ///< Of the bubble's.
 constexpr float kShownSeconds = 4;
 
-// How far the text lies above the bubble's centre, as fractions of the window's height.
+/// How far the text lies above the bubble's centre, as a fraction of the window's height.
 constexpr float kRise = -0.01f;
-constexpr float kMirroredRise = 0.03f;
 
 }  // namespace
 
@@ -26,8 +25,9 @@ Ref<UserInfoItem> UserInfoItem::create(int seat) {
 UserInfoItem::UserInfoItem(int seat) {
   const bool mirrored = seat == kMirroredSeat;
   const Size bubble = addChild(Sprite::create(mirrored ? "chat_y.png" : "chat_z.png"))->contentSize();
-  _label = addChild(Label::create("", kTextFont, kFontSize, {kTextWidth * bubble.width, bubble.height}, Align::Left, VAlign::Centre),
-                    changePoint(0, mirrored ? kMirroredRise : kRise), 1);
+  _label = addChild(Label::create("", kTextFont, kFontSize, {kTextWidth * bubble.width, bubble.height},
+                                  Align::Left, VAlign::Centre),
+                    changePoint(0, kRise), 1);
   setVisible(false);
 }
 

@@ -13,10 +13,10 @@ namespace landlord {
 namespace {
 
 // The window's own points, 1280 x 720 with y up.
-constexpr Point kFrame{640, 274};
+constexpr Point kFrame{640, 241};
 constexpr Point kClose{1110, 668};
-constexpr Point kInput{550, 548}, kSend{1010, 548};
-constexpr Point kFirstTab{280, 456};
+constexpr Point kInput{550, 540}, kSend{1020, 540};
+constexpr Point kFirstTab{284, 448};
 constexpr float kTabStep = 184;
 
 struct TabFrames {
