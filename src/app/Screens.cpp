@@ -1,11 +1,16 @@
 #include "app/Screens.h"
 
 #include "core/Navigation.h"
+#include "table/controller/CGameView.h"
+#include "table/screen/SceneNetGame.h"
 
 namespace landlord {
 
 void registerScreens() {
   // One line for each screen: Navigation::registerScreen(UI_Logo, SceneLogo::scene);
+  Navigation::registerScreen(UI_Game, SceneNetGame::scene);
+  // A room sends its settings before there is a table screen, so the controller has to be listening.
+  CGameView::getGameView();
 }
 
 }  // namespace landlord

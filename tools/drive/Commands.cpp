@@ -7,6 +7,7 @@
 
 #include "core/NetUser.h"
 #include "engine/Assets.h"
+#include "table/controller/CGameView.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Samples.h"
 
@@ -94,7 +95,16 @@ std::string shot(Driver& driver, const std::string& file) {
 
 std::string state(Driver& driver, const std::string& /*arguments*/) {
   const int drawCalls = driver.draw();
+  const CGameView& view = *CGameView::getGameView();
+  const bool atTable = driver.screen() == "table";
+  Json hand = Json::array();
+  if (atTable && view.isPlaying())
+    for (const SSlandlordCard& card : view.player(view.m_myChair).m_lstHoldCards)
+      hand.push_back({card.cbValue, card.cbColor});
   return oneLine({{"screen", driver.screen()},
+                  {"phase", atTable ? view.m_sEnvironment.nGameState : int{enGame_Free}},
+                  {"myTurn", atTable && view.IsMeOutCard() && view.isFaPaiOver()},
+                  {"hand", hand},
                   {"beans", NetUser::getMyNetUser()->getBean()},
                   {"texts", driver.texts()},
                   {"missing", Assets::missing()},

@@ -24,6 +24,7 @@
 #include "table/layers/controls/LayerDelegate.h"
 #include "table/layers/notices/LayerBid.h"
 #include "table/layers/notices/LayerMission.h"
+#include "table/layers/result/BoxPrize.h"
 #include "table/layers/result/GameResult.h"
 #include "table/layers/seats/LayerHead.h"
 #include "table/layers/seats/LayerMark.h"
@@ -39,9 +40,6 @@ namespace {
 constexpr const char* kSheets[] = {"Image/gamedesk/desk.plist", "Image/animation/animation1.plist",
                                    "Image/cards/card.plist", "Image/cards/card1.plist",
                                    "Image/add/add.plist"};
-
-/// The argument of the shake that opens a treasure box.
-constexpr int kShakeForBox = 2;
 
 }  // namespace
 
@@ -149,7 +147,7 @@ void SceneNetGame::pollShake() {
   YaoYiYaoInfo& shake = GlobalData::getGlobalData()->shake;
   if (shake.status != YaoYiYaoInfo::Status::Located) return;
   shake.status = YaoYiYaoInfo::Status::Idle;
-  if (shake.argument != kShakeForBox || !isResultShown()) return;
+  if (shake.argument != kShakeOpensBox || !isResultShown()) return;
   Log::info("开宝箱回调,打开箱子");
   getGameResult()->openBox();
 }

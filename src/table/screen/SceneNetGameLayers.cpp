@@ -1,4 +1,5 @@
 // The getters of the table's layers.
+#include "engine/Log.h"
 #include "table/layers/cards/LayerAnimation.h"
 #include "table/layers/cards/LayerFaPai.h"
 #include "table/layers/cards/LayerMsgBoxChooseLaizi.h"
@@ -106,6 +107,14 @@ LayerMsgBoxYesOrNo* SceneNetGame::getLayerMsgBoxYesOrNo() {
 
 LayerMsgBoxTip* SceneNetGame::getLayerMsgBoxTip() {
   return _textBox.get();
+}
+
+void SceneNetGame::showSettings() {
+  Log::warning("SceneNetGame::showSettings there is no settings dialog");
+}
+
+void SceneNetGame::notifyFriend() {
+  Log::warning("SceneNetGame::notifyFriend there is no invitation box");
 }
 
 }  // namespace landlord

@@ -7,6 +7,9 @@
 
 namespace landlord {
 
+/// The argument of the shake request that opens a box.
+inline constexpr int kShakeOpensBox = 2;
+
 /// Values of `cbPrizeKind`.
 inline constexpr uint8_t kPrizeBeans = 2, kPrizePhoneCredit = 3;
 

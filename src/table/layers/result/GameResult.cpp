@@ -51,7 +51,6 @@ enum Tag { kTagBox = 1, kTagShake, kTagDetails = 10001 };
 
 constexpr uint8_t kShade = 100;
 constexpr int kDetailsTouchPriority = -131;
-constexpr int kShakeOpensBox = 2;
 constexpr int kFleeTipSeconds = 10;
 constexpr float kChangeTableSeconds = 5;
 constexpr std::string_view kChangeTableTimer = "changeTable";
