@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/CommonFunction.h"
+#include "engine/Utf8.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "ui/Style.h"
@@ -27,7 +28,8 @@ std::optional<std::string_view> takeCode(std::string_view& text) {
 /// Takes the first character, always at least a byte. A control character would break the line, so it
 /// becomes a blank.
 std::string_view takeCharacter(std::string_view& text) {
-  const size_t length = std::max<size_t>(CommonFunction::subString(text, 1).size(), 1);
+  size_t length = 1;
+  while (length < text.size() && Utf8::isContinuation(text[length])) ++length;
   const std::string_view character = text.substr(0, length);
   text.remove_prefix(character.size());
   return static_cast<unsigned char>(character.front()) < ' ' ? " " : character;

@@ -1,0 +1,164 @@
+#include "core/RoomManager.h"
+#include "tests/ui/Stage.h"
+#include "ui/controls/BoundedTextField.h"
+#include "ui/controls/ImageButton.h"
+#include "ui/controls/MenuItemScaleBig.h"
+#include "ui/controls/PagedScrollLayer.h"
+#include "ui/controls/PriorityMenu.h"
+#include "ui/controls/ProgressBar.h"
+#include "ui/controls/ScrollItems.h"
+#include "ui/controls/TableLayer.h"
+
+namespace landlord {
+namespace {
+
+using Controls = Stage;
+
+void slide(TouchNode& node, Point from, std::initializer_list<Point> path) {
+  node.ccTouchBegan({from, from, from});
+  for (const Point to : path) node.ccTouchMoved({to, from, from});
+  node.ccTouchEnded({*std::rbegin(path), from, from});
+}
+
+TEST_F(Controls, ImageButtonFiresOnlyForAPressThatNeverLeftIt) {
+  const Point inside{300, 300}, outside{600, 600};
+  ImageButton& button = *scene->addChild(ImageButton::create("confirm0.png", "", record('b')), inside);
+  slide(button, inside, {outside, inside});
+  slide(button, outside, {inside});
+  button.ccTouchBegan({inside, inside, inside});
+  button.ccTouchCancelled({inside, inside, inside});
+  EXPECT_FALSE(button.isPressed());
+  EXPECT_EQ(calls, "");
+  slide(button, inside, {inside});
+  EXPECT_EQ(calls, "b");
+}
+
+TEST_F(Controls, PriorityMenuPrefersTheFrontItemAndObeysItsArea) {
+  PriorityMenu* menu = scene->addChild(PriorityMenu::create());
+  const auto add = [&](char letter, Point at, int depth) {
+    return menu->addChild(MenuItemScaleBig::create(Sprite::create("confirm0.png"), record(letter)), at, depth);
+  };
+  const Point low{640, 144}, high{640, 540};
+  add('a', low, 0);
+  add('b', low, 1);
+  add('c', low, 1);
+  add('d', low, 2)->setEnabled(false);
+  add('h', high, 0);
+
+  tap(low);
+  tap(high);
+  menu->setArea(PriorityMenu::AreaType::Narrow);
+  tap(low);
+  tap(high);
+  EXPECT_EQ(calls, "bhb");
+}
+
+struct Card : TouchNode {
+  void ccTouchEnded(const Touch&) override { heard = "tap"; }
+  void ccTouchCancelled(const Touch&) override { heard = "cancel"; }
+  std::string heard;
+};
+
+TEST_F(Controls, PagesTurnOnLongDragsAndShortOnesAreTaps) {
+  PagedScrollLayer* pager = scene->addChild(PagedScrollLayer::create());
+  ScrollItems* grid = pager->addChild(ScrollItems::create());
+  Card* card = grid->addChild(make<Card>(), 0, 3);  // The other tags have no item.
+  grid->setData(7, 3, 2);
+  pager->setScrollNode(grid);
+  pager->SetScissorParam({340, 100, 600, 400});
+  pager->setTotalPage(grid->getTotalPage());
+  pager->setPage(0);
+  pager->hide();
+  pager->show(-130);
+
+  struct Case {
+    float distance;
+    int page;
+    const char* heard;
+  };
+  for (const auto& [distance, page, heard] : {Case{100, 0, "cancel"}, {-20, 0, "tap"}, {-40, 0, "cancel"},
+                                              {-41, 1, "cancel"}, {-100, 1, "cancel"}, {29, 1, "tap"}}) {
+    SCOPED_TRACE(distance);
+    drag({640, 300}, {640 + distance, 300});
+    drag({640, 300}, {900, 300});  // Refused: the content still slides.
+    wait(0.6);
+    EXPECT_EQ(card->heard, heard);
+    EXPECT_NEAR(grid->position().x, 340 - 600 * page, 0.01);
+  }
+  drag({100, 300}, {300, 300});
+  drag({640, 300}, {900, 300}, TouchPhase::Cancelled);
+  wait(0.6);
+  EXPECT_NEAR(grid->position().x, -260, 0.01);
+  EXPECT_THAT(frames(*pager), testing::ElementsAre("pageselect.png", "pageselectfocus.png"));
+}
+
+TEST_F(Controls, GridLeavesEqualGaps) {
+  ScrollItems grid;
+  EXPECT_EQ(grid.getTotalPage(), 0);
+  grid.setScissorArea({0, 100, 600, 400});
+  grid.setData(6, 3, 2);
+  EXPECT_EQ(grid.getTotalPage(), 1);
+  Node item;
+  item.setContentSize({180, 150});
+  grid.setPos(item, 4);
+  EXPECT_FLOAT_EQ(item.position().x, 210);
+  EXPECT_FLOAT_EQ(item.position().y, 500 - 200.0f / 3 - 150);
+  grid.setPos(item, 7);
+  EXPECT_FLOAT_EQ(item.position().x, 810);
+}
+
+TEST_F(Controls, TextFieldCountsCharactersMasksAndShowsItsEnd) {
+  auto* name = scene->addChild(BoundedTextField::textFieldWithMyPlaceHolder("请输入您的昵称", "Arial", 20, 5, 65));
+  name->attachWithIME();
+  Input::insertText("一二三四");
+  Input::insertText("五六\n七");
+  EXPECT_EQ(name->getString(), "一二三四五");
+  EXPECT_EQ(name->text(), "三四五");
+  EXPECT_FALSE(name->isAttached());
+  name->setString("");
+  EXPECT_EQ(name->text(), "请输入您的昵称");
+
+  const auto password = BoundedTextField::textFieldWithMyPlaceHolder("", "Arial", 20, 15, 200, true);
+  password->insertText("密码a");
+  EXPECT_EQ(password->text(), "***");
+}
+
+TEST_F(Controls, SliderFollowsItsKnobWithinTheTrack) {
+  ProgressBar& bar =
+      *scene->addChild(ProgressBar::create("set_slideback.png", "set_redslide", "set_blue", 50), Point{300, 200});
+  const float travel = bar.contentSize().width - 10;
+  const auto moveKnob = [&](float by) {
+    const Point knob = bar.getBindingRect().centre();
+    slide(bar, knob, {knob + Point{by, 0}});
+    return bar.getValue();
+  };
+  slide(bar, {310, 210}, {{400, 210}});
+  EXPECT_EQ(bar.getValue(), 50);
+  EXPECT_EQ(moveKnob(travel / 4), 75);
+  EXPECT_EQ(moveKnob(travel), 100);
+  EXPECT_EQ(moveKnob(-2 * travel), 0);
+  for (int value = 0; value <= 100; ++value) {
+    bar.setByValue(value);
+    EXPECT_EQ(moveKnob(0), value);
+  }
+}
+
+TEST_F(Controls, TabsSwitchPagesAndTheStationArea) {
+  TableLayer* tabs = scene->addChild(TableLayer::create(600, 300, {640, 300}), 0, TableLayer::kTagStationTabs);
+  const Ref<Layer> first = Layer::create(), second = Layer::create();
+  tabs->addPage("confirm", first);
+  tabs->addPage("cancel", second);
+  tap(Point{700, 470});
+  tabs->switchPage(2);
+  EXPECT_TRUE(!first->isVisible() && second->isVisible());
+  EXPECT_EQ(RoomManager::getRoomManager()->area, enStationArea::Laizi);
+
+  tabs->setIsEnable(false);
+  tap(Point{580, 470});
+  EXPECT_TRUE(!first->isVisible() && !second->isVisible());
+  tabs->setIsEnable(true);
+  EXPECT_TRUE(!first->isVisible() && second->isVisible());
+}
+
+}  // namespace
+}  // namespace landlord
