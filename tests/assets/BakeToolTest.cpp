@@ -18,7 +18,8 @@ class BakeTool : public testing::Test {
   BakeTool() {
     Assets::setRoot(root_ / "out");
     write("art/theme.svg", "<svg/>");
-    write("art/drawings/dot.svg", R"(<svg><params fill="red"/><rect width="{w}" height="{h}" fill="{fill}"/></svg>)");
+    write("art/drawings/dot.svg",
+          R"(<svg><params fill="red"/><rect width="{w}" height="{h}" fill="{fill}"/></svg>)");
     write("art/sheets/a/a/dots.txt", "dot{1..2}.png 4x3 dot fill=[red|blue]");
     write("sound/instruments.txt", "bell tones=1:1:4");
   }

@@ -34,9 +34,11 @@ struct Measures {
 /// Needs the mixer open, which gives 16-bit stereo at 44100 Hz.
 Measures measure(const std::string& name) {
   constexpr std::size_t kStretch = 8820;
-  const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk(Mix_LoadWAV(Assets::path(name).c_str()), Mix_FreeChunk);
+  const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk(Mix_LoadWAV(Assets::path(name).c_str()),
+                                                                   Mix_FreeChunk);
   if (!chunk) return {};
-  Measures measures{.fingerprint = std::hash<std::string_view>()({reinterpret_cast<char*>(chunk->abuf), chunk->alen})};
+  Measures measures{.fingerprint =
+                        std::hash<std::string_view>()({reinterpret_cast<char*>(chunk->abuf), chunk->alen})};
   double power = 0;
   std::size_t count = 0;
   for (const int16_t sample : std::span(reinterpret_cast<int16_t*>(chunk->abuf), chunk->alen / 2)) {
@@ -51,7 +53,8 @@ Measures measure(const std::string& name) {
 }
 
 TEST(BakedAssets, EverySheetAndPictureLoads) {
-  for (const std::string& sheet : packaged(".plist")) EXPECT_TRUE(SpriteFrameCache::loadSheet(sheet)) << sheet;
+  for (const std::string& sheet : packaged(".plist"))
+    EXPECT_TRUE(SpriteFrameCache::loadSheet(sheet)) << sheet;
   for (const char* ending : {".png", ".jpg"})
     for (const std::string& picture : packaged(ending)) TextureCache::load(picture);
   const BitmapFont& clock = BitmapFont::load("Image/gamedesk/number.fnt");
@@ -75,8 +78,8 @@ TEST(BakedAssets, TheWholeDeckIsThereInBothSizes) {
 }
 
 TEST(BakedAssets, BackgroundsFillTheScreenWhateverTheirDensity) {
-  for (const char* name : {"Image/background/BackGround.png", "Image/background/bg_03.png", "Image/gamedesk/deskback.jpg",
-                           "Image/loading/Movralogo.png"}) {
+  for (const char* name : {"Image/background/BackGround.png", "Image/background/bg_03.png",
+                           "Image/gamedesk/deskback.jpg", "Image/loading/Movralogo.png"}) {
     const Texture* texture = TextureCache::load(name);
     ASSERT_TRUE(texture) << name;
     EXPECT_EQ(texture->pixels.width / texture->density, 1280) << name;

@@ -35,20 +35,25 @@ Packing pack(const Sheet& sheet, const std::vector<Bitmap>& bitmaps) {
     }
     if (trial.width * trial.height < best.width * best.height) best = std::move(trial);
   }
-  if (best.width > kLongestSide) fail(sheet.path, fmt::format("the frames do not fit in {0} x {0} pixels", kLongestSide));
+  if (best.width > kLongestSide)
+    fail(sheet.path, fmt::format("the frames do not fit in {0} x {0} pixels", kLongestSide));
   return best;
 }
 
 std::string plist(const Sheet& sheet, const Packing& packing, const std::string& texture) {
-  std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n<key>frames</key><dict>\n";
+  std::string text =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n<key>frames</key><dict>\n";
   for (std::size_t at = 0; at < packing.cells.size(); ++at) {
     const stbrp_rect& cell = packing.cells[at];
-    text += fmt::format("<key>{}</key><dict><key>frame</key><string>{{{{{},{}}},{{{},{}}}}}</string></dict>\n",
-                        sheet.pictures[at].name, cell.x + kMargin, cell.y + kMargin, cell.w - 2 * kMargin,
-                        cell.h - 2 * kMargin);
+    text +=
+        fmt::format("<key>{}</key><dict><key>frame</key><string>{{{{{},{}}},{{{},{}}}}}</string></dict>\n",
+                    sheet.pictures[at].name, cell.x + kMargin, cell.y + kMargin, cell.w - 2 * kMargin,
+                    cell.h - 2 * kMargin);
   }
-  return text + fmt::format("</dict>\n<key>metadata</key><dict><key>textureFileName</key><string>{}</string></dict>\n"
-                            "</dict></plist>\n", texture);
+  return text + fmt::format(
+                    "</dict>\n<key>metadata</key><dict><key>textureFileName</key><string>{}</string></dict>\n"
+                    "</dict></plist>\n",
+                    texture);
 }
 
 std::string bitmapFont(const Sheet& sheet, const Packing& packing, const std::string& texture) {
@@ -57,12 +62,15 @@ std::string bitmapFont(const Sheet& sheet, const Packing& packing, const std::st
   for (std::size_t at = 0; at < packing.cells.size(); ++at) {
     const stbrp_rect& cell = packing.cells[at];
     lineHeight = std::max(lineHeight, cell.h - 2 * kMargin);
-    characters += fmt::format("char id={0} x={1} y={2} width={3} height={4} xoffset=0 yoffset=0 xadvance={3} page=0\n",
-                              g_utf8_get_char(sheet.pictures[at].name.c_str()), cell.x + kMargin, cell.y + kMargin,
-                              cell.w - 2 * kMargin, cell.h - 2 * kMargin);
+    characters +=
+        fmt::format("char id={0} x={1} y={2} width={3} height={4} xoffset=0 yoffset=0 xadvance={3} page=0\n",
+                    g_utf8_get_char(sheet.pictures[at].name.c_str()), cell.x + kMargin, cell.y + kMargin,
+                    cell.w - 2 * kMargin, cell.h - 2 * kMargin);
   }
-  return fmt::format("common lineHeight={0} base={0} scaleW={1} scaleH={2} pages=1\npage id=0 file=\"{3}\"\n"
-                     "chars count={4}\n{5}", lineHeight, packing.width, packing.height, texture, packing.cells.size(), characters);
+  return fmt::format(
+      "common lineHeight={0} base={0} scaleW={1} scaleH={2} pages=1\npage id=0 file=\"{3}\"\n"
+      "chars count={4}\n{5}",
+      lineHeight, packing.width, packing.height, texture, packing.cells.size(), characters);
 }
 
 }  // namespace
@@ -70,7 +78,8 @@ std::string bitmapFont(const Sheet& sheet, const Packing& packing, const std::st
 std::vector<std::string> atlasFiles(const Sheet& sheet) {
   const char* extension = sheet.isFont ? ".fnt" : ".plist";
   std::vector files{sheet.path + ".png", sheet.path + extension};
-  for (const std::string& alias : sheet.aliases) files.push_back(fs::path(sheet.path).replace_filename(alias + extension));
+  for (const std::string& alias : sheet.aliases)
+    files.push_back(fs::path(sheet.path).replace_filename(alias + extension));
   return files;
 }
 
@@ -82,7 +91,8 @@ void writeAtlas(const Sheet& sheet, const std::vector<Bitmap>& bitmaps, const fs
 
   const auto files = atlasFiles(sheet);
   texture.write(assets / files.front());
-  const auto description = (sheet.isFont ? bitmapFont : plist)(sheet, packing, fs::path(files.front()).filename());
+  const auto description =
+      (sheet.isFont ? bitmapFont : plist)(sheet, packing, fs::path(files.front()).filename());
   for (std::size_t at = 1; at < files.size(); ++at) writeFile(assets / files[at], description);
 }
 

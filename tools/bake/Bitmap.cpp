@@ -12,7 +12,8 @@ Bitmap Bitmap::readPng(const fs::path& file) {
   if (!png_image_begin_read_from_file(&png, file.c_str())) fail(file.string(), png.message);
   png.format = PNG_FORMAT_RGBA;
   Bitmap bitmap(static_cast<int>(png.width), static_cast<int>(png.height));
-  if (!png_image_finish_read(&png, nullptr, bitmap.pixels.data(), 0, nullptr)) fail(file.string(), png.message);
+  if (!png_image_finish_read(&png, nullptr, bitmap.pixels.data(), 0, nullptr))
+    fail(file.string(), png.message);
   return bitmap;
 }
 
@@ -29,7 +30,8 @@ void Bitmap::bleed() {
 void Bitmap::paste(const Bitmap& source, int left, int top, int margin) {
   for (int y = -margin; y < source.height + margin; ++y)
     for (int x = -margin; x < source.width + margin; ++x)
-      at(left + x, top + y) = source.at(std::clamp(x, 0, source.width - 1), std::clamp(y, 0, source.height - 1));
+      at(left + x, top + y) =
+          source.at(std::clamp(x, 0, source.width - 1), std::clamp(y, 0, source.height - 1));
 }
 
 void Bitmap::write(const fs::path& file) const {
@@ -44,7 +46,8 @@ void Bitmap::write(const fs::path& file) const {
                 .height = static_cast<png_uint_32>(height),
                 .format = PNG_FORMAT_RGBA,
                 .flags = PNG_IMAGE_FLAG_FAST};
-  if (!png_image_write_to_file(&png, file.c_str(), 0, pixels.data(), 0, nullptr)) fail(file.string(), png.message);
+  if (!png_image_write_to_file(&png, file.c_str(), 0, pixels.data(), 0, nullptr))
+    fail(file.string(), png.message);
 }
 
 }  // namespace landlord::bake

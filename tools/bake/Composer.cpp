@@ -71,7 +71,8 @@ class Composer::Composition {
   }
 
   std::string whereIs(const XMLElement& element, const Use& use) const {
-    return fmt::format("{}:{} (for {} at {})", use.drawing.file, element.GetLineNum(), picture_.name, picture_.where);
+    return fmt::format("{}:{} (for {} at {})", use.drawing.file, element.GetLineNum(), picture_.name,
+                       picture_.where);
   }
 
   static std::string withSuffix(const std::string& key, std::string value, const Use& use) {
@@ -89,9 +90,12 @@ class Composer::Composition {
     const Use use{found->second, fmt::format("-{}", ++uses_)};
     const XMLElement& root = *use.drawing.document.RootElement();
 
-    const std::string w = take(arguments, "w", *parent.find("w")), h = take(arguments, "h", *parent.find("h"));
-    const auto corner = [&](const char* edge, const char* centre, const char* side, const std::string& length) {
-      const std::string middle = take(arguments, centre, fmt::format("{}", toNumber(*parent.find(side), where) / 2));
+    const std::string w = take(arguments, "w", *parent.find("w")),
+                      h = take(arguments, "h", *parent.find("h"));
+    const auto corner = [&](const char* edge, const char* centre, const char* side,
+                            const std::string& length) {
+      const std::string middle =
+          take(arguments, centre, fmt::format("{}", toNumber(*parent.find(side), where) / 2));
       return take(arguments, edge, fmt::format("{}", toNumber(middle, where) - toNumber(length, where) / 2));
     };
     const std::string x = corner("x", "cx", "w", w), y = corner("y", "cy", "h", h);
@@ -99,8 +103,9 @@ class Composer::Composition {
     for (const char* key : {"transform", "opacity", "filter", "clip-path", "mask"})
       if (auto entry = arguments.extract(key)) group.insert(std::move(entry));
     open("g", group);
-    open("g", {{"transform", fmt::format("translate({} {}) rotate({} {} {})", x, y, take(arguments, "rotate", "0"),
-                                         toNumber(w, where) / 2, toNumber(h, where) / 2)}});
+    open("g",
+         {{"transform", fmt::format("translate({} {}) rotate({} {} {})", x, y, take(arguments, "rotate", "0"),
+                                    toNumber(w, where) / 2, toNumber(h, where) / 2)}});
 
     Scope scope{{{"w", w}, {"h", h}}, &composer_.palette_};
     Attributes viewport{{"width", w}, {"height", h}, {"overflow", "visible"}};
@@ -110,7 +115,8 @@ class Composer::Composition {
     if (const auto box = split(root.Attribute("viewBox") ? viewport["viewBox"] : "", ' '); box.size() == 4)
       scope.values = {{"w", box[2]}, {"h", box[3]}};
     bindParameters(root, use, arguments, scope);
-    if (!arguments.empty()) fail(where, fmt::format("{} has no parameter '{}'", name, arguments.begin()->first));
+    if (!arguments.empty())
+      fail(where, fmt::format("{} has no parameter '{}'", name, arguments.begin()->first));
 
     open("svg", viewport);
     addChildren(root, scope, use);
@@ -123,9 +129,10 @@ class Composer::Composition {
     for (const auto* list = root.FirstChildElement("params"); list; list = list->NextSiblingElement("params"))
       for (const auto* parameter = list->FirstAttribute(); parameter; parameter = parameter->Next()) {
         const std::string name = parameter->Name();
-        const std::string value = arguments.contains(name)
-                                      ? take(arguments, name)
-                                      : withSuffix(name, substitute(parameter->Value(), scope, whereIs(*list, use)), use);
+        const std::string value =
+            arguments.contains(name)
+                ? take(arguments, name)
+                : withSuffix(name, substitute(parameter->Value(), scope, whereIs(*list, use)), use);
         scope.values[name] = value;
       }
   }
@@ -143,12 +150,17 @@ class Composer::Composition {
     const std::string_view kind = element.Name();
     const std::string where = whereIs(element, use);
     if (kind == "params") return;
-    if (const char* condition = element.Attribute("if"); condition && !holds(substitute(condition, scope, where))) return;
-    if (const char* condition = element.Attribute("unless"); condition && holds(substitute(condition, scope, where))) return;
+    if (const char* condition = element.Attribute("if");
+        condition && !holds(substitute(condition, scope, where)))
+      return;
+    if (const char* condition = element.Attribute("unless");
+        condition && holds(substitute(condition, scope, where)))
+      return;
 
     Attributes attributes;
     for (const auto* attribute = element.FirstAttribute(); attribute; attribute = attribute->Next()) {
-      const std::string key = attribute->Name() == std::string_view("xlink:href") ? "href" : attribute->Name();
+      const std::string key =
+          attribute->Name() == std::string_view("xlink:href") ? "href" : attribute->Name();
       if (key != "if" && key != "unless")
         attributes[key] = withSuffix(key, substitute(attribute->Value(), scope, where), use);
     }
@@ -173,8 +185,10 @@ class Composer::Composition {
       const std::string id = referenced_.extract(referenced_.begin()).value();
       if (defined_.contains(id)) continue;
       const XMLElement* definition = composer_.theme_.document.RootElement()->FirstChildElement();
-      while (definition && !definition->Attribute("id", id.c_str())) definition = definition->NextSiblingElement();
-      if (!definition) fail(picture_.where, fmt::format("{} uses #{}, which is not defined", picture_.name, id));
+      while (definition && !definition->Attribute("id", id.c_str()))
+        definition = definition->NextSiblingElement();
+      if (!definition)
+        fail(picture_.where, fmt::format("{} uses #{}, which is not defined", picture_.name, id));
       addElement(*definition, composer_.palette_, {composer_.theme_, ""});
     }
     out_.CloseElement(true);
@@ -190,7 +204,8 @@ class Composer::Composition {
 void Composer::Drawing::load(const fs::path& path) {
   file = path;
   if (document.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS || !document.RootElement())
-    fail(fmt::format("{}:{}", file, document.ErrorLineNum()), fmt::format("bad XML ({})", document.ErrorName()));
+    fail(fmt::format("{}:{}", file, document.ErrorLineNum()),
+         fmt::format("bad XML ({})", document.ErrorName()));
   collectIds(*document.RootElement(), ids);
 }
 

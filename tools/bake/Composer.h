@@ -1,4 +1,5 @@
-// Works out a picture's parameters, <place>, <repeat> and conditions into one document that depends on no file.
+// Works out a picture's parameters, <place>, <repeat> and conditions into one document that depends on no
+// file.
 #pragma once
 
 #include <tinyxml2.h>

@@ -31,7 +31,9 @@ class Calculator {
   }
 
  private:
-  [[noreturn]] void reject(std::string_view why) const { fail(where_, fmt::format("{{{}}} {}", whole_, why)); }
+  [[noreturn]] void reject(std::string_view why) const {
+    fail(where_, fmt::format("{{{}}} {}", whole_, why));
+  }
 
   bool take(char c) {
     while (rest_.starts_with(' ')) rest_.remove_prefix(1);
@@ -74,14 +76,15 @@ class Calculator {
   double factor() {
     if (take('-')) return -factor();
     std::size_t length = 0;
-    while (length < rest_.size() &&
-           (std::isalnum(static_cast<unsigned char>(rest_[length])) || rest_[length] == '.' || rest_[length] == '_'))
+    while (length < rest_.size() && (std::isalnum(static_cast<unsigned char>(rest_[length])) ||
+                                     rest_[length] == '.' || rest_[length] == '_'))
       ++length;
     const std::string_view word = rest_.substr(0, length);
     rest_.remove_prefix(length);
     if (take('(')) return call(word);
     if (const std::string* value = scope_.find(word)) return toNumber(*value, where_);
-    if (word.empty() || std::isalpha(static_cast<unsigned char>(word[0]))) reject(fmt::format("has no '{}'", word));
+    if (word.empty() || std::isalpha(static_cast<unsigned char>(word[0])))
+      reject(fmt::format("has no '{}'", word));
     return toNumber(word, where_);
   }
 
@@ -109,7 +112,8 @@ std::string valueOf(std::string_view expression, const Scope& scope, std::string
   if (const std::string* text = scope.find(expression)) return *text;
   constexpr double kSteps = 1000;
   // Adding zero turns -0 into 0.
-  return fmt::format("{}", std::round(Calculator(expression, scope, where).evaluate() * kSteps) / kSteps + 0.0);
+  return fmt::format("{}",
+                     std::round(Calculator(expression, scope, where).evaluate() * kSteps) / kSteps + 0.0);
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ std::string choose(const SourceLine& line, std::size_t index, std::size_t count)
     const std::size_t close = text.find(']', open);
     const auto choices = split(text.substr(open + 1, close - open - 1), '|');
     if (close == std::string::npos || choices.size() == 1) continue;
-    if (choices.size() != count) fail(line.where, fmt::format("{} choices for {} pictures", choices.size(), count));
+    if (choices.size() != count)
+      fail(line.where, fmt::format("{} choices for {} pictures", choices.size(), count));
     text.replace(open, close - open + 1, choices[index]);
     --open;
   }
@@ -33,8 +34,10 @@ std::string choose(const SourceLine& line, std::size_t index, std::size_t count)
 Picture parsePicture(const SourceLine& line) {
   const auto fields = words(line);
   const auto size = split(fields.size() < 3 ? "" : fields[1], 'x');
-  if (size.size() != 2) fail(line.where, "expected: NAME WIDTHxHEIGHT DRAWING [KEY=VALUE...] [+ DRAWING ...]");
-  Picture picture{.where = line.where, .width = toNumber(size[0], line.where), .height = toNumber(size[1], line.where)};
+  if (size.size() != 2)
+    fail(line.where, "expected: NAME WIDTHxHEIGHT DRAWING [KEY=VALUE...] [+ DRAWING ...]");
+  Picture picture{
+      .where = line.where, .width = toNumber(size[0], line.where), .height = toNumber(size[1], line.where)};
   if (picture.width < 1 || picture.height < 1) fail(line.where, "the picture has no area");
   for (std::size_t at = 2; at < fields.size(); ++at) {
     const std::string& field = fields[at];

@@ -1,4 +1,5 @@
-// The manifests below art/: which pictures there are, how large, and what is drawn in them. See docs/pictures.md.
+// The manifests below art/: which pictures there are, how large, and what is drawn in them. See
+// docs/pictures.md.
 #pragma once
 
 #include <map>
@@ -25,7 +26,8 @@ struct Picture {
   std::vector<Layer> layers;
 };
 
-/// Pictures that share a texture: a sprite sheet, or a bitmap font whose pictures are named by their character.
+/// Pictures that share a texture: a sprite sheet, or a bitmap font whose pictures are named by their
+/// character.
 struct Sheet {
   std::string path;  ///< Among the assets, without extension.
   bool isFont = false;

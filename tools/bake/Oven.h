@@ -1,4 +1,5 @@
-// Makes those outputs whose sources have changed. It judges by hashes of content, kept in a ledger among the outputs.
+// Makes those outputs whose sources have changed. It judges by hashes of content, kept in a ledger among the
+// outputs.
 #pragma once
 
 #include "bake/Support.h"
@@ -22,8 +23,8 @@ class Oven {
   void add(Round round, Job job);
   void addFile(const std::string& output, std::string bytes);
 
-  /// Runs the outdated jobs and removes the outputs that no job makes any more. Waits for any other bake into the
-  /// same folder.
+  /// Runs the outdated jobs and removes the outputs that no job makes any more. Waits for any other bake into
+  /// the same folder.
   void bake();
 
  private:

@@ -33,7 +33,8 @@ class Canvas {
   std::span<std::uint32_t> pixels() const {
     cairo_surface_flush(surface());
     return {reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface())),
-            static_cast<std::size_t>(cairo_image_surface_get_width(surface())) * cairo_image_surface_get_height(surface())};
+            static_cast<std::size_t>(cairo_image_surface_get_width(surface())) *
+                cairo_image_surface_get_height(surface())};
   }
 
  private:
@@ -48,9 +49,11 @@ const std::map<std::string, std::string> kFonts = {
     {"title", "LXGW WenKai, Bold"},     {"serif", "Noto Serif CJK SC, Bold"},
 };
 
-Owned<PangoLayout> layOut(const Canvas& canvas, const std::string& text, const std::string& font, double size) {
+Owned<PangoLayout> layOut(const Canvas& canvas, const std::string& text, const std::string& font,
+                          double size) {
   Owned<PangoLayout> layout(pango_cairo_create_layout(canvas.context()));
-  const Owned<PangoFontDescription, pango_font_description_free> face(pango_font_description_from_string(font.c_str()));
+  const Owned<PangoFontDescription, pango_font_description_free> face(
+      pango_font_description_from_string(font.c_str()));
   pango_font_description_set_absolute_size(face.get(), size * PANGO_SCALE);
   pango_layout_set_font_description(layout.get(), face.get());
   pango_layout_set_text(layout.get(), text.c_str(), -1);
@@ -83,10 +86,13 @@ std::string pathData(cairo_t* context) {
 
 /// Makes a <label> the <path> of its text's outline.
 void setLabel(XMLElement& label, const std::string& where) {
-  constexpr double kEm = 200;         // Laid out this large and scaled down, so that hinting has no say.
-  constexpr double kMidline = 0.37;   // Ems above the baseline: the middle of digits and of Chinese characters.
+  constexpr double kEm = 200;  // Laid out this large and scaled down, so that hinting has no say.
+  constexpr double kMidline =
+      0.37;  // Ems above the baseline: the middle of digits and of Chinese characters.
   constexpr double kLineStep = 1.25;  // Ems.
-  const auto number = [&](const char* name, const char* otherwise) { return toNumber(take(label, name, otherwise), where); };
+  const auto number = [&](const char* name, const char* otherwise) {
+    return toNumber(take(label, name, otherwise), where);
+  };
   const double x = number("x", "0"), y = number("y", "0"), size = number("size", "24");
   const double room = number("max-width", "1e9"), spacing = number("spacing", "0");
   const std::string anchor = take(label, "anchor", "middle");
@@ -100,7 +106,8 @@ void setLabel(XMLElement& label, const std::string& where) {
   for (std::size_t row = 0; row < lines.size(); ++row) {
     const auto layout = layOut(canvas, lines[row], font->second, kEm);
     const Owned<PangoAttrList, pango_attr_list_unref> style(pango_attr_list_new());
-    pango_attr_list_insert(style.get(), pango_attr_letter_spacing_new(static_cast<int>(spacing / size * kEm * PANGO_SCALE)));
+    pango_attr_list_insert(
+        style.get(), pango_attr_letter_spacing_new(static_cast<int>(spacing / size * kEm * PANGO_SCALE)));
     pango_layout_set_attributes(layout.get(), style.get());
     int width = 0;
     pango_layout_get_pixel_size(layout.get(), &width, nullptr);
@@ -140,7 +147,8 @@ void setEmoji(XMLElement& emoji, const std::string& where) {
   const Owned<char, g_free> encoded(g_base64_encode(png.data(), png.size()));
   const double size = toNumber(take(emoji, "size", "56"), where);
   emoji.SetName("image");
-  for (const char* axis : {"x", "y"}) emoji.SetAttribute(axis, toNumber(take(emoji, axis, "0"), where) - size / 2);
+  for (const char* axis : {"x", "y"})
+    emoji.SetAttribute(axis, toNumber(take(emoji, axis, "0"), where) - size / 2);
   for (const char* side : {"width", "height"}) emoji.SetAttribute(side, size);
   emoji.SetAttribute("href", fmt::format("data:image/png;base64,{}", encoded.get()).c_str());
 }
@@ -148,7 +156,8 @@ void setEmoji(XMLElement& emoji, const std::string& where) {
 void setText(XMLElement& element, const std::string& where) {
   if (element.Name() == std::string_view("label")) setLabel(element, where);
   if (element.Name() == std::string_view("emoji")) setEmoji(element, where);
-  for (auto* child = element.FirstChildElement(); child; child = child->NextSiblingElement()) setText(*child, where);
+  for (auto* child = element.FirstChildElement(); child; child = child->NextSiblingElement())
+    setText(*child, where);
 }
 
 Bitmap::Pixel straighten(std::uint32_t argb) {
@@ -222,7 +231,8 @@ void writeContactSheet(const std::vector<Picture>& pictures, const std::vector<B
   for (std::size_t at = 0; at < pictures.size(); ++at) {
     const auto [left, top] = corners[at];
     cairo_move_to(canvas.context(), left, top);
-    pango_cairo_show_layout(canvas.context(), layOut(canvas, pictures[at].name, kFonts.at("plain"), kCaptionSize).get());
+    pango_cairo_show_layout(canvas.context(),
+                            layOut(canvas, pictures[at].name, kFonts.at("plain"), kCaptionSize).get());
     drawBitmap(canvas.context(), bitmaps[at], left, top + kCaption, zoom / pictures[at].density);
   }
   if (cairo_surface_write_to_png(canvas.surface(), file.c_str()) != CAIRO_STATUS_SUCCESS)

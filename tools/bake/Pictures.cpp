@@ -20,26 +20,32 @@ std::string hashOfPicture(const std::string& document, const Picture& picture) {
   return hashOf(fmt::format("{} {} {}", kRecipe, picture.density, document));
 }
 
-Job paintingJob(const std::string& output, const std::string& document, const Picture& picture, const Oven& oven) {
-  return {{output}, hashOfPicture(document, picture),
-          [=, file = oven.assets() / output] { paint(document, picture).write(file); }};
+Job paintingJob(const std::string& output, const std::string& document, const Picture& picture,
+                const Oven& oven) {
+  return {{output}, hashOfPicture(document, picture), [=, file = oven.assets() / output] {
+            paint(document, picture).write(file);
+          }};
 }
 
-/// Each frame is kept as a file named by its hash, so that an edit repaints one frame and only repacks the rest.
+/// Each frame is kept as a file named by its hash, so that an edit repaints one frame and only repacks the
+/// rest.
 void planSheet(const Sheet& sheet, const Composer& composer, std::set<std::string>& planned, Oven& oven) {
   std::vector<std::string> frames;
   std::string contents = std::to_string(kRecipe);
   for (const Picture& picture : sheet.pictures) {
     const std::string document = composer.compose(picture);
-    const std::string& frame = frames.emplace_back(fmt::format(".frames/{}", hashOfPicture(document, picture)));
-    if (planned.insert(frame).second) oven.add(Oven::Round::First, paintingJob(frame, document, picture, oven));
+    const std::string& frame =
+        frames.emplace_back(fmt::format(".frames/{}", hashOfPicture(document, picture)));
+    if (planned.insert(frame).second)
+      oven.add(Oven::Round::First, paintingJob(frame, document, picture, oven));
     contents += picture.name + frame;
   }
-  oven.add(Oven::Round::Second, {atlasFiles(sheet), hashOf(contents), [sheet, frames, assets = oven.assets()] {
-                                   std::vector<Bitmap> bitmaps;
-                                   for (const std::string& frame : frames) bitmaps.push_back(Bitmap::readPng(assets / frame));
-                                   writeAtlas(sheet, bitmaps, assets);
-                                 }});
+  oven.add(Oven::Round::Second,
+           {atlasFiles(sheet), hashOf(contents), [sheet, frames, assets = oven.assets()] {
+              std::vector<Bitmap> bitmaps;
+              for (const std::string& frame : frames) bitmaps.push_back(Bitmap::readPng(assets / frame));
+              writeAtlas(sheet, bitmaps, assets);
+            }});
 }
 
 void planCopies(const fs::path& folder, Oven& oven) {
@@ -72,23 +78,28 @@ void planPictures(const fs::path& art, Oven& oven) {
   planCopies(art / "files", oven);
 }
 
-void previewPictures(const fs::path& art, const std::vector<std::string>& patterns, double zoom, const fs::path& file) {
+void previewPictures(const fs::path& art, const std::vector<std::string>& patterns, double zoom,
+                     const fs::path& file) {
   Catalogue catalogue = readCatalogue(art);
   catalogue.sheets.push_back({.path = "loose", .pictures = catalogue.loose});
   std::vector<Picture> chosen;
   for (const std::string& pattern : patterns) {
-    const auto matches = [&](const fs::path& name) { return fnmatch(pattern.c_str(), name.filename().c_str(), 0) == 0; };
+    const auto matches = [&](const fs::path& name) {
+      return fnmatch(pattern.c_str(), name.filename().c_str(), 0) == 0;
+    };
     const std::size_t before = chosen.size();
     for (const Sheet& sheet : catalogue.sheets)
       for (const Picture& picture : sheet.pictures)
-        if (matches(picture.name) || matches(sheet.path) || matches(picture.where.substr(0, picture.where.rfind(':'))))
+        if (matches(picture.name) || matches(sheet.path) ||
+            matches(picture.where.substr(0, picture.where.rfind(':'))))
           chosen.push_back(picture);
     if (chosen.size() == before) fail(pattern, "is no picture, sheet or manifest");
   }
 
   const Composer composer(art);
   std::vector bitmaps(chosen.size(), Bitmap(0, 0));
-  inParallel(chosen.size(), [&](std::size_t at) { bitmaps[at] = paint(composer.compose(chosen[at]), chosen[at]); });
+  inParallel(chosen.size(),
+             [&](std::size_t at) { bitmaps[at] = paint(composer.compose(chosen[at]), chosen[at]); });
   writeContactSheet(chosen, bitmaps, zoom, file);
 }
 

@@ -9,6 +9,7 @@ namespace landlord::bake {
 void planPictures(const fs::path& art, Oven& oven);
 
 /// Draws a contact sheet of the pictures whose name, sheet or manifest matches one of the shell patterns.
-void previewPictures(const fs::path& art, const std::vector<std::string>& patterns, double zoom, const fs::path& file);
+void previewPictures(const fs::path& art, const std::vector<std::string>& patterns, double zoom,
+                     const fs::path& file);
 
 }  // namespace landlord::bake

@@ -45,7 +45,8 @@ std::vector<Instrument::Partial> partialsOf(const std::string& list, std::string
   for (const std::string& partial : split(list, ',')) {
     const auto numbers = split(partial, ':');
     if (numbers.size() != 3) fail(where, "a partial is RATIO:LEVEL:DECAY");
-    partials.push_back({toNumber(numbers[0], where), toNumber(numbers[1], where), toNumber(numbers[2], where)});
+    partials.push_back(
+        {toNumber(numbers[0], where), toNumber(numbers[1], where), toNumber(numbers[2], where)});
   }
   return partials;
 }
@@ -92,12 +93,15 @@ std::vector<std::string> expand(const Fields& fields, const Phrases& phrases) {
   return tokens;
 }
 
-void addTrack(Fields& fields, const Instrument& instrument, const Phrases& phrases, double secondsPerBeat, Score& score) {
-  const double gain = fields.take("gain", 1), pan = fields.take("pan", 0), shift = std::exp2(fields.take("octave", 0));
+void addTrack(Fields& fields, const Instrument& instrument, const Phrases& phrases, double secondsPerBeat,
+              Score& score) {
+  const double gain = fields.take("gain", 1), pan = fields.take("pan", 0),
+               shift = std::exp2(fields.take("octave", 0));
   double beat = fields.take("at", 0), beats = 1;
   for (const std::string& token : expand(fields, phrases)) {
     if (token == "|") {
-      if (std::abs(std::remainder(beat, kBeatsPerBar)) > 1e-6) fail(fields.where, fmt::format("a bar line at beat {}", beat));
+      if (std::abs(std::remainder(beat, kBeatsPerBar)) > 1e-6)
+        fail(fields.where, fmt::format("a bar line at beat {}", beat));
       continue;
     }
     const auto parts = split(token, ':');
@@ -106,7 +110,8 @@ void addTrack(Fields& fields, const Instrument& instrument, const Phrases& phras
       for (const std::string& pitch : split(parts[0], '+')) {
         const auto glide = split(pitch, '>');
         score.notes.push_back({instrument, beat * secondsPerBeat, beats * secondsPerBeat,
-                               shift * hertzOf(glide.front(), fields.where), shift * hertzOf(glide.back(), fields.where), gain, pan});
+                               shift * hertzOf(glide.front(), fields.where),
+                               shift * hertzOf(glide.back(), fields.where), gain, pan});
       }
     beat += beats;
   }

@@ -17,14 +17,16 @@ namespace {
 /// Raise it when the tool makes other sounds from the same sources.
 constexpr int kRecipe = 1;
 
-constexpr double kVoiceLevel = -19;  ///< Decibels of full scale, averaged over the loud stretches.
+constexpr double kVoiceLevel = -19;    ///< Decibels of full scale, averaged over the loud stretches.
 constexpr double kHighestPeak = -2.5;  ///< Leaves the encoders room to overshoot.
 
 constexpr std::string_view kRawFormat = "-t f32 -r 44100 -c 2";
-/// Cuts the silence at both ends, takes the buzz off the synthetic voice, evens it out and puts it in a small room.
+/// Cuts the silence at both ends, takes the buzz off the synthetic voice, evens it out and puts it in a small
+/// room.
 constexpr std::string_view kVoiceEffects =
     "gain -9 silence 1 0.002 0.1% reverse silence 1 0.002 0.1% reverse highpass 90 equalizer 250 1q 2 "
-    "treble -4 5000 compand 0.003,0.08 -60,-60,-30,-22,0,-10 0 -90 0.003 pad 0.01 0.12 reverb 18 70 25 0 0 -7";
+    "treble -4 5000 compand 0.003,0.08 -60,-60,-30,-22,0,-10 0 -90 0.003 pad 0.01 0.12 reverb 18 70 25 0 0 "
+    "-7";
 
 void run(const SourceLine& command) {
   std::vector<std::string> arguments = words(command);
@@ -33,7 +35,8 @@ void run(const SourceLine& command) {
   pointers.push_back(nullptr);
   pid_t child = 0;
   int status = 0;
-  if (posix_spawnp(&child, pointers[0], nullptr, nullptr, pointers.data(), environ) != 0 || waitpid(child, &status, 0) < 0 || status != 0)
+  if (posix_spawnp(&child, pointers[0], nullptr, nullptr, pointers.data(), environ) != 0 ||
+      waitpid(child, &status, 0) < 0 || status != 0)
     fail(command.where, fmt::format("this failed: {}", command.text));
 }
 
@@ -45,8 +48,11 @@ double amplitudeOf(double decibels) {
 double loudnessOf(const Samples& samples) {
   constexpr std::size_t kStretch = 2 * kSampleRate / 20;
   std::vector<double> powers(samples.size() / kStretch + 1);
-  for (std::size_t at = 0; at < samples.size(); ++at) powers[at / kStretch] += samples[at] * samples[at] / kStretch;
-  std::erase_if(powers, [gate = std::ranges::max(powers) * std::pow(amplitudeOf(-15), 2)](double power) { return power < gate; });
+  for (std::size_t at = 0; at < samples.size(); ++at)
+    powers[at / kStretch] += samples[at] * samples[at] / kStretch;
+  std::erase_if(powers, [gate = std::ranges::max(powers) * std::pow(amplitudeOf(-15), 2)](double power) {
+    return power < gate;
+  });
   double sum = 0;
   for (const double power : powers) sum += power;
   return std::sqrt(sum / static_cast<double>(powers.size()));
@@ -71,7 +77,8 @@ class Take {
     samples_ = perform(score);
     level(kVoiceLevel + kHeadroom);
     if (score.reverb > 0)
-      applyEffects(writeDry(), fmt::format("pad 0 {} reverb {} 60 100 100 15 -4", score.reverb / 40, score.reverb));
+      applyEffects(writeDry(),
+                   fmt::format("pad 0 {} reverb {} 60 100 100 15 -4", score.reverb / 40, score.reverb));
     if (score.loop > 0) wrap(2 * static_cast<std::size_t>(score.loop * kSampleRate));
     level(kVoiceLevel + score.level);
   }
@@ -84,7 +91,8 @@ class Take {
  private:
   /// Answers SoX's arguments for reading the samples back.
   std::string writeDry() const {
-    writeFile(file_ + ".dry", {reinterpret_cast<const char*>(samples_.data()), samples_.size() * sizeof(float)});
+    writeFile(file_ + ".dry",
+              {reinterpret_cast<const char*>(samples_.data()), samples_.size() * sizeof(float)});
     return fmt::format(R"({} "{}.dry")", kRawFormat, file_);
   }
 
@@ -105,7 +113,8 @@ class Take {
     float peak = 0;
     for (const float sample : samples_) peak = std::max(peak, std::abs(sample));
     if (peak == 0) fail(where_, "the sound is silent");
-    const double gain = std::min(amplitudeOf(decibels) / loudnessOf(samples_), amplitudeOf(kHighestPeak) / peak);
+    const double gain =
+        std::min(amplitudeOf(decibels) / loudnessOf(samples_), amplitudeOf(kHighestPeak) / peak);
     for (float& sample : samples_) sample *= static_cast<float>(gain);
   }
 
@@ -129,7 +138,8 @@ void planVoice(const SourceLine& speakerLine, const SourceLine& line, Oven& oven
     take.speak(speaker.second, saying.second);
     take.encode(1);
   };
-  oven.add(Oven::Round::First, {{output}, hashOf(fmt::format("{} {} {}", kRecipe, speaker.second, saying.second)), make});
+  oven.add(Oven::Round::First,
+           {{output}, hashOf(fmt::format("{} {} {}", kRecipe, speaker.second, saying.second)), make});
 }
 
 void planScore(const fs::path& source, const fs::path& instruments, Oven& oven) {
@@ -139,13 +149,16 @@ void planScore(const fs::path& source, const fs::path& instruments, Oven& oven) 
     take.play(readScore(source, instruments));
     take.encode(2);
   };
-  oven.add(Oven::Round::First, {{output}, hashOf(fmt::format("{} {} {}", kRecipe, readFile(instruments), readFile(source))), make});
+  oven.add(
+      Oven::Round::First,
+      {{output}, hashOf(fmt::format("{} {} {}", kRecipe, readFile(instruments), readFile(source))), make});
 }
 
 }  // namespace
 
 void planSounds(const fs::path& sound, Oven& oven) {
-  for (const fs::path& score : filesBelow(sound / "scores", ".txt")) planScore(score, sound / "instruments.txt", oven);
+  for (const fs::path& score : filesBelow(sound / "scores", ".txt"))
+    planScore(score, sound / "instruments.txt", oven);
   if (!fs::exists(sound / "speakers.txt")) return;
   const auto lines = readLines(sound / "voices.txt");
   for (const SourceLine& speaker : readLines(sound / "speakers.txt"))

@@ -1,4 +1,5 @@
-// Everything that is made from sound/: voices spoken by espeak-ng and scores played by Synth, finished by SoX.
+// Everything that is made from sound/: voices spoken by espeak-ng and scores played by Synth, finished by
+// SoX.
 #pragma once
 
 #include "bake/Oven.h"

@@ -35,7 +35,8 @@ std::vector<fs::path> filesBelow(const fs::path& folder, std::string_view extens
   std::error_code missing;
   for (const auto& entry : fs::recursive_directory_iterator(folder, missing)) {
     const std::string name = entry.path().filename();
-    if (entry.is_regular_file() && !name.starts_with('.') && name.ends_with(extension)) files.push_back(entry.path());
+    if (entry.is_regular_file() && !name.starts_with('.') && name.ends_with(extension))
+      files.push_back(entry.path());
   }
   std::ranges::sort(files);
   return files;
@@ -87,7 +88,8 @@ std::vector<std::string> words(const SourceLine& line) {
 double toNumber(std::string_view text, std::string_view where) {
   double value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) fail(where, fmt::format("'{}' is not a number", text));
+  if (error != std::errc() || end != text.data() + text.size())
+    fail(where, fmt::format("'{}' is not a number", text));
   return value;
 }
 
@@ -97,7 +99,8 @@ std::string hashOf(std::string_view bytes) {
 
 void inParallel(std::size_t count, const std::function<void(std::size_t)>& work) {
   std::atomic<std::size_t> next = 0;
-  std::vector<std::jthread> workers(std::min<std::size_t>(count, std::max(1U, std::thread::hardware_concurrency())));
+  std::vector<std::jthread> workers(
+      std::min<std::size_t>(count, std::max(1U, std::thread::hardware_concurrency())));
   for (auto& worker : workers)
     worker = std::jthread([&] {
       for (std::size_t index = next++; index < count; index = next++) work(index);

@@ -17,8 +17,10 @@ constexpr std::size_t kBlock = 64;  ///< Samples for which the pitch stands stil
 double pitchAt(const Note& note, std::size_t sample) {
   constexpr double kVibratoHertz = 5.2, kVibratoOnset = 0.6;
   const double time = static_cast<double>(sample) / kSampleRate;
-  const double vibrato = note.instrument.vibrato * std::min(time / kVibratoOnset, 1.0) * std::sin(kTurn * kVibratoHertz * time);
-  return note.from * std::pow(note.to / note.from, std::min(time / note.length, 1.0)) * std::exp2(vibrato / 12) * kTurn / kSampleRate;
+  const double vibrato =
+      note.instrument.vibrato * std::min(time / kVibratoOnset, 1.0) * std::sin(kTurn * kVibratoHertz * time);
+  return note.from * std::pow(note.to / note.from, std::min(time / note.length, 1.0)) *
+         std::exp2(vibrato / 12) * kTurn / kSampleRate;
 }
 
 /// A decaying sine, as a point that turns around the origin.
@@ -38,7 +40,8 @@ void addTone(const Note& note, const Instrument::Partial& partial, std::vector<d
 }
 
 /// Decaying noise through a state-variable band-pass filter.
-void addNoise(const Note& note, const Instrument::Partial& partial, std::minstd_rand& random, std::vector<double>& wave) {
+void addNoise(const Note& note, const Instrument::Partial& partial, std::minstd_rand& random,
+              std::vector<double>& wave) {
   constexpr double kStableStep = 0.9;
   const double fade = std::exp(-partial.decay / kSampleRate), width = note.instrument.width;
   double level = partial.level, low = 0, band = 0, step = 0;
@@ -65,7 +68,8 @@ void addNote(const Note& note, std::minstd_rand& random, Samples& mix) {
   mix.resize(std::max(mix.size(), 2 * (first + wave.size())));
   for (std::size_t at = 0; at < wave.size(); ++at) {
     const double rise = std::min(static_cast<double>(at) / kSampleRate / instrument.attack, 1.0);
-    const double fall = std::min(static_cast<double>(wave.size() - at) / kSampleRate / instrument.release, 1.0);
+    const double fall =
+        std::min(static_cast<double>(wave.size() - at) / kSampleRate / instrument.release, 1.0);
     const double value = wave[at] * rise * fall * fall;
     mix[2 * (first + at)] += static_cast<float>(value * left);
     mix[2 * (first + at) + 1] += static_cast<float>(value * right);
