@@ -8,6 +8,8 @@ namespace landlord {
 namespace {
 
 constexpr int kAboveDialogsPriority = -130;
+/// Of the window's height: across the foot of the hand, where it hides no card's value and no play.
+constexpr float kSignY = 0.125f;
 
 }  // namespace
 
@@ -16,7 +18,7 @@ Ref<LayerDelegate> LayerDelegate::create() {
 }
 
 LayerDelegate::LayerDelegate() {
-  addChild(Sprite::create("delegating.png"), changePoint(0.5f, 0.36f));
+  addChild(Sprite::create("delegating.png"), changePoint(0.5f, kSignY));
   setVisible(false);
 }
 
