@@ -12,7 +12,8 @@ namespace {
 
 constexpr float kMinBoxWidth = 480, kBoxHeight = 320;
 constexpr float kBoxMargin = 44;
-constexpr float kQuestionY = 252, kFirstRowY = 334, kSecondRowY = 436;
+constexpr float kQuestionY = 252;
+constexpr float kRowY[] = {334, 436};
 constexpr float kQuestionSize = 28;
 constexpr float kRowScale = 1.6f;
 constexpr float kRowPadding = 13;
@@ -52,12 +53,12 @@ void LayerMsgBoxChooseLaizi::ShowChoose(PaiXingChooseType type, const CardList& 
   reset(std::max(kMinBoxWidth, rowWidth + 2 * (kRowPadding + kBoxMargin)), kBoxHeight);
 
   addLabelEx("请点选要出的牌型", {}, ptp(640, kQuestionY), Align::Centre, kTextFont, kQuestionSize, kBrownText);
-  addReading(first, ptp(640, kFirstRowY), [this] { onPaixing0(); });
-  addReading(second, ptp(640, kSecondRowY), [this] { onPaixing1(); });
+  addReading(0, first, [this] { onPaixing0(); });
+  addReading(1, second, [this] { onPaixing1(); });
   show();
 }
 
-void LayerMsgBoxChooseLaizi::addReading(const CardList& cards, Point centre, Callback onChosen) {
+void LayerMsgBoxChooseLaizi::addReading(int row, const CardList& cards, Callback onChosen) {
   const Size size{frameRect().width - 2 * kBoxMargin, getCardSize(true).height * kRowScale + 2 * kRowPadding};
   const auto plate = [size](const char* name) {
     Ref<Node> look = Node::create();
@@ -65,12 +66,12 @@ void LayerMsgBoxChooseLaizi::addReading(const CardList& cards, Point centre, Cal
     look->addChild(NinePic::create(name, size.width, size.height, size.centre()));
     return look;
   };
-  MenuItem* item = addButton(plate("reading"), plate("reading_pressed"), std::move(onChosen), centre);
+  MenuItem* item = addButton(plate("reading"), plate("reading_pressed"), std::move(onChosen), ptp(640, kRowY[row]), row);
 
-  ChooseCard* row = item->addChild(ChooseCard::create(), size.centre());
-  row->setCard(cards);
-  row->setAnchor(kAnchorCentre);
-  row->setScale(kRowScale);
+  ChooseCard* faces = item->addChild(ChooseCard::create(), size.centre());
+  faces->setCard(cards);
+  faces->setAnchor(kAnchorCentre);
+  faces->setScale(kRowScale);
 }
 
 void LayerMsgBoxChooseLaizi::onPaixing0() {

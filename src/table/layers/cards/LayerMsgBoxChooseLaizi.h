@@ -28,7 +28,8 @@ class LayerMsgBoxChooseLaizi : public LayerDlgBase {
   void onPaixing1();
 
  private:
-  void addReading(const CardList& cards, Point centre, Callback onChosen);
+  /// The row's button is tagged with its number.
+  void addReading(int row, const CardList& cards, Callback onChosen);
 
   PaiXingChooseType _chooseType{};
 };

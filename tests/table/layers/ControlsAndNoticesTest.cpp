@@ -1,0 +1,146 @@
+#include "TableLayerTest.h"
+#include "core/Canvas.h"
+#include "core/GlobalData.h"
+#include "core/Navigation.h"
+#include "core/NetUser.h"
+#include "core/store/IndexedKeys.h"
+#include "engine/scene/Label.h"
+#include "net/SysMsgQueue.h"
+#include "table/layers/controls/GameMenu.h"
+#include "table/layers/controls/GameOperation.h"
+#include "table/layers/controls/LayerDelegate.h"
+#include "table/layers/notices/LayerBid.h"
+#include "table/layers/notices/LayerMission.h"
+#include "table/layers/notices/LayerSysMsg.h"
+#include "table/layers/notices/LayerTimer.h"
+#include "ui/pictures/Timer.h"
+
+namespace landlord {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using ControlsTest = TableLayerTest;
+using NoticesTest = TableLayerTest;
+
+TEST_F(ControlsTest, ReadyWhileStandingAsksForASeatFirst) {
+  GameMenu* menu = screen.getGameMenu();
+  const SitTableInfo& pending = GlobalData::getGlobalData()->sitTableInfo;
+  tap(menu->readyItem->position());
+  EXPECT_THAT(frames(menu), IsEmpty());
+  EXPECT_EQ(pending.kind, enSitTableInfo::None);
+
+  NetUser::getMyNetUser()->status = wire::kUserFree;
+  menu->readyClick();
+  EXPECT_EQ(pending.kind, enSitTableInfo::SitThenReady);
+}
+
+TEST_F(ControlsTest, LeavingAHandAsksFirstAndThenRemembersToReconnect) {
+  GlobalData* shared = GlobalData::getGlobalData();
+  shared->keptBeans = 777;
+  setIntValueByKeyAndIndex("lastenterport", 0, 9000);
+  table.startPlay(kLeft);
+
+  screen.getGameMenu()->tuichuClick();
+  EXPECT_EQ(screen.cursor(), TableCursor::LeaveNo);
+  EXPECT_EQ(Director::get().nextScene(), nullptr);
+
+  press({Key::Right, Key::Enter});
+  ASSERT_NE(Director::get().nextScene(), nullptr);
+  EXPECT_EQ(Director::get().nextScene()->tag(), UI_Room);
+  EXPECT_TRUE(shared->isReconnect);
+  EXPECT_EQ(getIntValueByKeyAndIndex("lastenterport", 0, -1), 0);
+  EXPECT_EQ(NetUser::getMyNetUser()->getBean(), 777);
+}
+
+TEST_F(ControlsTest, AutoPlayEndsWithATouchThatReachesNoButtonOrWithTheTable) {
+  GameMenu* menu = screen.getGameMenu();
+  menu->tuoguanClick();
+  EXPECT_TRUE(view.GetAutoPlay());
+  tap(menu->readyItem->position());
+  EXPECT_FALSE(view.GetAutoPlay());
+  EXPECT_TRUE(menu->readyItem->isVisible());
+
+  menu->tuoguanClick();
+  const SampleTable next;
+  EXPECT_FALSE(view.GetAutoPlay());
+}
+
+TEST_F(ControlsTest, TheTraySortsAndStaysOpenUntilATouchOutside) {
+  table.startPlay(kLeft);
+  screen.getGameMenu()->gongnengClick();
+  tap(ptp(680, 119));
+  EXPECT_EQ(view.m_nSortType, kSortByGroups);
+  tap(ptp(450, 119));
+  EXPECT_TRUE(screen.getGameOperation()->isVisible());
+  tap(ptp(640, 400));
+  EXPECT_FALSE(screen.getGameOperation()->isVisible());
+}
+
+TEST_F(NoticesTest, ASeatWearsOneBadgeForItsLatestDecision) {
+  LayerBid* badges = screen.getLayerBid();
+  table.snapshot.cbCallState = {wire::kUndecided, wire::kBidCall, wire::kBidPass};
+  table.snapshot.seats[kLeft].cbRobState = wire::kRobPass;
+  table.enter(enGame_Rob, kMe);
+  EXPECT_THAT(frames(badges), ElementsAre("jiaodizhu.png", "bujiao.png"));
+  table.enter(enGame_Rob, kLeft);
+  EXPECT_THAT(frames(badges), ElementsAre("bujiao.png"));
+  table.snapshot.cbRobMark[kLeft] = wire::kUndecided;
+  table.enter(enGame_Rob, kMe);
+  EXPECT_THAT(frames(badges), ElementsAre("buqiang.png", "bujiao.png"));
+
+  badges->clear();
+  badges->setJiaBei(kLeft, wire::kDoubleUndecided);
+  badges->setJiaBei(kNoChair, wire::kDouble);
+  badges->setJiaBei(kRight, wire::kSuperDouble);
+  EXPECT_THAT(frames(badges), ElementsAre("jiabeitip.png"));
+  wait(1.1f);
+  EXPECT_THAT(frames(badges), IsEmpty());
+}
+
+TEST_F(NoticesTest, TheClockSurvivesAResumeAndExpiresASecondAfterZero) {
+  LayerTimer* clock = screen.getLayerTimer();
+  clock->SetTimer(kTimerOtherPlay, 3, kRight, true);
+  wait(1.5f);
+  clock->onResume();
+  const Node& dial = *clock->children().at(0);
+  EXPECT_EQ(dial.position(), changePoint(0.82f, 0.8f));
+  EXPECT_EQ(dynamic_cast<const TextNode&>(*dial.children().at(0)).text(), "2");
+  wait(2.4f);
+  EXPECT_TRUE(clock->isTimerExist(kTimerOtherPlay));
+  wait(0.2f);
+  EXPECT_FALSE(clock->isTimerExist(kTimerOtherPlay));
+  EXPECT_FALSE(dial.isVisible());
+}
+
+TEST_F(NoticesTest, TheMarqueeHoldsAShortTextAndScrollsALongOne) {
+  const LayerSysMsg* marquee = screen.getLayerSysMsg();
+  const auto secondsOnShow = [marquee](const std::string& text) {
+    CMD_CM_MB_Sys_Msg message;
+    message.szText.set(text);
+    SysMsgQueue::getSysMsgQueue()->onRecvSysMsg(message);
+    for (int waited = 0; waited < 120 && !marquee->isVisible(); ++waited) wait(0.1f);
+    float seconds = 0;
+    for (; seconds < 200 && marquee->isVisible(); seconds += 0.1f) wait(0.1f);
+    return seconds;
+  };
+  EXPECT_NEAR(secondsOnShow("欢迎"), 12, 0.3);
+  const std::string wide(100, 'W');
+  EXPECT_NEAR(secondsOnShow(wide), (737 + Label::measure(wide, "Arial", 24)) / 737 * 20, 0.3);
+}
+
+TEST_F(NoticesTest, TheMissionBoxOpensWithARowForEachLine) {
+  LayerMission* box = screen.getLayerMission();
+  screen.getGameMenu()->openBoxClick();
+  EXPECT_TRUE(box->isRequested);
+  EXPECT_FALSE(box->isVisible());
+  box->setText("一\n二\n");
+  EXPECT_FALSE(box->isRequested);
+  EXPECT_THAT(frames(box), testing::Contains("missionboxline.png").Times(3));
+  screen.getGameMenu()->openBoxClick();
+  EXPECT_FALSE(box->isVisible());
+}
+
+}  // namespace
+}  // namespace landlord

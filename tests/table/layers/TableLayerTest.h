@@ -1,0 +1,60 @@
+// The real table screen with three sample players, on a virtual clock.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Clock.h"
+#include "engine/Director.h"
+#include "engine/Input.h"
+#include "engine/scene/Sprite.h"
+#include "table/controller/CGameView.h"
+#include "table/screen/SceneNetGame.h"
+#include "tools/drive/SampleTable.h"
+
+namespace landlord {
+
+class TableLayerTest : public testing::Test {
+ protected:
+  static constexpr int kMe = SampleTable::kMe, kLeft = SampleTable::kLeft, kRight = SampleTable::kRight;
+
+  TableLayerTest() { Clock::makeVirtual(0); }
+  ~TableLayerTest() override { Director::get().shutDown(); }
+
+  static void wait(float seconds) {
+    constexpr std::chrono::milliseconds kFrame{20};
+    constexpr float kFrameSeconds = 0.02f;
+    for (; seconds > kFrameSeconds / 2; seconds -= kFrameSeconds) {
+      Clock::advance(kFrame);
+      Director::get().step(kFrameSeconds);
+    }
+  }
+
+  static void press(std::initializer_list<Key> keys) {
+    for (const Key key : keys) Input::key(key);
+  }
+
+  static void tap(Point point) {
+    Input::touch(TouchPhase::Began, point);
+    Input::touch(TouchPhase::Ended, point);
+  }
+
+  /// The frames that show in a subtree, in drawing order.
+  static std::vector<std::string> frames(const Node* node) {
+    std::vector<std::string> names;
+    if (!node || !node->isVisible()) return names;
+    if (const auto* sprite = dynamic_cast<const Sprite*>(node); sprite && !sprite->frameName().empty())
+      names.push_back(sprite->frameName());
+    for (const auto& child : node->children())
+      for (const std::string& name : frames(child.get())) names.push_back(name);
+    return names;
+  }
+
+  SampleTable table;
+  SceneNetGame& screen = table.screen();
+  CGameView& view = *CGameView::getGameView();
+};
+
+}  // namespace landlord
