@@ -110,8 +110,8 @@ TEST_F(OwnHandTest, DownPassesWhenNothingBeatsAndLeavesNoKeyTip) {
 
 TEST_F(OwnHandTest, AHintRaisesAsManyWildCardsAsItHolds) {
   leadWith("5*5*K");
-  hand.SelectMyCardByTip(SampleTable::cards("K*K"));
-  EXPECT_EQ(raised(), "^_^");
+  hand.SelectMyCardByTip(SampleTable::cards("KK*"));
+  EXPECT_EQ(raised(), "^^_");
 }
 
 TEST_F(OwnHandTest, KeysThatAnswerABoxDoNotReachTheHand) {

@@ -20,7 +20,12 @@ class TableLayerTest : public testing::Test {
  protected:
   static constexpr int kMe = SampleTable::kMe, kLeft = SampleTable::kLeft, kRight = SampleTable::kRight;
 
-  TableLayerTest() { Clock::makeVirtual(0); }
+  static SampleTable openTable() {
+    Clock::makeVirtual(0);
+    SpriteFrameCache::loadSheet("Image/show/show.plist");
+    return {};
+  }
+
   ~TableLayerTest() override { Director::get().shutDown(); }
 
   static void wait(float seconds) {
@@ -52,7 +57,7 @@ class TableLayerTest : public testing::Test {
     return names;
   }
 
-  SampleTable table;
+  SampleTable table = openTable();
   SceneNetGame& screen = table.screen();
   CGameView& view = *CGameView::getGameView();
 };
