@@ -55,7 +55,7 @@ class TestControls {
 
   /// Sends a frame from one of the builders of wire/Frame.h. False too while the client has not spoken yet.
   bool send(LinkKind kind, const std::optional<wire::Bytes>& frame);
-  /// Sends bytes as they are, past the cipher.
+  /// Sends bytes as they are, past the cipher. Half a frame stays in flight until the link is dropped.
   bool sendRaw(LinkKind kind, wire::ByteSpan bytes);
   /// Breaks the link once the server has sent `afterFrames` more frames on it.
   bool breakLink(LinkKind kind, LinkFault fault, int afterFrames = 0);

@@ -1,0 +1,275 @@
+#include "server/Dealer.h"
+
+#include <algorithm>
+
+#include "server/game/Robot.h"
+
+namespace landlord::server {
+namespace {
+
+using namespace std::chrono_literals;
+using std::chrono::milliseconds;
+using std::chrono::seconds;
+using wire::GameCmd;
+using wire::GameMsg;
+
+constexpr seconds kCallTime = 15s;
+constexpr seconds kRobTime = 15s;
+constexpr seconds kDoubleTime = 10s;
+constexpr seconds kPlayTime = 30s;
+/// A client decides by itself a second after its clock has run out. The server steps in only later.
+constexpr seconds kGrace = 4s;
+
+constexpr seconds kLongestDeal = 10s;
+constexpr milliseconds kShortestDeal = 200ms;
+constexpr milliseconds kRedealPause = 2000ms;
+constexpr milliseconds kPauseBeforePlay = 1200ms;
+constexpr milliseconds kPauseBeforeResult = 2200ms;
+constexpr milliseconds kQuickestRobot = 900ms;
+constexpr milliseconds kSlowestRobot = 1600ms;
+/// Slower than a robot, so that a player who comes back still finds cards in the hand.
+constexpr milliseconds kStandInPause = 2500ms;
+constexpr int kRedealsBeforeStandInCalls = 3;
+
+seconds timeToDecide(enGameState state) {
+  switch (state) {
+    case enGame_Bid: return kCallTime;
+    case enGame_Rob: return kRobTime;
+    case enGame_Double: return kDoubleTime;
+    default: return kPlayTime;
+  }
+}
+
+}  // namespace
+
+std::optional<wire::Bytes> configFrame(const Station& station, int chair, const Hand* hand) {
+  Server_Config config;
+  config.wCallTime = kCallTime.count();
+  config.wRobTime = kRobTime.count();
+  config.wDoubleTime = kDoubleTime.count();
+  config.wOutCardTime = kPlayTime.count();
+  config.wBaseScore2 = station.baseScore;
+  config.wSuperDoubleCost = station.stakes().superDoubleCost;
+  config.wRobGold = station.stakes().robCost;
+  for (int other = 0; hand && other < kChairs; ++other) config.cbInitDouble[other] = hand->doubling(other);
+  return wire::gameMessageFrame(chair, GameMsg::Config, wire::bytesOf(config));
+}
+
+Dealer::Dealer(House& house, const Station& station, const std::array<Player, kChairs>& players,
+               Events events)
+    : m_house(house), m_station(station), m_events(std::move(events)) {
+  for (int chair = 0; chair < kChairs; ++chair) m_seats[chair].player = players[chair];
+  deal();
+}
+
+void Dealer::attach(int chair, Link& link) {
+  m_seats[chair].player.link = &link;
+  m_seats[chair].isSilent = false;
+  m_seats[chair].isDealing = m_isDealing;
+  greet(chair);
+  startTurn(chair);
+}
+
+void Dealer::detach(int chair) {
+  m_seats[chair].player.link = nullptr;
+  if (m_isDealing) return onDealShown(chair);
+  startTurn(chair);
+}
+
+void Dealer::onSignOfLife(int chair) {
+  if (std::exchange(m_seats[chair].isSilent, false)) startTurn(chair);
+}
+
+void Dealer::deal() {
+  m_fixed = {};
+  if (!m_house.fixedDeals.empty()) {
+    m_fixed = std::move(m_house.fixedDeals.front());
+    m_house.fixedDeals.pop_front();
+  }
+  std::array<std::int32_t, kChairs> beans;
+  std::ranges::transform(m_seats, beans.begin(), [](const Seat& seat) { return seat.player.beans; });
+  m_hand.emplace(*dealCards(m_fixed, m_station.withWildCards, m_house.dice), m_station.stakes(), beans);
+
+  m_isDealing = true;
+  bool isWatched = false;
+  for (int chair = 0; chair < kChairs; ++chair) {
+    m_seats[chair].isDealing = m_seats[chair].player.link != nullptr;
+    isWatched |= m_seats[chair].isDealing;
+    m_redeals == 0 ? greet(chair) : sendSnapshot(chair);
+  }
+  for (int chair = 0; chair < kChairs; ++chair)
+    if (m_seats[chair].player.isRobot && m_fixed.robotShows[chair]) showCards(chair);
+  m_pause.start(m_house.timers, isWatched ? kLongestDeal : kShortestDeal, [this] { endDealing(); });
+}
+
+void Dealer::onDealShown(int chair) {
+  m_seats[chair].isDealing = false;
+  if (m_isDealing) {
+    if (std::ranges::none_of(m_seats, &Seat::isDealing)) endDealing();
+  } else if (m_hand->state() == enGame_Bid) {
+    sendSnapshot(chair);  // A client that came in late has shown the deal by itself.
+  }
+}
+
+void Dealer::endDealing() {
+  m_isDealing = false;
+  m_pause.stop();
+  advance();
+}
+
+void Dealer::advance() {
+  for (Seat& seat : m_seats) seat.turn.stop();
+  if (m_hand->state() == enGame_Free) {
+    notify(0, GameMsg::Redeal);
+    ++m_redeals;
+    return m_pause.start(m_house.timers, kRedealPause, [this] { deal(); });
+  }
+
+  sendSnapshots();
+  for (int chair = 0; chair < kChairs; ++chair) startTurn(chair);
+  if (m_hand->state() != enGame_LastOutCard) return;
+  m_events.onScored(*m_hand);
+  m_pause.start(m_house.timers, kPauseBeforeResult, [this, onFinished = m_events.onFinished] {
+    m_hand->showResult();
+    sendSnapshots();
+    onFinished();
+  });
+}
+
+void Dealer::startTurn(int chair) {
+  if (m_isDealing || !m_hand->awaits(chair)) return;
+  Seat& seat = m_seats[chair];
+  milliseconds wait = timeToDecide(m_hand->state()) + kGrace;
+  if (seat.player.isRobot)
+    wait = milliseconds(m_house.dice.between(kQuickestRobot.count(), kSlowestRobot.count()));
+  else if (seat.isSilent || !seat.player.link)
+    wait = kStandInPause;
+  seat.turn.start(m_house.timers, wait, [this, chair] {
+    m_seats[chair].isSilent = true;
+    decideFor(chair);
+  });
+}
+
+// A robot that stands in for a player plays their cards, but raises no stakes with their beans. It calls
+// only where a table of absent players would otherwise be dealt to for ever.
+void Dealer::decideFor(int chair) {
+  const bool isRobot = m_seats[chair].player.isRobot;
+  const CardList& cards = m_hand->cards(chair);
+  switch (m_hand->state()) {
+    case enGame_Bid:
+      call(chair, isRobot ? m_fixed.robotBids[chair].value_or(Robot::wantsToCall(cards, m_redeals))
+                          : m_redeals >= kRedealsBeforeStandInCalls);
+      break;
+    case enGame_Rob:
+      rob(chair, isRobot && m_fixed.robotBids[chair].value_or(Robot::wantsToRob(cards)));
+      break;
+    case enGame_Double:
+      if (!isRobot ||
+          !decideDouble(chair, m_fixed.robotDoubles[chair].value_or(Robot::chooseDoubling(cards))))
+        decideDouble(chair, wire::kNoDouble);
+      break;
+    default:
+      const bool mustPass = isRobot && m_fixed.robotsAlwaysPass && m_hand->open().cbRoundHasOut;
+      play(chair, mustPass ? CardList() : Robot::choosePlay(Robot::viewOf(*m_hand, chair)));
+  }
+}
+
+void Dealer::onCommand(int chair, GameCmd command, wire::ByteSpan data) {
+  if (apply(chair, command, data)) return;
+  ++m_house.commandsRefused;
+  // The client may have run ahead. In any other state a snapshot would replay the deal, the reveal or the
+  // end.
+  const enGameState state = m_hand->state();
+  if (!m_isDealing && (state == enGame_Bid || state == enGame_Rob || state == enGame_OutCard))
+    sendSnapshot(chair);
+}
+
+bool Dealer::apply(int chair, GameCmd command, wire::ByteSpan data) {
+  const std::optional<std::uint8_t> choice = wire::read<std::uint8_t>(data);
+  switch (command) {
+    case GameCmd::Bid:
+      return !m_isDealing && (choice == wire::kBidCall || choice == wire::kBidPass) &&
+             call(chair, choice == wire::kBidCall);
+    case GameCmd::Rob:
+      return (choice == wire::kRob || choice == wire::kRobPass) && rob(chair, choice == wire::kRob);
+    case GameCmd::JiaBei: return choice && decideDouble(chair, *choice);
+    case GameCmd::MingPai: return showCards(chair);
+    case GameCmd::Pass: return play(chair, {});
+    case GameCmd::OutCard: {
+      // The type that the client claims is not needed: the referee works it out from the cards.
+      const std::optional<wire::Play> sent = wire::decodePlay(data);
+      return sent && !sent->cards.empty() && play(chair, fromWire(sent->cards));
+    }
+    case GameCmd::DealFinished: onDealShown(chair); return true;
+    default: return true;
+  }
+}
+
+bool Dealer::call(int chair, bool wants) {
+  if (!m_hand->call(chair, wants)) return false;
+  notify(chair, wants ? GameMsg::Called : GameMsg::NotCalled);
+  advance();
+  return true;
+}
+
+// Here and in doubling, a decision that the player cannot pay for counts as declining, as in the client.
+bool Dealer::rob(int chair, bool wants) {
+  wants = wants && m_hand->canPay(chair, m_station.stakes().robCost);
+  if (!m_hand->rob(chair, wants)) return false;
+  notify(chair, wants ? GameMsg::Robbed : GameMsg::NotRobbed);
+  advance();
+  return true;
+}
+
+bool Dealer::decideDouble(int chair, std::uint8_t decision) {
+  if (decision == wire::kSuperDouble && !m_hand->canPay(chair, m_station.stakes().superDoubleCost))
+    decision = wire::kNoDouble;
+  if (!m_hand->decideDouble(chair, decision)) return false;
+  m_seats[chair].turn.stop();
+  notify(chair, GameMsg::JiaBei, wire::bytesOf(decision));
+  if (m_hand->awaits(chairAfter(chair)) || m_hand->awaits(chairAfter(chairAfter(chair)))) return true;
+  m_pause.start(m_house.timers, kPauseBeforePlay, [this] {
+    m_hand->beginPlay();
+    advance();
+  });
+  return true;
+}
+
+// The cards themselves go out with the next snapshot.
+bool Dealer::showCards(int chair) {
+  if (!m_hand->showCards(chair)) return false;
+  notify(chair, GameMsg::MingPai);
+  return true;
+}
+
+bool Dealer::play(int chair, const CardList& cards) {
+  if (!(cards.IsEmpty() ? m_hand->pass(chair) : m_hand->play(chair, cards))) return false;
+  if (cards.IsEmpty()) notify(chair, GameMsg::Passed);
+  advance();
+  return true;
+}
+
+void Dealer::notify(int chair, GameMsg message, wire::ByteSpan data) {
+  for (const Seat& seat : m_seats)
+    if (seat.player.link) seat.player.link->send(wire::gameMessageFrame(chair, message, data));
+}
+
+void Dealer::greet(int chair) {
+  Link* link = m_seats[chair].player.link;
+  if (!link) return;
+  link->send(configFrame(m_station, chair, &*m_hand));
+  if (std::ranges::count_if(m_seats, [](const Seat& seat) { return seat.player.isRobot; }) == kChairs - 1)
+    link->send(wire::gameMessageFrame(chair, GameMsg::Robot));
+  sendSnapshot(chair, GameMsg::FirstScene);
+}
+
+void Dealer::sendSnapshot(int chair, GameMsg frame) {
+  if (Link* link = m_seats[chair].player.link)
+    link->send(wire::gameMessageFrame(chair, frame, wire::encode(m_hand->snapshotFor(chair))));
+}
+
+void Dealer::sendSnapshots() {
+  for (int chair = 0; chair < kChairs; ++chair) sendSnapshot(chair);
+}
+
+}  // namespace landlord::server

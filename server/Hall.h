@@ -1,0 +1,43 @@
+// The hall server: registration and login, the lists, the daily gift, names and heads, rankings.
+#pragma once
+
+#include <ctime>
+#include <functional>
+#include <map>
+
+#include "server/Accounts.h"
+#include "server/Link.h"
+
+namespace landlord::server {
+
+class Hall {
+ public:
+  Hall(Accounts& accounts, std::function<std::time_t()> wallTime)
+      : m_accounts(accounts), m_wallTime(std::move(wallTime)) {}
+
+  void setRoomPort(int station, std::uint16_t port) { m_roomPorts[station] = port; }
+  void onMessage(Link& link, const wire::Message& message);
+
+  /// Whoever logged in last; 0 before anyone has.
+  std::int32_t lastPlayer() const { return m_lastPlayer; }
+
+ private:
+  void onRegister(Link& link, const wire::Message& message);
+  void logIn(Link& link, std::int32_t id, std::string_view password);
+  void welcome(Link& link, const Account& account);
+  void sendGift(Link& link, std::int32_t id, bool claims);
+  void sendLists(Link& link);
+  void onAddOnRequest(Link& link, const wire::Message& message);
+  void sendGameInfo(Link& link);
+  void sendRanking(Link& link, std::uint8_t kind);
+  void onChangeInfo(Link& link, const wire::Message& message);
+  bool speaksFor(const Link& link, std::int32_t id) const;
+
+  Accounts& m_accounts;
+  std::function<std::time_t()> m_wallTime;
+  std::map<int, std::uint16_t> m_roomPorts;
+  std::map<std::int32_t, std::uint32_t> m_loginAddresses;
+  std::int32_t m_lastPlayer = 0;
+};
+
+}  // namespace landlord::server

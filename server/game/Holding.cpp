@@ -1,0 +1,159 @@
+#include "server/game/Holding.h"
+
+#include <algorithm>
+
+namespace landlord::server {
+namespace {
+
+/// By the number of cards, then by value.
+// clang-format off
+constexpr int kGroupBurden[4][kBigJoker + 1] = {
+    //    3   4   5   6   7   8  9  10 J  Q   K   A    2   x   X
+    {},
+    {0,  12, 12, 11, 11, 10, 10, 9, 8, 7, 5,  3,  0,  -4, -6, -9},
+    {0,  11, 11, 10,  9,  9,  8, 7, 5, 4, 2,  0, -3,  -9},
+    {0,   7,  7,  6,  5,  5,  4, 3, 2, 1, 0, -2, -5, -13},
+};
+// clang-format on
+constexpr int kBombBurden = -18;
+constexpr int kRocketBurden = -24;
+constexpr int kWildCardBurden = -9;
+
+/// By the number of cards of each value.
+constexpr int kShortestChain[] = {0, 5, 3, 2};
+
+int chainBurden(int top) {
+  return 5 - top / 3;
+}
+
+Move mainGroup(int top, int width, int length) {
+  Move move{top, width, length, width * length};
+  std::fill_n(move.counts + top - length + 1, length, width);
+  return move;
+}
+
+}  // namespace
+
+int Move::burden() const {
+  if (isBomb()) return isRocket() ? kRocketBurden : kBombBurden;
+  return length > 1 ? chainBurden(top) : kGroupBurden[width][top];
+}
+
+Holding::Holding(const CardList& cards) {
+  for (const SSlandlordCard& card : cards) {
+    ++(card.IsWild() ? m_wildCards : m_counts[card.cbValue]);
+    if (card.IsWild()) m_wildValue = card.cbValue;
+  }
+}
+
+bool Holding::canPlay(const Move& move) const {
+  int missing = 0;
+  for (int value = kThree; value <= kBigJoker; ++value) {
+    if (move.counts[value] <= m_counts[value]) continue;
+    if (value > kTwo) return false;
+    missing += move.counts[value] - m_counts[value];
+  }
+  return missing <= m_wildCards && (missing < move.cardCount || move.counts[m_wildValue] == missing);
+}
+
+Holding Holding::after(const Move& move) const {
+  Holding rest = *this;
+  for (int value = kThree; value <= kBigJoker; ++value) {
+    if ((rest.m_counts[value] -= move.counts[value]) >= 0) continue;
+    rest.m_wildCards += rest.m_counts[value];
+    rest.m_counts[value] = 0;
+  }
+  return rest;
+}
+
+std::vector<Move> Holding::moves(int cardCount) const {
+  std::vector<Move> moves;
+  const auto fits = [cardCount](int count) { return cardCount == 0 || cardCount == count; };
+  for (int top = kThree; top <= kBigJoker; ++top) {
+    for (int width = 1; width <= 4; ++width) {
+      const int longest = top <= kAce && width < 4 ? top : 1;
+      for (int length = 1; length <= longest; ++length) {
+        const Move move = mainGroup(top, width, length);
+        if (!canPlay(move)) {
+          // Wild cards that may not be played alone at this value can still begin a chain.
+          if (length == 1 && width <= m_wildCards) continue;
+          break;
+        }
+        if (length > 1 && length < kShortestChain[width]) continue;
+        if (fits(move.cardCount) || move.isBomb()) moves.push_back(move);
+        for (int wingWidth = 1; width == 3 && wingWidth <= 2; ++wingWidth)
+          if (fits(length * (width + wingWidth))) addWithWings(moves, move, wingWidth);
+      }
+    }
+  }
+  Move rocket = mainGroup(kBigJoker, 1, 2);
+  if (canPlay(rocket)) moves.push_back(rocket);
+  return moves;
+}
+
+// Takes, wing by wing, the cards that the rest of the hand misses least.
+void Holding::addWithWings(std::vector<Move>& moves, Move move, int wingWidth) const {
+  for (int wing = 0; wing < move.length; ++wing) {
+    int bestValue = kNoCard;
+    int bestBurden = 0;
+    for (int value = kThree; value <= kBigJoker; ++value) {
+      const bool isHeld = m_counts[value] > move.counts[value] || value == m_wildValue;
+      if (!isHeld || move.counts[value] > 1) continue;
+      Move tried = move;
+      tried.counts[value] += wingWidth;
+      tried.cardCount += wingWidth;
+      if (!canPlay(tried)) continue;
+      if (const int burden = after(tried).burden(); bestValue == kNoCard || burden < bestBurden) {
+        bestValue = value;
+        bestBurden = burden;
+      }
+    }
+    if (bestValue == kNoCard) return;
+    move.counts[bestValue] += wingWidth;
+    move.cardCount += wingWidth;
+  }
+  moves.push_back(move);
+}
+
+int Holding::burden() const {
+  return Holding(*this).burdenWithChains(kThree) + m_wildCards * kWildCardBurden;
+}
+
+int Holding::burdenOfGroups() const {
+  const bool hasRocket = m_counts[kSmallJoker] > 0 && m_counts[kBigJoker] > 0;
+  int total = hasRocket ? kRocketBurden : 0;
+  int freeRides = 0;  // Each triple takes a low single or pair along.
+  for (int value = kThree; value <= kTwo; ++value) freeRides += m_counts[value] == 3;
+  for (int value = kThree; value <= (hasRocket ? kTwo : kBigJoker); ++value) {
+    const int count = m_counts[value];
+    const int burden = count == 4 ? kBombBurden : kGroupBurden[count][value];
+    const bool rides = count < 3 && burden > 0 && freeRides > 0;
+    rides ? --freeRides : total += burden;
+  }
+  return total;
+}
+
+// Tries every way of taking straights and pair chains out. Triple chains are left to their triples.
+int Holding::burdenWithChains(int lowestStart) {
+  int best = burdenOfGroups();
+  for (int start = lowestStart; start <= kQueen; ++start) {
+    for (int width = 1; width <= 2 && m_counts[start] >= width; ++width) {
+      int end = start;
+      for (; end <= kAce && m_counts[end] >= width; ++end) {
+        m_counts[end] -= width;
+        if (end - start + 1 >= kShortestChain[width])
+          best = std::min(best, chainBurden(end) + burdenWithChains(start));
+      }
+      while (end > start) m_counts[--end] += width;
+    }
+  }
+  return best;
+}
+
+bool Holding::isOneGroup() const {
+  const bool hasRocket = m_counts[kSmallJoker] > 0 && m_counts[kBigJoker] > 0;
+  const auto values = std::ranges::count_if(m_counts, [](int count) { return count > 0; });
+  return values <= (hasRocket ? 2 : 1);
+}
+
+}  // namespace landlord::server
