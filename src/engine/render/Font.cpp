@@ -27,11 +27,13 @@ FT_Library library() {
 
 /// The installed face that comes nearest to a Fontconfig pattern.
 FT_Face openFace(const char* description) {
+  // A configuration of its own, because the process-wide one is never freed.
+  const std::unique_ptr<FcConfig, void (*)(FcConfig*)> config(FcInitLoadConfigAndFonts(), FcConfigDestroy);
   FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>(description));
-  FcConfigSubstitute(nullptr, wanted, FcMatchPattern);
+  FcConfigSubstitute(config.get(), wanted, FcMatchPattern);
   FcDefaultSubstitute(wanted);
   FcResult result{};
-  FcPattern* match = FcFontMatch(nullptr, wanted, &result);
+  FcPattern* match = FcFontMatch(config.get(), wanted, &result);
   FcPatternDestroy(wanted);
   if (!match) return nullptr;
 
