@@ -1,8 +1,12 @@
 #include "tools/drive/TablePlayer.h"
 
+#include <algorithm>
+
+#include "core/RoomManager.h"
 #include "net/MessageDelegate.h"
 #include "net/NetManager.h"
 #include "net/NetTimer.h"
+#include "server/Stations.h"
 #include "table/layers/cards/LayerMsgBoxChooseLaizi.h"
 #include "table/layers/cards/LayerMyCards.h"
 #include "table/layers/cards/MyCard.h"
@@ -16,6 +20,13 @@ constexpr double kPatienceSeconds = 90;
 /// More than a hand can take.
 constexpr int kMostDecisions = 100;
 
+int stationOf(Variant variant) {
+  const auto& stations = server::kStations;
+  return static_cast<int>(
+      std::ranges::find(stations, variant == Variant::WildCards, &server::Station::withWildCards) -
+      stations.begin());
+}
+
 struct Door : ScreenEvents {
   void onNetGetUserAddOnInfo() override { loggedIn = true; }
   void onNetSitDown(const tagANS_SITDOWN&) override { Navigation::goTo(UI_Game); }
@@ -24,7 +35,7 @@ struct Door : ScreenEvents {
 
 }  // namespace
 
-bool TablePlayer::sitDown(enStationArea area) {
+bool TablePlayer::sitDown(Variant variant) {
   Samples::loadCommonSheets();
   Samples::stage();
   NetTimer::getNetTimer();
@@ -34,7 +45,7 @@ bool TablePlayer::sitDown(enStationArea area) {
   if (!_driver.waitUntil([&] { return door.loggedIn; })) return false;
   _driver.wait(0.5);
   MessageDelegate::getMessageDelegate()->setScene(&door, UI_Room);
-  return RoomManager::getRoomManager()->quickEnterRoom(area) &&
+  return RoomManager::getRoomManager()->enterRoom(enStationArea::Normal, stationOf(variant)) &&
          _driver.waitUntil([&] { return _driver.screen() == "table"; });
 }
 
@@ -71,28 +82,36 @@ bool TablePlayer::bid(bool bids) {
   return false;
 }
 
-void TablePlayer::raiseAt(int index) {
+void TablePlayer::walkTo(size_t index) {
   const LayerMyCards& hand = *table().getLayerMyCards();
-  for (int steps = 0; hand.cursorIndex() != index && steps < kMostDecisions; ++steps)
-    _driver.key(hand.cursorIndex() < index ? Key::Right : Key::Left);
-  _driver.key(Key::Up);
+  const int target = static_cast<int>(index);
+  for (int steps = 0; hand.cursorIndex() != target && steps < kMostDecisions; ++steps)
+    _driver.key(hand.cursorIndex() < target ? Key::Right : Key::Left);
 }
 
-bool TablePlayer::raise(int value) {
+bool TablePlayer::raiseExactly(std::vector<int> values) {
   const std::vector<MyCard*>& cards = table().getLayerMyCards()->cards();
-  for (int index = static_cast<int>(cards.size()) - 1; index >= 0; --index) {
-    if (cards[index]->card().cbValue != value || cards[index]->isRaised()) continue;
-    raiseAt(index);
-    return true;
+  std::vector<bool> wanted;
+  for (const MyCard* card : cards) {
+    const auto value = std::ranges::find(values, card->card().cbValue);
+    wanted.push_back(value != values.end());
+    if (wanted.back()) values.erase(value);
   }
-  return false;
+  // Up may raise more than its card, so the lowering comes last.
+  for (const bool raising : {true, false}) {
+    for (size_t index = 0; index < cards.size(); ++index) {
+      if (wanted[index] != raising || cards[index]->isRaised() == raising) continue;
+      walkTo(index);
+      _driver.key(raising ? Key::Up : Key::Down);
+    }
+  }
+  return values.empty();
 }
 
 void TablePlayer::playTurn() {
-  if (view().isFreeLead())
-    raiseAt(static_cast<int>(table().getLayerMyCards()->cards().size()) - 1);
-  else
-    _driver.key(Key::Down);
+  const bool leads = view().isFreeLead();
+  if (leads) walkTo(table().getLayerMyCards()->cards().size() - 1);
+  _driver.key(leads ? Key::Up : Key::Down);
   if (isMyTurn()) _driver.key(Key::Enter);
 
   // The chooser takes no answer from the remote; and should the hint be refused, the turn still has to end.

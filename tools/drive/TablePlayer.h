@@ -2,19 +2,20 @@
 // keys alone. Every step that waits answers false when the table did not get there in time.
 #pragma once
 
-#include "core/RoomManager.h"
 #include "table/controller/CGameView.h"
 #include "table/screen/SceneNetGame.h"
 #include "tools/drive/Driver.h"
 
 namespace landlord {
 
+enum class Variant { Standard, WildCards };
+
 class TablePlayer {
  public:
   explicit TablePlayer(Driver& driver) : _driver(driver) {}
 
-  /// From a fresh launch to a seat at a quickly entered table, with the hand on Ready.
-  bool sitDown(enStationArea area = enStationArea::Normal);
+  /// From a fresh launch to a seat in the cheapest room of that game, with the hand on Ready.
+  bool sitDown(Variant variant = Variant::Standard);
 
   /// Waits until the pointing hand is on that button.
   bool awaitCursor(TableCursor cursor);
@@ -26,8 +27,8 @@ class TablePlayer {
   void ready() { _driver.key(Key::Enter); }
   /// Answers every call, rob and double until cards are played: calls and robs if `bids`, and never doubles.
   bool bid(bool bids);
-  /// Walks the card cursor to the lowered card of that value that lies furthest right, and presses Up.
-  bool raise(int value);
+  /// Raises one card of each of these values and lowers all others. False when the hand lacks one.
+  bool raiseExactly(std::vector<int> values);
   /// One turn: leads around the smallest card, or follows with the first hint, which may pass.
   void playTurn();
   /// Plays every own turn until the result shows.
@@ -45,7 +46,7 @@ class TablePlayer {
  private:
   bool isMyTurn() const;
   TableCursor cursor() const;
-  void raiseAt(int index);
+  void walkTo(size_t index);
 
   Driver& _driver;
 };

@@ -1,0 +1,88 @@
+// The table when its link fails, and when the program goes to the background.
+#include "app/GameApp.h"
+#include "core/GlobalData.h"
+#include "engine/Audio.h"
+#include "tests/flows/TableFlow.h"
+
+namespace landlord {
+namespace {
+
+using server::LinkFault;
+using server::LinkKind;
+
+class TableLink : public TableFlow {
+ protected:
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(startAsLandlord()); }
+
+  void loseLinkSilently() {
+    ASSERT_TRUE(game.server().breakLink(LinkKind::Room, LinkFault::Silence));
+    ASSERT_TRUE(player.awaitCursor(TableCursor::Reconnect));
+    EXPECT_TRUE(game.shows("掉线啦！我们正努力帮您重新连接。"));
+  }
+
+  void stayInBackground(double seconds) {
+    GameApp::getGameApp()->applicationDidEnterBackground();
+    game.wait(seconds);
+    EXPECT_TRUE(Audio::isMusicPaused());
+    GameApp::getGameApp()->applicationWillEnterForeground();
+    game.wait(0.1);
+  }
+};
+
+TEST_F(TableLink, ASilentLinkIsReopenedWithTheServersCards) {
+  ASSERT_TRUE(game.server().breakLink(LinkKind::Room, LinkFault::Silence));
+  player.raiseExactly({player.shownCards().GetHead().cbValue});
+  game.key(Key::Enter);  // This play never arrives.
+  ASSERT_NO_FATAL_FAILURE(loseLinkSilently());
+
+  game.key(Key::Enter);
+  ASSERT_TRUE(game.waitUntil([&] { return !player.table().isCovered(); }));
+  game.wait(0.1);
+  EXPECT_EQ(player.shownCards(), truth().cards);
+  EXPECT_FALSE(GlobalData::getGlobalData()->isReconnect);
+  EXPECT_FALSE(player.view().GetAutoPlay());
+  EXPECT_TRUE(player.playToResult());
+}
+
+TEST_F(TableLink, AFailedReconnectionAsksAgainAndCanBeGivenUp) {
+  ASSERT_NO_FATAL_FAILURE(loseLinkSilently());
+  game.server().breakNextLink(LinkKind::Room, LinkFault::Silence);
+  press({Key::Enter, Key::Back, Key::Enter});  // The wait overlay takes no keys.
+  EXPECT_EQ(player.table().cursor(), TableCursor::None);
+
+  ASSERT_TRUE(player.awaitCursor(TableCursor::Reconnect));
+  press({Key::Left, Key::Enter});
+  EXPECT_EQ(game.screen(), "rooms");
+  EXPECT_EQ(player.view()._pUI, nullptr);
+}
+
+TEST_F(TableLink, AClosedLinkEndsAtTheRoomList) {
+  game.server().breakLink(LinkKind::Room, LinkFault::Drop);
+  EXPECT_TRUE(game.waitUntil([&] { return game.screen() == "rooms"; }, 1));
+}
+
+TEST_F(TableLink, TheHandGoesOnAfterTheBackground) {
+  stayInBackground(5);
+  EXPECT_TRUE(Audio::isMusicPaused());
+  game.wait(2);
+  EXPECT_FALSE(Audio::isMusicPaused());
+  EXPECT_EQ(player.shownCards(), truth().cards);
+  EXPECT_TRUE(player.playToResult());
+}
+
+TEST_F(TableLink, ALongBackgroundIsCaughtUpWith) {
+  stayInBackground(70);
+  ASSERT_EQ(game.screen(), "table");
+  EXPECT_TRUE(player.playToResult());
+}
+
+TEST_F(TableLink, ALinkThatDiedInTheBackgroundEndsAtTheRoomListWithSound) {
+  GameApp::getGameApp()->applicationDidEnterBackground();
+  game.server().breakLink(LinkKind::Room, LinkFault::Drop);
+  stayInBackground(1);
+  EXPECT_EQ(game.screen(), "rooms");
+  EXPECT_FALSE(Audio::isMusicPaused());
+}
+
+}  // namespace
+}  // namespace landlord
