@@ -12,7 +12,7 @@ namespace landlord::CommonFunction {
 namespace {
 
 constexpr int kHeadCount = kLastHeadId - kFirstHeadId + 1;
-constexpr int kEmoticonCount = 80;
+constexpr int kEmoticonCount = 70;
 
 std::string formatLocalTime(const char* format) {
   const std::tm now = Clock::localTime();

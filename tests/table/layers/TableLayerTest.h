@@ -9,6 +9,7 @@
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/Input.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "table/controller/CGameView.h"
 #include "table/screen/SceneNetGame.h"
@@ -55,6 +56,16 @@ class TableLayerTest : public testing::Test {
     for (const auto& child : node->children())
       for (const std::string& name : frames(child.get())) names.push_back(name);
     return names;
+  }
+
+  /// The same for the labels' texts.
+  static std::vector<std::string> texts(const Node* node) {
+    std::vector<std::string> shown;
+    if (!node->isVisible()) return shown;
+    if (const auto* label = dynamic_cast<const TextNode*>(node)) shown.push_back(label->text());
+    for (const auto& child : node->children())
+      for (const std::string& text : texts(child.get())) shown.push_back(text);
+    return shown;
   }
 
   SampleTable table = openTable();

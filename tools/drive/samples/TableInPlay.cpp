@@ -9,23 +9,13 @@
 #include "table/layers/notices/LayerBid.h"
 #include "table/layers/notices/LayerMission.h"
 #include "table/screen/SceneNetGame.h"
-#include "tools/drive/SampleTable.h"
-#include "tools/drive/Samples.h"
+#include "tools/drive/samples/AddTable.h"
 #include "wire/Gbk.h"
 
 namespace landlord {
 namespace {
 
 constexpr int kMe = SampleTable::kMe, kLeft = SampleTable::kLeft, kRight = SampleTable::kRight;
-
-/// A sample that begins at a fresh table.
-struct AddTable : Samples::Add {
-  AddTable(const std::string& name, void (*fill)(SampleTable&, Driver&))
-      : Add(name, [fill](Driver& driver) {
-          SampleTable table;
-          fill(table, driver);
-        }) {}
-};
 
 /// The left seat leads, so the own player has these cards to beat.
 void lead(SampleTable& table, std::string_view hand, std::string_view ranks) {
@@ -107,8 +97,10 @@ const AddTable kSamples[] = {
 
     {"LayerAnimation.bomb", [](SampleTable& table, Driver&) { lead(table, "x2AAQJT9877776543", "7777"); }},
     {"LayerAnimation.rocket", [](SampleTable& table, Driver&) { lead(table, "Xx2AQQJT987765433", "Xx"); }},
-    {"LayerAnimation.straight", [](SampleTable& table, Driver&) { lead(table, "x2AAQQJT987765433", "34567"); }},
-    {"LayerAnimation.plane", [](SampleTable& table, Driver&) { lead(table, "x2AAQJT9777666433", "77766643"); }},
+    {"LayerAnimation.straight",
+     [](SampleTable& table, Driver&) { lead(table, "x2AAQQJT987765433", "34567"); }},
+    {"LayerAnimation.plane",
+     [](SampleTable& table, Driver&) { lead(table, "x2AAQJT9777666433", "77766643"); }},
     {"LayerAnimation.spring",
      [](SampleTable& table, Driver&) {
        table.snapshot.sGameEndInfor.cbSpring = SGameEndInfor::kSpring;
@@ -150,7 +142,8 @@ const AddTable kSamples[] = {
     {"LayerMission",
      [](SampleTable& table, Driver&) {
        table.startPlay(kLeft);
-       table.screen().getLayerMission()->setText("今日任务\n再赢 3 局，奖励 2000 金豆\n打出一次春天，奖励银宝箱");
+       table.screen().getLayerMission()->setText(
+           "今日任务\n再赢 3 局，奖励 2000 金豆\n打出一次春天，奖励银宝箱");
      }},
     {"LayerSysMsg",
      [](SampleTable& table, Driver& driver) {

@@ -1,0 +1,128 @@
+#include "core/GlobalData.h"
+#include "core/UserManager.h"
+#include "core/rooms/Match.h"
+#include "engine/Assets.h"
+#include "table/layers/seats/HeadItem.h"
+#include "table/layers/seats/LayerHead.h"
+#include "table/layers/seats/LayerMark.h"
+#include "tests/table/layers/TableLayerTest.h"
+
+namespace landlord {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::Not;
+
+class Seats : public TableLayerTest {
+ protected:
+  static NetUser& user(size_t record) { return *UserManager::getUserManager()->users()[record]; }
+  void changeStatus(NetUser& player, uint8_t status, uint8_t chair) {
+    player.changeStatus({.dwUserDBID = player.dbid, .cbStatus = status, .cbChair = chair});
+    heads.onNetUserStatus(player.dbid);
+  }
+
+  LayerHead& heads = *screen.getLayerHead();
+  LayerMark& bar = *screen.getLayerMark();
+};
+
+TEST_F(Seats, AHeadFollowsItsPlayersStatus) {
+  EXPECT_THAT(frames(heads.head(kLeft)), Contains("ready_text.png"));
+  changeStatus(user(kLeft), wire::kUserOffline, kLeft);
+  EXPECT_THAT(frames(heads.head(kLeft)), AllOf(Contains("duanxian.png"), Not(Contains("ready_text.png"))));
+
+  changeStatus(user(kLeft), wire::kUserFree, NetUser::kUnsetChair);
+  EXPECT_FALSE(heads.head(kLeft)->isVisible());
+  changeStatus(user(kMe), wire::kUserFree, kMe);
+  EXPECT_TRUE(heads.head(kMe)->isVisible());
+}
+
+TEST_F(Seats, MarksGoToTheChairsSeatAndAreClearedTogether) {
+  const auto bare = frames(&heads);
+  user(kMe).chair = 2;
+  for (const uint8_t lord : {uint8_t{1}, uint8_t{0}}) {
+    view.m_sEnvironment.cbLandlordChair = lord;
+    heads.setLord();
+  }
+  heads.setLeftCard(0, 17);
+  heads.setJiaBei(1, 4, false);
+  heads.setJiaBei(2, 3, true);
+  heads.setMingPai(2, false);
+  EXPECT_THAT(frames(heads.head(kLeft)), IsSupersetOf({"dizhu.png", "1.png", "7.png"}));
+  EXPECT_THAT(frames(heads.head(kRight)), AllOf(Contains("jiabei4.png"), Not(Contains("dizhu.png"))));
+  EXPECT_THAT(frames(heads.head(kMe)), AllOf(Contains("mingpai2.png"), Not(Contains(HasSubstr("jiabei")))));
+
+  heads.clear();
+  EXPECT_EQ(frames(&heads), bare);
+
+  view.m_sEnvironment.cbLandlordChair = kNoChair;
+  heads.setLord();
+  heads.setLeftCard(kNoChair, 5);
+  heads.onChat(kNoChair, "你好");
+  EXPECT_EQ(frames(&heads), bare);
+}
+
+TEST_F(Seats, ChatShowsABubbleOrABareEmoticonUntilTheFirstLinesTimeIsUp) {
+  heads.onChat(kRight, "[71]");
+  EXPECT_THAT(frames(heads.head(kRight)), AllOf(Contains("e1.png"), Not(Contains("chat_y.png"))));
+  wait(1);
+  heads.onChat(kRight, "你好");
+  EXPECT_THAT(frames(heads.head(kRight)), Contains("chat_y.png"));
+  wait(1.1f);
+  EXPECT_THAT(texts(heads.head(kRight)), Not(Contains("你好")));
+}
+
+TEST_F(Seats, ATapOnAHeadTellsAboutItsPlayerAndOneElsewhereEndsThat) {
+  tap(heads.head(kLeft)->position());
+  EXPECT_THAT(texts(&heads), Contains(AllOf(HasSubstr("金豆: 152600"), Not(HasSubstr("排名")))));
+  tap({640, 600});
+  EXPECT_THAT(texts(&heads), Not(Contains(HasSubstr("金豆"))));
+}
+
+TEST_F(Seats, OnlyAChangedMultipleWithAPicturePops) {
+  const auto pops = [this](int multiple) {
+    view.m_sEnvironment.nMultiple = multiple;
+    bar.setDifen(true);
+    const bool popped = testing::Value(frames(&bar), Contains(HasSubstr("jiabei_")));
+    wait(1.1f);
+    return popped;
+  };
+  EXPECT_TRUE(pops(4));
+  EXPECT_FALSE(pops(4));
+  EXPECT_FALSE(pops(6));
+  EXPECT_THAT(frames(&bar), Contains("6.png"));
+  EXPECT_FALSE(pops(1024));
+  EXPECT_THAT(Assets::missing(), IsEmpty());
+}
+
+TEST_F(Seats, AMatchsStandingReplacesProgressAndNameOnce) {
+  Match::getMatch()->rubyInfo = {.cbBoxGames = 3, .cbBoxGamesNeeded = 200};
+  bar.updateBean();
+  bar.addRankButton();
+  EXPECT_THAT(texts(&bar), IsSupersetOf({"3/200", "玩家1024", "36800"}));
+
+  GlobalData::getGlobalData()->matchInfo.cbShowFigures = 1;
+  GlobalData::getGlobalData()->accumulatedWins = 12;
+  bar.addRankButton();
+  Match::getMatch()->myRank.lRank = 7;
+  bar.addRankButton();
+  bar.updateBean();
+  EXPECT_THAT(texts(&bar), AllOf(IsSupersetOf({"12", "7"}), Not(Contains("玩家1024"))));
+  EXPECT_THAT(frames(&bar), Contains("B_CurPaiming.png").Times(1));
+}
+
+TEST_F(Seats, ATimedTipPictureTakesTheTipLineWithIt) {
+  bar.showTipLabel("等待");
+  bar.showTipLabel("", {}, "Tips_no_card_out.png", 3);
+  wait(2.9f);
+  EXPECT_THAT(frames(&bar), Contains("Tips_no_card_out.png"));
+  wait(0.2f);
+  EXPECT_THAT(frames(&bar), Not(Contains("Tips_no_card_out.png")));
+  EXPECT_THAT(texts(&bar), Not(Contains("等待")));
+}
+
+}  // namespace
+}  // namespace landlord
