@@ -16,8 +16,8 @@ std::unique_ptr<DesktopGame> DesktopGame::launch(const Options& options, LocalSe
   if (options.seed) Random::seed(*options.seed);
   if (!app.setFolders("", options.dataDir)) return fail("cannot write to the data folder " + options.dataDir);
 
-  auto host = DesktopHost::create(options.dataDir, options.hostProfile);
-  if (!host) return fail("cannot use the host profile " + options.hostProfile);
+  auto host = DesktopHost::create(options.dataDir, options.hostProfile, error);
+  if (!host) return nullptr;
 
   std::unique_ptr<LocalServer> server;
   if (options.hallHost.empty()) {

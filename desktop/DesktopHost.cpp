@@ -44,33 +44,40 @@ std::string deviceMac(const fs::path& dataDir) {
   return !error && (out << mac << '\n').flush() ? mac : std::string();
 }
 
-}  // namespace
-
-std::unique_ptr<DesktopHost> DesktopHost::create(const fs::path& dataDir, const fs::path& profileFile) {
-  std::string mac = deviceMac(dataDir);
-  if (mac.empty()) {
-    Log::error("The data folder {} cannot be written", dataDir.string());
-    return nullptr;
-  }
-  std::error_code ignored;
-  std::unique_ptr<DesktopHost> host(
-      new DesktopHost(fs::absolute(dataDir / "pictures", ignored), std::move(mac)));
-  if (profileFile.empty()) return host;
-
-  std::ostringstream json;
-  if (!(json << std::ifstream(profileFile).rdbuf())) {
-    Log::error("The host profile {} cannot be read", profileFile.string());
-    return nullptr;
-  }
-  return host->setProfile(json.str()) ? std::move(host) : nullptr;
+std::optional<HostProfile> readProfile(const fs::path& file, std::string& error) {
+  if (std::ostringstream json; json << std::ifstream(file).rdbuf())
+    return HostProfile::parse(json.str(), error);
+  error = "it is unreadable or empty";
+  return {};
 }
 
-DesktopHost::DesktopHost(fs::path pictures, std::string mac)
-    : _pictures(std::move(pictures)), _mac(std::move(mac)) {}
+}  // namespace
+
+std::unique_ptr<DesktopHost> DesktopHost::create(const fs::path& dataDir, const fs::path& profileFile,
+                                                 std::string& error) {
+  std::optional<HostProfile> profile = profileFile.empty() ? HostProfile{} : readProfile(profileFile, error);
+  if (!profile) {
+    error = fmt::format("cannot use the host profile {}: {}", profileFile.string(), error);
+    return nullptr;
+  }
+  std::string mac = deviceMac(dataDir);
+  if (mac.empty()) {
+    error = "cannot write to the data folder " + dataDir.string();
+    return nullptr;
+  }
+  return std::unique_ptr<DesktopHost>(new DesktopHost(dataDir, std::move(mac), std::move(*profile)));
+}
+
+DesktopHost::DesktopHost(const fs::path& dataDir, std::string mac, HostProfile profile)
+    : _pictures(fs::absolute(dataDir / "pictures")), _mac(std::move(mac)), _profile(std::move(profile)) {}
 
 bool DesktopHost::setProfile(std::string_view json) {
-  std::optional<HostProfile> profile = HostProfile::parse(json);
-  if (profile) _profile = std::move(*profile);
+  std::string error;
+  std::optional<HostProfile> profile = HostProfile::parse(json, error);
+  if (profile)
+    _profile = std::move(*profile);
+  else
+    Log::error("DesktopHost::setProfile {}", error);
   return profile.has_value();
 }
 

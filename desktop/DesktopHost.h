@@ -25,10 +25,10 @@ class DesktopHost final : public Host {
     std::vector<std::string> arguments;
   };
 
-  /// Keeps the device's identity and its downloads in `dataDir`, which is made if need be. Null, and one
-  /// log line, when that folder cannot be written or the profile cannot be used.
+  /// Keeps the device's identity and its downloads in `dataDir`, which is made if need be. Null, with the
+  /// reason in `error`, when that folder cannot be written or the profile (if named) cannot be used.
   static std::unique_ptr<DesktopHost> create(const std::filesystem::path& dataDir,
-                                             const std::filesystem::path& profileFile = {});
+                                             const std::filesystem::path& profileFile, std::string& error);
 
   /// Replaces the profile by this JSON text. False, and a log line, leaves the old one.
   bool setProfile(std::string_view json);
@@ -82,7 +82,7 @@ class DesktopHost final : public Host {
     std::function<void()> give;
   };
 
-  DesktopHost(std::filesystem::path pictures, std::string mac);
+  DesktopHost(const std::filesystem::path& dataDir, std::string mac, HostProfile profile);
 
   template <class... Arguments>
   void record(std::string method, const Arguments&... arguments);

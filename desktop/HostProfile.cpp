@@ -3,8 +3,6 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "engine/Log.h"
-
 namespace landlord {
 namespace {
 
@@ -100,11 +98,11 @@ HostProfile readProfile(const Json& json) {
 
 }  // namespace
 
-std::optional<HostProfile> HostProfile::parse(std::string_view json) {
+std::optional<HostProfile> HostProfile::parse(std::string_view json, std::string& error) {
   try {
     return readProfile(Json::parse(json));
-  } catch (const std::exception& error) {
-    Log::error("The host profile cannot be used: {}", error.what());
+  } catch (const std::exception& fault) {
+    error = fault.what();
     return {};
   }
 }

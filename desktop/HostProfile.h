@@ -56,8 +56,8 @@ struct HostProfile {
     std::vector<Exchange> records;
   };
 
-  /// None, and a log line, for malformed JSON, an unknown key or a value of the wrong kind.
-  static std::optional<HostProfile> parse(std::string_view json);
+  /// None, with the reason in `error`, for malformed JSON, an unknown key or a value of the wrong kind.
+  static std::optional<HostProfile> parse(std::string_view json, std::string& error);
 
   /// The service's next scripted answer; the last one repeats. A failure when none is scripted.
   Answer next(Service service);

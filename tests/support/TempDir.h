@@ -3,7 +3,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <string_view>
 
 namespace landlord {
 
@@ -22,6 +25,18 @@ class TempDir {
   TempDir& operator=(const TempDir&) = delete;
 
   const std::filesystem::path& path() const { return _path; }
+
+  /// Gives the file's path.
+  std::filesystem::path write(const std::filesystem::path& name, std::string_view content) const {
+    std::ofstream(_path / name, std::ios::binary) << content;
+    return _path / name;
+  }
+
+  std::string read(const std::filesystem::path& name) const {
+    std::ostringstream content;
+    content << std::ifstream(_path / name, std::ios::binary).rdbuf();
+    return content.str();
+  }
 
  private:
   std::filesystem::path _path;

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/Utf8.h"
+
 namespace landlord {
 namespace {
 
-bool isContinuation(char byte) {
-  return (byte & 0xC0) == 0x80;
-}
+using Utf8::isContinuation;
 
 /// Where the character after the first `count` starts.
 size_t offsetOf(std::string_view text, int count) {

@@ -1,0 +1,135 @@
+#include "core/pay/BuyRecordManager.h"
+#include "core/store/SecretBox.h"
+#include "core/store/SetConfig.h"
+#include "core/store/UserXML.h"
+#include "engine/Audio.h"
+#include "engine/Settings.h"
+#include "tests/core/CoreTest.h"
+#include "tests/support/TempDir.h"
+
+namespace landlord {
+namespace {
+
+using testing::FieldsAre;
+
+class Store : public CoreTest {
+ protected:
+  Store() { restart(); }
+  ~Store() override { Settings::close(); }
+
+  void restart() {
+    Settings::close();
+    Settings::open(data.path());
+  }
+
+  void logIn(int dbid, std::string_view city = "") {
+    me.setDBID(dbid);
+    me.setPassword(fmt::format("secret{}", dbid));
+    me.setNickName(fmt::format("玩家{}", dbid));
+    me.setCity(city);
+    Settings::setBool(UserXML::kLogonedKey, true);
+    accounts.save();
+  }
+
+  static auto account(int dbid, const char* city) {
+    return FieldsAre(fmt::format("玩家{}", dbid), std::to_string(dbid), fmt::format("secret{}", dbid), city);
+  }
+
+  TempDir data;
+  UserXML& accounts = *UserXML::getUserXML();
+};
+
+TEST_F(Store, AFirstStartProposesTheDevicesNameAndALaterOneTheLastAccount) {
+  accounts.load();
+  EXPECT_EQ(accounts.account.getNickName(), "电视盒");
+  EXPECT_NEAR(accounts.account.getHeadID(), 1048.5, 1.5);
+
+  logIn(1, "上海");
+  logIn(2);
+  logIn(1);
+  restart();
+  accounts.load();
+  EXPECT_EQ(accounts.account.getDBID(), 1);
+  EXPECT_EQ(accounts.account.getUserPassword(), "secret1");
+  EXPECT_THAT(accounts.getUserList(), ElementsAre(account(1, "上海"), account(2, "")));
+}
+
+TEST_F(Store, ASeventhAccountReplacesAWholeOne) {
+  for (int dbid = 1; dbid <= 6; ++dbid) logIn(dbid, "上海");
+  logIn(7);
+  ASSERT_EQ(Settings::getInt("totalusercount"), 6);
+  EXPECT_THAT(accounts.getUserList().at(Settings::getInt("lastloginuserindex")), account(7, ""));
+}
+
+TEST_F(Store, DeletingMovesWholeAccountsAndLeavesNoPassword) {
+  logIn(1, "上海");
+  logIn(2, "北京");
+  logIn(3, "广州");
+  accounts.deleteAtIndex(3);
+  accounts.deleteAtIndex(0);
+  EXPECT_THAT(accounts.getUserList(), ElementsAre(account(2, "北京"), account(3, "广州")));
+  EXPECT_EQ(Settings::getInt("lastloginuserindex"), 1);
+  EXPECT_EQ(Settings::getText("net_user_pass_2"), "");
+
+  accounts.deleteAtIndex(1);
+  accounts.load();
+  EXPECT_EQ(accounts.account.getDBID(), 2);
+  accounts.deleteAtIndex(0);
+  EXPECT_FALSE(Settings::getBool(UserXML::kLogonedKey));
+}
+
+TEST_F(Store, APasswordIsReadableOnlyUnalteredAndWithItsInstallationsKey) {
+  logIn(1);
+  const std::string stored = Settings::getText("net_user_pass_0");
+  for (const auto& file : std::filesystem::directory_iterator(data.path()))
+    EXPECT_EQ(data.read(file.path()).find("secret"), std::string::npos) << file;
+  EXPECT_THAT(log, Not(HasSubstr("secret")));
+  using std::filesystem::perms;
+  EXPECT_EQ(std::filesystem::status(data.path() / "account.key").permissions(),
+            perms::owner_read | perms::owner_write);
+
+  EXPECT_EQ(SecretBox::open(stored), "secret1");
+  EXPECT_NE(SecretBox::seal("secret1"), stored);
+  EXPECT_EQ(SecretBox::open("in the clear"), "in the clear");
+  std::string altered = stored;
+  altered.back() = altered.back() == '0' ? '1' : '0';
+  for (const std::string& bad : {altered, stored.substr(0, 20), stored + "z", stored + "zz"})
+    EXPECT_EQ(SecretBox::open(bad), "");
+  std::filesystem::remove(data.path() / "account.key");
+  EXPECT_EQ(SecretBox::open(stored), "");
+}
+
+TEST_F(Store, StoredCountsAreClamped) {
+  BuyRecordManager& purchases = *BuyRecordManager::getBuyRecordManager();
+  for (const int count : {-3, INT32_MAX}) {
+    Settings::setInt("totalusercount", count);
+    Settings::setInt("buy_record_count", count);
+    purchases.load();
+    EXPECT_EQ(accounts.getUserList().size(), count < 0 ? 0u : 6u);
+    EXPECT_EQ(purchases.records().size(), count < 0 ? 0u : 8u);
+  }
+}
+
+TEST_F(Store, TheLastEightPurchasesAreKept) {
+  BuyRecordManager& purchases = *BuyRecordManager::getBuyRecordManager();
+  for (int yuan = 1; yuan <= 9; ++yuan) purchases.onPayRet(yuan != 9, yuan);
+  restart();
+  purchases.load();
+  ASSERT_EQ(purchases.records().size(), 8u);
+  EXPECT_THAT(purchases.records().front(), FieldsAre("2024-03-09 09:05:00", "2", "充值成功"));
+  EXPECT_EQ(Settings::getText("buy_record_status_7"), "充值失败");
+}
+
+TEST_F(Store, MutingZeroesBothVolumesForGood) {
+  SetConfig& config = *SetConfig::getSetConfig();
+  EXPECT_FLOAT_EQ(config.getMusicVol(), 0.5f);
+  config.setNoSound(true);
+  config.setNoSound(false);
+  EXPECT_EQ(Audio::effectsVolume(), 0);
+  restart();
+  EXPECT_EQ(Settings::getInt("music_value", -1), 0);
+  EXPECT_EQ(config.getEffect(), 0);
+}
+
+}  // namespace
+}  // namespace landlord
