@@ -23,8 +23,8 @@ struct Player {
   const char* hand;
 };
 constexpr Player kPlayers[kChairCount] = {{"玩家1024", 1047, 36800, "X22AKKQJT98865543"},
-                                          {"钱多多", 1048, 152600, "x2AAQQJT987765433"},
-                                          {"小桃", 1049, 8900, "2AKQJJTT987766543"}};
+                                          {"钱多多", 1049, 152600, "x2AAQQJT987765433"},
+                                          {"小桃", 1048, 8900, "2AKQJJTT987766543"}};
 
 wire::Cards onWire(const CardList& cards) {
   return toWire(CARD_SUIT{.lstCards = cards}).cards;
