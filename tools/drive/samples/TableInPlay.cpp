@@ -1,7 +1,5 @@
 // The table in each phase of a hand, its effects, and the layers that no control opens.
-#include "engine/Clock.h"
 #include "net/SysMsgQueue.h"
-#include "table/controller/CGameView.h"
 #include "table/layers/cards/LayerAnimation.h"
 #include "table/layers/cards/LayerMyCards.h"
 #include "table/layers/controls/GameMenu.h"
@@ -10,7 +8,6 @@
 #include "table/layers/notices/LayerMission.h"
 #include "table/screen/SceneNetGame.h"
 #include "tools/drive/samples/AddTable.h"
-#include "wire/Gbk.h"
 
 namespace landlord {
 namespace {
@@ -104,7 +101,7 @@ const AddTable kSamples[] = {
     {"LayerAnimation.spring",
      [](SampleTable& table, Driver&) {
        table.snapshot.sGameEndInfor.cbSpring = SGameEndInfor::kSpring;
-       lead(table, "K", "KK94");
+       lead(table, "QJT8765", "456789TJQK");
      }},
     {"LayerAnimation.wildCard",
      [](SampleTable& table, Driver&) {
@@ -131,8 +128,6 @@ const AddTable kSamples[] = {
      [](SampleTable& table, Driver&) {
        table.startPlay(kMe);
        table.screen().getLayerMyCards()->setTouchEnabled(true);
-       table.screen().getGameMenu()->showMingPaiButtons(false);
-       table.screen().HideAllSelectCardsTips();
      }},
     {"GameOperation",
      [](SampleTable& table, Driver&) {

@@ -62,6 +62,15 @@ void addBurst(Node& layer, const Burst& burst, Point centre, float delay) {
   }
 }
 
+/// A crossing starts and ends half inside the window, so it fades at both ends.
+void cross(AnimationItem& item, Point from, Point to) {
+  item.repeat();
+  item.moveFromTo(from, to, kCrossingSeconds, true);
+  item.setOpacity(0);
+  item.runAction(act::sequence({act::fadeIn(kQuickFrame), act::delay(kCrossingSeconds - 2 * kQuickFrame),
+                                act::fadeOut(kQuickFrame)}));
+}
+
 void vibrate() {
   if (SetConfig::getSetConfig()->getShock()) CommonFunction::vibrate(kVibrationMilliseconds);
 }
@@ -99,8 +108,7 @@ void LayerAnimation::playRocket() {
   clear();
   AnimationItem* rocket = addChild(AnimationItem::create());
   rocket->begin("animation_rocket", 3, kQuickFrame, {}, 2, vibrate);
-  rocket->repeat();
-  rocket->moveFromTo(ptp(640, 800), ptp(640, 0), kCrossingSeconds, true);
+  cross(*rocket, ptp(640, 800), ptp(640, 0));
 }
 
 void LayerAnimation::playBomb(int seat) {
@@ -117,8 +125,7 @@ void LayerAnimation::playDragon() {
   clear();
   AnimationItem* dragon = addChild(AnimationItem::create());
   dragon->begin("dragon", 4, kQuickFrame, {}, 2);
-  dragon->repeat();
-  dragon->moveFromTo(ptp(0, kMiddle.y), ptp(1280, kMiddle.y), kCrossingSeconds, true);
+  cross(*dragon, ptp(0, kMiddle.y), ptp(1280, kMiddle.y));
 }
 
 void LayerAnimation::playPlane() {
