@@ -1,6 +1,5 @@
 #include "ui/dialogs/Dialog.h"
 
-#include "core/Canvas.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/scene/Action.h"
@@ -82,8 +81,8 @@ void Dialog::clearContent() {
 
 void Dialog::addSideDecorations(float frameWidth) {
   const Point centre = winSize().centre();
-  addImage("mm_sdl.png", centre - Point{frameWidth / 2 + changeDX(kLeftDecorationOffset), 0});
-  addImage("mm_sdr.png", centre + Point{frameWidth / 2 + changeDX(kRightDecorationOffset), 0});
+  addImage("mm_sdl.png", centre - Point{frameWidth / 2 + kLeftDecorationOffset, 0});
+  addImage("mm_sdr.png", centre + Point{frameWidth / 2 + kRightDecorationOffset, 0});
 }
 
 void Dialog::withdraw() {

@@ -25,7 +25,10 @@ void LayerDlgBaseCS::reset(std::string_view title, bool sideDecorations, bool ba
   clearContent();
   SpriteFrameCache::loadSheet("Image/Exchange/Exchange.plist");
   if (background) addChild(makeBackdrop("Image/background/bg_03.png"));
-  _frameRect = addImage("dialogCS.png", kDesignSize.centre())->boundingBox();
+  // The content is placed by design points, so the frame widens with the window too.
+  Sprite* frame = addImage("dialogCS.png", ptp(kDesignSize.centre()));
+  frame->setScaleX(changeDX(1));
+  _frameRect = frame->boundingBox();
   ChangeTitle(title);
   addMenu(0);
   if (sideDecorations) addSideDecorations(_frameRect.width);

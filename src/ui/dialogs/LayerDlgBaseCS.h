@@ -1,4 +1,4 @@
-// The full-screen dialog, driven by the remote: a fixed frame picture with a title. It takes no touches
+// The full-screen dialog, driven by the remote: a frame picture with a title. It takes no touches
 // itself; its buttons do.
 #pragma once
 

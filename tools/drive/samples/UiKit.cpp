@@ -80,7 +80,9 @@ void addPictures(Node& page) {
   page.addChild(HandSprite::create(), ptp(910, 220));
   page.addChild(LordAnimation::create(), ptp(1110, 90));
   page.addChild(ZouMaDengItem::create(), ptp(1130, 270))->play();
-  page.addChild(RepeatAnimation::create(), ptp(1100, 460))->play("plane", 3, 0.1f);
+  RepeatAnimation* plane = page.addChild(RepeatAnimation::create(), ptp(1160, 460));
+  plane->setScale(0.5f);
+  plane->play("plane", 3, 0.1f);
   page.addChild(LoadItem::create(), ptp(690, 480));
   page.addChild(TipItem::create(), ptp(880, 670))->show("牌局还未结束，不能退出游戏！", 0);
 }
