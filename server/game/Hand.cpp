@@ -94,8 +94,9 @@ void Hand::crownLandlord() {
   m_open.nGameState = enGame_Double;
   m_open.cbLandlordChair = m_open.cbCurrOutCard = m_open.cbRoundChair = m_claimant;
   m_open.lstDiPai = toWire(m_deal.bottom);
+  // The card that is turned up is a natural one: clients draw every wild card in its colour.
   if (m_deal.wildValue != kNoCard)
-    m_open.sLaiziCard = {static_cast<std::uint8_t>(m_deal.wildValue), CARDTYPE_GUID};
+    m_open.sLaiziCard = {static_cast<std::uint8_t>(m_deal.wildValue), CARDTYPE_HEART};
 }
 
 bool Hand::decideDouble(int chair, std::uint8_t decision) {

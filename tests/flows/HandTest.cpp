@@ -138,6 +138,7 @@ TEST_F(Hand, AWildCardCompletesAPairAndABombWaitsForTheChooser) {
   deal.wildValue = kQueen;
   deal.robotsAlwaysPass = true;
   ASSERT_NO_FATAL_FAILURE(startAsLandlord(deal, Variant::WildCards));
+  EXPECT_TRUE(game.showsPicture("hongtao12.png")) << "the wild cards have a face";
   const auto lastPlay = [&] { return truth().hand->seats[0].sLastOut; };
 
   ASSERT_TRUE(player.raiseExactly({kQueen, kSeven}));

@@ -7,9 +7,9 @@
 namespace landlord {
 namespace {
 
-constexpr Point kTextAt{640, 370};
-constexpr Point kReconnectAt{640, 439};
-constexpr Point kLeaveAt{440, 439};
+constexpr Point kTextAt{640, 390};
+constexpr Point kReconnectAt{735, 439};
+constexpr Point kLeaveAt{525, 439};
 constexpr float kFontSize = 26;
 
 }  // namespace
