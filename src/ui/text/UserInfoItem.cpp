@@ -1,6 +1,5 @@
 #include "ui/text/UserInfoItem.h"
 
-#include "core/Canvas.h"
 #include "engine/scene/Action.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -13,9 +12,6 @@ constexpr float kFontSize = 20;
 constexpr float kTextWidth = 0.9f;  ///< Of the bubble's.
 constexpr float kShownSeconds = 4;
 
-/// How far the text lies above the bubble's centre, as a fraction of the window's height.
-constexpr float kRise = -0.01f;
-
 }  // namespace
 
 Ref<UserInfoItem> UserInfoItem::create(int seat) {
@@ -27,7 +23,7 @@ UserInfoItem::UserInfoItem(int seat) {
   const Size bubble = addChild(Sprite::create(mirrored ? "chat_y.png" : "chat_z.png"))->contentSize();
   _label = addChild(Label::create("", kTextFont, kFontSize, {kTextWidth * bubble.width, bubble.height},
                                   Align::Left, VAlign::Centre),
-                    changePoint(0, kRise), 1);
+                    1);
   setVisible(false);
 }
 

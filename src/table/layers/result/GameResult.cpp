@@ -36,7 +36,7 @@ namespace {
 // Design points.
 constexpr Point kBanner{640, 302}, kStamp{640, 230};
 constexpr std::array<Point, 2> kLights{{{485, 264}, {637, 106}}};
-constexpr std::array<Point, kChairCount> kSeatScores{{{100, 422}, {100, 200}, {1148, 200}}};
+constexpr std::array<Point, kChairCount> kSeatScores{{{77, 482}, {77, 252}, {1197, 252}}};
 constexpr Point kFigures{640, 432};
 constexpr Point kQuit{450, 498}, kContinue{830, 498};
 constexpr Point kBox{640, 200}, kPrizeScore{607, 224}, kPrizeText{640, 320}, kShake{640, 454};

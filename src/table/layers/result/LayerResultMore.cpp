@@ -33,6 +33,7 @@ constexpr Point kLordMark{-63, 0}, kWinMark{-63, -63}, kName{0, 113};
 constexpr Point kBeanCaption{-64, 152}, kBeans{28, 153}, kScoreCaption{-64, 190}, kScore{28, 190};
 
 constexpr int kDepthText = 2, kDepthMarks = 3;
+constexpr std::string_view kBoldFont = "Arial-Bold";
 constexpr float kSmallFont = CommonFunction::GetValueByDev(10), kFont = CommonFunction::GetValueByDev(12);
 constexpr Color kFigureColor{105, 80, 3}, kMissionColor{22, 60, 103};
 
@@ -90,7 +91,7 @@ Sprite* LayerResultMore::addPicture(std::string_view frame, Point place, int dep
 }
 
 Label* LayerResultMore::addText(std::string_view text, Point place, float size, Color color) {
-  return _sheet->addChild(Label::create(text, kTextFont, size, color), onSheet(place), kDepthText);
+  return _sheet->addChild(Label::create(text, kBoldFont, size, color), onSheet(place), kDepthText);
 }
 
 void LayerResultMore::addPlayer(size_t seat) {

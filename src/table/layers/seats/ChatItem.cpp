@@ -15,6 +15,7 @@ namespace {
 
 constexpr float kFontSize = CommonFunction::GetValueByDev(10);
 constexpr float kTextShare = 0.9f;  ///< Of the bubble's width.
+constexpr float kTextMargin = 18;
 constexpr float kShowSeconds = 2;
 constexpr float kEmoticonScale = 1.5f;
 constexpr float kBounceHeight = 20;
@@ -49,6 +50,7 @@ void ChatItem::setString(const std::string& text) {
   _richText->setScale(1);
   const bool hasEmoticon = _richText->setString(text);
   _bubble->setVisible(!hasEmoticon);
+  _bubble->setScaleY(std::max(1.0f, (_richText->height() + kTextMargin) / _bubble->contentSize().height));
   if (hasEmoticon) bounce();
 }
 

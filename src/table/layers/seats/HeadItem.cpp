@@ -28,12 +28,12 @@ struct SeatLayout {
   Point ready, lord, jiaBei, alarm, leftCard, bubble;
 };
 constexpr std::array<SeatLayout, kChairCount> kLayouts{{
-    {{0, 144}, {90, 29}, {102, 0}, {115, -14}, {102, -96}, {272, 10}},
-    {{128, 0}, {90, 58}, {102, 58}, {115, -14}, {102, -96}, {272, -104}},
-    {{-166, 0}, {-90, 58}, {-102, 58}, {-115, -14}, {-102, -96}, {-272, -104}},
+    {{0, 130}, {94, 56}, {96, 50}, {94, 4}, {96, -46}, {272, 40}},
+    {{112, 0}, {90, 58}, {96, 58}, {92, -20}, {100, -96}, {272, -104}},
+    {{-112, 0}, {-90, 58}, {-96, 58}, {-92, -20}, {-100, -96}, {-272, -104}},
 }};
-constexpr Point kReadyWhilePlaying{128, 0};
-constexpr Point kMing{102, -50};
+constexpr Point kReadyWhilePlaying{112, 0};
+constexpr Point kMing{96, 3};
 constexpr Point kName{0, -115};
 constexpr Size kNameBox{132, 26};
 constexpr Point kOffline{0, -137};
@@ -55,10 +55,10 @@ void popMark(Node& mark) {
 
 std::string describe(const NetUser& user, bool withRanks) {
   std::string text =
-      fmt::format("  \n昵称: {} 会员状态: {}\n金豆: {} 所在地: {}\n", user.getName(), user.getMemberStr(),
+      fmt::format("昵称: {} 会员状态: {}\n金豆: {} 所在地: {}", user.getName(), user.getMemberStr(),
                   user.getBeanStr(), user.getArea().empty() ? "读取中..." : user.getArea());
   if (withRanks)
-    text += fmt::format("所在地排名: {} 全国排名: {}\n", user.getAreaRankStr(), user.getAllRankStr());
+    text += fmt::format("\n所在地排名: {} 全国排名: {}", user.getAreaRankStr(), user.getAllRankStr());
   return text;
 }
 

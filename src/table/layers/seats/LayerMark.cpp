@@ -33,6 +33,7 @@ constexpr Size kFigureBox{160, 32};
 
 constexpr int kDepthText = 1, kDepthPop = 2, kDepthTipPicture = 10;
 constexpr int kTagPop = 100, kTagTipPicture = 1000;
+constexpr float kNumberScale = 1.2f;
 constexpr Color kClockColor{242, 242, 242};
 
 bool isGiven(Point at) {
@@ -48,6 +49,7 @@ Ref<LayerMark> LayerMark::create() {
 LayerMark::LayerMark() {
   _multipleNumber = addChild(NumberItem::create(1), changePoint(kMultipleX, kTopY));
   _difenNumber = addChild(NumberItem::create(1), changePoint(kDifenX, kTopY));
+  for (NumberItem* number : {_multipleNumber, _difenNumber}) number->setScale(kNumberScale * fitScale());
   updateDifen();
   _laiziCard = addChild(MyCard::MyCardWithFrameName("smallheitao1.png", false, true), ptp(kLaizi));
   _laiziCard->setScale(0.7f);
