@@ -17,8 +17,10 @@ Ref<KeyTips> KeyTips::create() {
 }
 
 KeyTips::KeyTips() {
-  for (size_t slot = 0; slot < _tips.size(); ++slot)
+  for (size_t slot = 0; slot < _tips.size(); ++slot) {
     _tips[slot] = addChild(Sprite::create(), changePoint(kColumns[slot], kRow));
+    _tips[slot]->setScale(fitScale());
+  }
   hideAll();
 }
 
