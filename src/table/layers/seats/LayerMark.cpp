@@ -28,7 +28,7 @@ constexpr float kTopY = 0.935f, kMultipleX = 0.38f, kDifenX = 0.68f;
 constexpr float kBarY = 0.032f;
 constexpr Point kClock{0.97f, 0.1f};
 // Design points.
-constexpr Point kLaizi{635, 84}, kTipLine{640, 280}, kTipPicture{640, 320};
+constexpr Point kLaizi{670, 92}, kTipLine{640, 280}, kTipPicture{640, 320};
 constexpr Size kFigureBox{160, 32};
 
 constexpr int kDepthText = 1, kDepthPop = 2, kDepthTipPicture = 10;
@@ -52,7 +52,9 @@ LayerMark::LayerMark() {
   for (NumberItem* number : {_multipleNumber, _difenNumber}) number->setScale(kNumberScale * fitScale());
   updateDifen();
   _laiziCard = addChild(MyCard::MyCardWithFrameName("smallheitao1.png", false, true), ptp(kLaizi));
-  _laiziCard->setScale(0.7f);
+  // The caption lies behind the card and ends just right of it.
+  _laiziCard->addChild(Sprite::create("laizi_tag.png"), {_laiziCard->contentSize().width + 5, 20}, -1)
+      ->setAnchor(kAnchorRight);
   _laiziCard->setVisible(false);
 
   _progress = addFigure("B_duiju.png", 0.26f, 0.286f);
