@@ -8,28 +8,28 @@ namespace landlord {
 class ConnectStatus {
  public:
   void start() {
-    state_ = State::Connecting;
-    timer_.start(kLimitSeconds);
+    _state = State::Connecting;
+    _timer.start(kLimitSeconds);
   }
-  void loginSucceed() { state_ = State::LoggedIn; }
-  void clear() { state_ = State::Idle; }
+  void loginSucceed() { _state = State::LoggedIn; }
+  void clear() { _state = State::Idle; }
 
   /// True once, in the frame in which a pending login runs out of time.
   bool checkIsTimeOut() {
-    if (state_ != State::Connecting || !timer_.isTimeOut(true)) return false;
-    state_ = State::TimedOut;
+    if (_state != State::Connecting || !_timer.isTimeOut(true)) return false;
+    _state = State::TimedOut;
     return true;
   }
 
-  bool isLoginSucceed() const { return state_ == State::LoggedIn; }
-  bool isTimeOut() const { return state_ == State::TimedOut; }
+  bool isLoginSucceed() const { return _state == State::LoggedIn; }
+  bool isTimeOut() const { return _state == State::TimedOut; }
 
  private:
   enum class State { Idle, Connecting, LoggedIn, TimedOut };
   static constexpr int kLimitSeconds = 10;
 
-  State state_ = State::Idle;
-  Duration timer_;
+  State _state = State::Idle;
+  Duration _timer;
 };
 
 }  // namespace landlord

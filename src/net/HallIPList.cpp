@@ -27,52 +27,52 @@ const std::string& HallIPList::choose(const std::vector<std::string>& resolved) 
   if (!resolved.empty()) store(resolved);
   loadIPListFromXML();
 
-  if (current_.empty() && !resolved.empty()) {
-    current_ = resolved.front();
-  } else if (current_.empty()) {
+  if (_current.empty() && !resolved.empty()) {
+    _current = resolved.front();
+  } else if (_current.empty()) {
     getNotFailIP();
   } else if (isCurIPFail()) {
-    Log::info("HallIPList 上一次连接的IP是 ：{} ,连接失败了", current_);
+    Log::info("HallIPList 上一次连接的IP是 ：{} ,连接失败了", _current);
     getNotFailIP();
   }
-  return current_;
+  return _current;
 }
 
 void HallIPList::setFail() {
-  Log::warning("HallIPList ip={} , connect fail", current_);
-  if (current_.empty()) {
+  Log::warning("HallIPList ip={} , connect fail", _current);
+  if (_current.empty()) {
     // The name never resolved in time, so no address is to blame.
     loadIPListFromXML();
     return getNotFailIP();
   }
-  currentFailed_ = true;
-  for (HallIPPair& entry : entries_) entry.failed |= entry.address == current_;
+  _currentFailed = true;
+  for (HallIPPair& entry : _entries) entry.failed |= entry.address == _current;
 }
 
 bool HallIPList::isCurIPFail() const {
-  return currentFailed_ || std::ranges::any_of(entries_, [&](const HallIPPair& entry) {
-           return entry.failed && entry.address == current_;
+  return _currentFailed || std::ranges::any_of(_entries, [&](const HallIPPair& entry) {
+           return entry.failed && entry.address == _current;
          });
 }
 
 void HallIPList::loadIPListFromXML() {
   const auto& builtIn = BuildSettings::get().hallAddresses;
   const int count = Settings::getInt(kCountKey);
-  const size_t stored = count > 0 && count <= std::ssize(entries_) ? static_cast<size_t>(count) : 0;
-  for (size_t i = 0; i < entries_.size(); ++i) {
+  const size_t stored = count > 0 && count <= std::ssize(_entries) ? static_cast<size_t>(count) : 0;
+  for (size_t i = 0; i < _entries.size(); ++i) {
     if (i < stored)
-      entries_[i].address = Settings::getText(addressKey(i), builtIn.front());
-    else if (entries_[i].address.empty())
-      entries_[i].address = builtIn[i];
+      _entries[i].address = Settings::getText(addressKey(i), builtIn.front());
+    else if (_entries[i].address.empty())
+      _entries[i].address = builtIn[i];
   }
 }
 
 void HallIPList::getNotFailIP() {
   const auto next = std::ranges::find_if(
-      entries_, [&](const HallIPPair& entry) { return !entry.failed && entry.address != current_; });
-  if (next == entries_.end()) return;
-  current_ = next->address;
-  currentFailed_ = false;
+      _entries, [&](const HallIPPair& entry) { return !entry.failed && entry.address != _current; });
+  if (next == _entries.end()) return;
+  _current = next->address;
+  _currentFailed = false;
 }
 
 }  // namespace landlord

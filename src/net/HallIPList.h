@@ -17,7 +17,7 @@ class HallIPList {
   void setFail();
   /// After `choose`, true only when no address is left that has not failed.
   bool isCurIPFail() const;
-  const std::string& getCurIP() const { return current_; }
+  const std::string& getCurIP() const { return _current; }
 
  private:
   /// The mark belongs to the entry: it stays when a resolution puts another address there.
@@ -29,9 +29,9 @@ class HallIPList {
   void loadIPListFromXML();
   void getNotFailIP();
 
-  std::array<HallIPPair, 8> entries_;
-  std::string current_;
-  bool currentFailed_ = false;
+  std::array<HallIPPair, 8> _entries;
+  std::string _current;
+  bool _currentFailed = false;
 };
 
 }  // namespace landlord

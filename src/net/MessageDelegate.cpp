@@ -27,12 +27,12 @@ void rememberRunningHand() {
 
 ScreenEvents::~ScreenEvents() {
   MessageDelegate* dispatcher = MessageDelegate::getMessageDelegate();
-  if (dispatcher->screen_ == this) dispatcher->screen_ = nullptr;
+  if (dispatcher->_screen == this) dispatcher->_screen = nullptr;
 }
 
 GameEvents::~GameEvents() {
   MessageDelegate* dispatcher = MessageDelegate::getMessageDelegate();
-  if (dispatcher->gameView_ == this) dispatcher->gameView_ = nullptr;
+  if (dispatcher->_gameView == this) dispatcher->_gameView = nullptr;
 }
 
 MessageDelegate* MessageDelegate::getMessageDelegate() {
@@ -46,8 +46,8 @@ MessageDelegate::MessageDelegate() {
 }
 
 void MessageDelegate::setScene(ScreenEvents* screen, UIStatus kind) {
-  screen_ = screen;
-  kind_ = kind;
+  _screen = screen;
+  _kind = kind;
 }
 
 template <class Handler, class... Args>
@@ -55,7 +55,7 @@ bool MessageDelegate::tell(std::initializer_list<UIStatus> kinds, Handler handle
   bool told = false;
   for (const UIStatus kind : kinds) {
     if (!isShown(kind)) continue;
-    (screen_->*handler)(args...);
+    (_screen->*handler)(args...);
     told = true;
   }
   return told;
@@ -132,14 +132,14 @@ void MessageDelegate::onCloseLoadingPage(bool goToTable) {
 }
 
 void MessageDelegate::onNetGetScoreHeader(std::span<const tagScoreColumnDesc> columns) {
-  offsets_ = {};
+  _offsets = {};
   size_t offset = 0;
   for (const tagScoreColumnDesc& column : columns) {
     switch (column.cbType) {
-      case tagScoreColumnDesc::kScore: offsets_.score = offset; break;
-      case tagScoreColumnDesc::kBeans: offsets_.beans = offset; break;
-      case tagScoreColumnDesc::kWins: offsets_.wins = offset; break;
-      case tagScoreColumnDesc::kLosses: offsets_.losses = offset; break;
+      case tagScoreColumnDesc::kScore: _offsets.score = offset; break;
+      case tagScoreColumnDesc::kBeans: _offsets.beans = offset; break;
+      case tagScoreColumnDesc::kWins: _offsets.wins = offset; break;
+      case tagScoreColumnDesc::kLosses: _offsets.losses = offset; break;
       default: break;
     }
     offset += column.cbWidth;
@@ -147,13 +147,13 @@ void MessageDelegate::onNetGetScoreHeader(std::span<const tagScoreColumnDesc> co
 }
 
 std::optional<MessageDelegate::Scores> MessageDelegate::readScores(wire::ByteSpan block) const {
-  if (std::max({offsets_.score, offsets_.beans, offsets_.wins, offsets_.losses}) + sizeof(int32_t) >
+  if (std::max({_offsets.score, _offsets.beans, _offsets.wins, _offsets.losses}) + sizeof(int32_t) >
       block.size()) {
     Log::warning("MessageDelegate dropped a score block of {} bytes that lacks a column", block.size());
     return std::nullopt;
   }
   const auto at = [&](size_t offset) { return *wire::read<int32_t>(block.subspan(offset)); };
-  return Scores{at(offsets_.score), at(offsets_.beans), at(offsets_.wins), at(offsets_.losses)};
+  return Scores{at(_offsets.score), at(_offsets.beans), at(_offsets.wins), at(_offsets.losses)};
 }
 
 void MessageDelegate::onNetUserCome(NetUser& user, wire::ByteSpan scoreBlock) {
@@ -229,13 +229,13 @@ void MessageDelegate::onNetSitDown(const tagANS_SITDOWN& answer) {
 
 void MessageDelegate::onNetSceneChanged(const wire::Snapshot& snapshot) {
   if (!isShown(UI_Game)) return;
-  if (gameView_) gameView_->OnSceneChanged(snapshot);
+  if (_gameView) _gameView->OnSceneChanged(snapshot);
   tell({UI_Game}, &ScreenEvents::onNetSceneChanged);
 }
 
 void MessageDelegate::onNetFirstScene(const wire::Snapshot& snapshot) {
   if (!isShown(UI_Game)) return;
-  if (gameView_) gameView_->OnSceneChanged(snapshot);
+  if (_gameView) _gameView->OnSceneChanged(snapshot);
   tell({UI_Game}, &ScreenEvents::onNetFirstScene);
   rememberRunningHand();
 }
@@ -245,7 +245,7 @@ void MessageDelegate::onRecvRule(int32_t rule) {
 }
 
 void MessageDelegate::onNetRecvGameMsg(uint8_t chair, wire::GameMsg message, wire::ByteSpan body) {
-  if (gameView_) gameView_->OnGameMessage(chair, message, body);
+  if (_gameView) _gameView->OnGameMessage(chair, message, body);
 }
 
 void MessageDelegate::onNetRevChatMsg(uint16_t speakerIndex, const std::string& text) {

@@ -20,9 +20,9 @@ class MessageDelegate final : public CoreListener {
   /// The newest registration wins. A screen registers when it is built, while the old one still runs.
   void setScene(ScreenEvents* screen, UIStatus kind);
   /// Null when the registered screen has died.
-  ScreenEvents* getScene() const { return screen_; }
-  UIStatus getStatus() const { return kind_; }
-  void setGameView(GameEvents* gameView) { gameView_ = gameView; }
+  ScreenEvents* getScene() const { return _screen; }
+  UIStatus getStatus() const { return _kind; }
+  void setGameView(GameEvents* gameView) { _gameView = gameView; }
 
   // From the hall.
   void onNetLoginSucceed(const CMD_GP_Logon_Success_Ex& logon);
@@ -96,17 +96,17 @@ class MessageDelegate final : public CoreListener {
 
   MessageDelegate();
 
-  bool isShown(UIStatus kind) const { return screen_ && kind_ == kind; }
+  bool isShown(UIStatus kind) const { return _screen && _kind == kind; }
   /// Tests the kinds in order and looks at the registration anew for each, so a handler that builds a screen
   /// of a later kind passes the event on to it. True when any screen was told.
   template <class Handler, class... Args>
   bool tell(std::initializer_list<UIStatus> kinds, Handler handler, const Args&... args);
   std::optional<Scores> readScores(wire::ByteSpan block) const;
 
-  ScreenEvents* screen_ = nullptr;
-  UIStatus kind_ = UI_Room;
-  GameEvents* gameView_ = nullptr;
-  ScoreOffsets offsets_;
+  ScreenEvents* _screen = nullptr;
+  UIStatus _kind = UI_Room;
+  GameEvents* _gameView = nullptr;
+  ScoreOffsets _offsets;
 };
 
 }  // namespace landlord

@@ -75,7 +75,7 @@ NetManager* NetManager::getNetManager() {
   return &instance;
 }
 
-NetManager::NetManager() : resolver_(std::make_unique<Resolver>()) {}
+NetManager::NetManager() : _resolver(std::make_unique<Resolver>()) {}
 
 NetManager::~NetManager() = default;
 
@@ -84,26 +84,26 @@ void NetManager::update() {
   ProcessPlazaMessageQueue();
   ProcessRoomMessageQueue();
 
-  if (delayedClose_.isTimeOut(true)) {
+  if (_delayedClose.isTimeOut(true)) {
     Log::info("NetManager::update 延时关闭连接");
     closeEncTcpRoom();
   }
-  if (plazaLogin_.checkIsTimeOut()) {
-    hallAddresses_.setFail();
+  if (_plazaLogin.checkIsTimeOut()) {
+    _hallAddresses.setFail();
     MessageDelegate::getMessageDelegate()->onPlazaConnectTimeOut();
   }
-  if (roomLogin_.checkIsTimeOut()) MessageDelegate::getMessageDelegate()->onRoomConnectTimeOut();
+  if (_roomLogin.checkIsTimeOut()) MessageDelegate::getMessageDelegate()->onRoomConnectTimeOut();
 }
 
 void NetManager::ProcessPlazaMessageQueue() {
-  const auto record = drain(plaza_);
+  const auto record = drain(_plaza);
   if (record == Buffer::Kind::Connected) onNetConnection();
   // No screen needs the plaza link to stay: every later request opens a new one.
   if (record == Buffer::Kind::Closed) Log::info("NetManager the plaza link has closed");
 }
 
 void NetManager::ProcessRoomMessageQueue() {
-  const auto record = drain(room_);
+  const auto record = drain(_room);
   if (record == Buffer::Kind::Connected) onNetRoomConnection();
   if (record == Buffer::Kind::Closed) MessageDelegate::getMessageDelegate()->onNetGameDisConnection();
 }
@@ -122,45 +122,45 @@ void NetManager::login() {
 }
 
 bool NetManager::loginUser(const std::string& userId, const std::string& password) {
-  road_ = {.userId = userId, .password = password};
+  _road = {.userId = userId, .password = password};
   ConnectionToPlaza(enRegisterAndLoginStatus_LoginByDialog);
   return true;
 }
 
 void NetManager::registerUser(const std::string& nickname, const std::string& password, uint16_t headId) {
-  road_ = {.nickname = nickname, .password = password, .headId = headId};
+  _road = {.nickname = nickname, .password = password, .headId = headId};
   ConnectionToPlaza(enRegisterAndLoginStatus_RegisterByDialog);
 }
 
 void NetManager::changeUserInfo(uint16_t headId, const std::string& nickname) {
-  road_ = {.nickname = nickname, .headId = headId};
+  _road = {.nickname = nickname, .headId = headId};
   ConnectionToPlaza(enRegisterAndLoginStatus_ChangeUserInfo);
 }
 
 void NetManager::ConnectionToPlaza(enRegisterAndLoginStatus state) {
   if (state <= enRegisterAndLoginStatus_LoginFromHall) {
     RoomManager::getRoomManager()->clear();
-    plazaLogin_.start();
+    _plazaLogin.start();
   }
-  road_.state = state;
-  road_.accepted = road_.listComplete = false;
+  _road.state = state;
+  _road.accepted = _road.listComplete = false;
   UseTimeLog::start(kLoginStopwatch);
   closeEncTcpPlaza();
-  plaza_ = std::make_unique<CEncTcp>(CEncTcp::Kind::Plaza);
+  _plaza = std::make_unique<CEncTcp>(CEncTcp::Kind::Plaza);
 
   UseTimeLog::start(kResolveStopwatch);
-  resolver_->start(BuildSettings::get().hallHost);
+  _resolver->start(BuildSettings::get().hallHost);
   connectOnceResolved();
 }
 
 void NetManager::connectOnceResolved() {
-  const auto resolved = resolver_->take();
-  if (!resolved || !plaza_) return;
+  const auto resolved = _resolver->take();
+  if (!resolved || !_plaza) return;
   UseTimeLog::end(kResolveStopwatch);
-  hallAddresses_.choose(*resolved);
+  _hallAddresses.choose(*resolved);
 
   const BuildSettings& build = BuildSettings::get();
-  Route route = routeToHall(hallAddresses_);
+  Route route = routeToHall(_hallAddresses);
   // A host that redirects the hall puts one name in the place of every address.
   if (route.address == build.hallHost && !resolved->empty()) route.address = resolved->front();
   Log::info("NetManager 连接广场，IP是：{}{}", route.address, route.proxyAddress ? " (proxy)" : "");
@@ -171,33 +171,33 @@ void NetManager::connectOnceResolved() {
     return Log::error("NetManager has no address to dial");
   std::optional<Proxy> proxy;
   if (proxyAddress) proxy = Proxy{{*proxyAddress, kProxyPort}};
-  plaza_->Connect({*address, build.hallPort}, proxy);
+  _plaza->Connect({*address, build.hallPort}, proxy);
 }
 
 bool NetManager::closeEncTcpPlaza() {
-  return std::exchange(plaza_, nullptr) != nullptr;
+  return std::exchange(_plaza, nullptr) != nullptr;
 }
 
 void NetManager::onNetConnection() {
-  Log::info("NetManager::onNetConnection state {}", static_cast<int>(road_.state));
+  Log::info("NetManager::onNetConnection state {}", static_cast<int>(_road.state));
   const HallPluginInfo& launch = GlobalData::getGlobalData()->hallLaunch;
-  switch (road_.state) {
+  switch (_road.state) {
     case enRegisterAndLoginStatus_FirstAutoRegister: autoRegister(); break;
     case enRegisterAndLoginStatus_FirstAutoRegister_MacAlreadyRegister:
-      SendLoginCmd(*plaza_, road_.account, road_.password);
+      SendLoginCmd(*_plaza, _road.account, _road.password);
       break;
     case enRegisterAndLoginStatus_RegisterByDialog:
-      SendRegisterCmd(*plaza_, {}, road_.nickname, road_.password, road_.headId);
+      SendRegisterCmd(*_plaza, {}, _road.nickname, _road.password, _road.headId);
       break;
     case enRegisterAndLoginStatus_LoginByStoredID:
       loginById(rememberedAccount().getDBIDbyString(), rememberedAccount().getUserPassword());
       break;
-    case enRegisterAndLoginStatus_LoginByDialog: loginById(road_.userId, road_.password); break;
+    case enRegisterAndLoginStatus_LoginByDialog: loginById(_road.userId, _road.password); break;
     case enRegisterAndLoginStatus_LoginFromHall: loginById(launch.userId, launch.password); break;
     case enRegisterAndLoginStatus_ChangeUserInfo:
-      SendChangeInfoCmd(*plaza_, me().dbid, road_.nickname, road_.headId);
+      SendChangeInfoCmd(*_plaza, me().dbid, _road.nickname, _road.headId);
       break;
-    case enRegisterAndLoginStatus_GetSendGold: SendGetSendGoldCmd(*plaza_, me().dbid); break;
+    case enRegisterAndLoginStatus_GetSendGold: SendGetSendGoldCmd(*_plaza, me().dbid); break;
     case enRegisterAndLoginStatus_MatchContact: sendMatchContact(); break;
     case enRegisterAndLoginStatus_QueryRubyMatchDuiHuan: queryIsRubyMatchCanDuiHuan(); break;
     case enRegisterAndLoginStatus_MatchBaoMing:
@@ -207,23 +207,23 @@ void NetManager::onNetConnection() {
 
 void NetManager::autoRegister() {
   const DeviceIdentity device = DeviceIdentity::get();
-  road_.account = device.account;
-  road_.password = device.password;
-  road_.nickname = rememberedAccount().getNickName();
-  road_.headId = rememberedAccount().getFaceID();
-  SendRegisterCmd(*plaza_, road_.account, road_.nickname, road_.password, road_.headId);
+  _road.account = device.account;
+  _road.password = device.password;
+  _road.nickname = rememberedAccount().getNickName();
+  _road.headId = rememberedAccount().getFaceID();
+  SendRegisterCmd(*_plaza, _road.account, _road.nickname, _road.password, _road.headId);
 }
 
 void NetManager::loginById(const std::string& userId, const std::string& password) {
-  road_.password = password;
-  SendIDLoginCmd(*plaza_, userId, password);
+  _road.password = password;
+  SendIDLoginCmd(*_plaza, userId, password);
 }
 
 bool NetManager::onUserRegisterRet(bool succeeded, const std::string& text) {
   Log::info("NetManager::onUserRegisterRet 注册结果：{}", text);
   const bool nameTaken =
       !succeeded && text.find(CMD_GP_Logon_Rigister_Result::kNameTaken) != std::string::npos;
-  if (!nameTaken || road_.state != enRegisterAndLoginStatus_FirstAutoRegister) return true;
+  if (!nameTaken || _road.state != enRegisterAndLoginStatus_FirstAutoRegister) return true;
   ConnectionToPlaza(enRegisterAndLoginStatus_FirstAutoRegister_MacAlreadyRegister);
   return false;
 }
@@ -237,36 +237,36 @@ void NetManager::onNetLoginSucceed(const CMD_GP_Logon_Success_Ex& logon) {
   user.userFlag = logon.cbUserFlag;
   if (!logon.szProvince.empty()) user.setProvince(Code_Convert(logon.szProvince.raw()));
   if (!logon.szCity.empty()) user.setCity(Code_Convert(logon.szCity.raw()));
-  if (road_.password.empty())
+  if (_road.password.empty())
     Log::warning("NetManager::onNetLoginSucceed 登陆成功后设置密码，密码为空，异常");
   else
-    user.setPassword(road_.password);
+    user.setPassword(_road.password);
   Log::info("NetManager::onNetLoginSucceed 登陆成功返回DBID = {}, wFaceID = {}", user.dbid, user.headId);
 
   MemberManager::getMemberManager()->queryIsMember(user.dbid, user.getUserPassword());
   CommonFunction::sendRequest();
-  road_.accepted = true;
-  if (std::exchange(road_.listComplete, false)) finishPlazaLogin();
+  _road.accepted = true;
+  if (std::exchange(_road.listComplete, false)) finishPlazaLogin();
 }
 
 void NetManager::onNetLogonPlazaFinish() {
-  if (road_.accepted)
+  if (_road.accepted)
     finishPlazaLogin();
   else
-    road_.listComplete = true;
+    _road.listComplete = true;
 }
 
 void NetManager::finishPlazaLogin() {
   const int32_t dbid = me().dbid;
-  plazaLogin_.loginSucceed();
+  _plazaLogin.loginSucceed();
   UseTimeLog::end(kLoginStopwatch);
-  if (plaza_) {
+  if (_plaza) {
     for (const Cmd request : {Cmd::StationAddInfo, Cmd::UserGameInfo, Cmd::HallNotice, Cmd::GiftAmounts})
-      SendAddOnRequest(*plaza_, request, dbid);
+      SendAddOnRequest(*_plaza, request, dbid);
     for (const uint8_t ranking : {CMD_GP_Ranking::kOverall, CMD_GP_Ranking::kArea})
-      SendAddOnRequest(*plaza_, Cmd::Ranking, dbid, ranking);
-    plaza_->Write(wire::longFrame(Cmd::ListAfterLogon, wire::bytesOf(CMD_GP_ListAfterLogon{dbid})));
-    SendAddOnRequest(*plaza_, Cmd::MatchList, dbid);
+      SendAddOnRequest(*_plaza, Cmd::Ranking, dbid, ranking);
+    _plaza->Write(wire::longFrame(Cmd::ListAfterLogon, wire::bytesOf(CMD_GP_ListAfterLogon{dbid})));
+    SendAddOnRequest(*_plaza, Cmd::MatchList, dbid);
   }
   {
     const Settings::Batch batch;
@@ -318,13 +318,13 @@ void NetManager::sendMatchContact() {
   if (form.cbKind == Form::kRubyMatch) form.cbPrizeChoice = static_cast<uint8_t>(global.prizeChoice);
   if (form.cbKind == Form::kKnockOutMatch) form.dwContactValue = match.contactValue;
   Log::info("NetManager::sendMatchContact 发送电话号码");
-  plaza_->Write(wire::longFrame(Cmd::MatchContact, wire::bytesOf(form)));
+  _plaza->Write(wire::longFrame(Cmd::MatchContact, wire::bytesOf(form)));
 }
 
 void NetManager::queryIsRubyMatchCanDuiHuan() {
   Log::info("NetManager::queryIsRubyMatchCanDuiHuan 发送查询红宝石比赛是否可以兑换积分");
   for (const uint8_t match : {CMD_GP_SaveUserContact::kRubyMatch, CMD_GP_SaveUserContact::kKnockOutMatch})
-    SendAddOnRequest(*plaza_, Cmd::MatchContactTip, me().dbid, match);
+    SendAddOnRequest(*_plaza, Cmd::MatchContactTip, me().dbid, match);
 }
 
 bool NetManager::CheckIsVoteBeautifull() {

@@ -53,9 +53,9 @@ class NetManager {
   /// Replaces the plaza link by a new one, which sends what `state` asks for once it is up.
   void ConnectionToPlaza(enRegisterAndLoginStatus state);
   bool closeEncTcpPlaza();
-  CEncTcp* getEncTcpPlaza() const { return plaza_.get(); }
-  bool isConnectToPlazaSucceed() const { return plazaLogin_.isLoginSucceed(); }
-  bool isPlazaConnectTimeOut() const { return plazaLogin_.isTimeOut(); }
+  CEncTcp* getEncTcpPlaza() const { return _plaza.get(); }
+  bool isConnectToPlazaSucceed() const { return _plazaLogin.isLoginSucceed(); }
+  bool isPlazaConnectTimeOut() const { return _plazaLogin.isTimeOut(); }
   /// Whether the player's vote is recorded, in this run or an earlier one.
   bool CheckIsVoteBeautifull();
 
@@ -67,12 +67,12 @@ class NetManager {
   bool closeEncTcpRoom();
   /// Closes the room link in three seconds, unless a new one replaces it first.
   void delayCloseGameConnect();
-  CEncTcp* getEncTcpRoom() const { return room_.get(); }
+  CEncTcp* getEncTcpRoom() const { return _room.get(); }
   /// There is a room link, and it has been closed from the other end.
   bool isRoomLinkLost() const;
-  bool isRoomConnectTimeOut() const { return roomLogin_.isTimeOut(); }
+  bool isRoomConnectTimeOut() const { return _roomLogin.isTimeOut(); }
   /// Gives up waiting for the room logon, without reporting a time-out.
-  void clearRoomLogin() { roomLogin_.clear(); }
+  void clearRoomLogin() { _roomLogin.clear(); }
 
   // Requests to the room. Each is dropped, and answers false, until a room link has sent its logon.
 
@@ -140,16 +140,16 @@ class NetManager {
   void enterShakeRoom();
   bool sendToRoom(std::optional<wire::Bytes> frame);
 
-  std::unique_ptr<Resolver> resolver_;
-  std::unique_ptr<CEncTcp> plaza_;
-  ConnectStatus plazaLogin_;
-  RegisterAndLoginStatus road_;
-  HallIPList hallAddresses_;
+  std::unique_ptr<Resolver> _resolver;
+  std::unique_ptr<CEncTcp> _plaza;
+  ConnectStatus _plazaLogin;
+  RegisterAndLoginStatus _road;
+  HallIPList _hallAddresses;
 
-  std::unique_ptr<CEncTcp> room_;
-  bool roomLogonSent_ = false;
-  ConnectStatus roomLogin_;
-  Duration delayedClose_;
+  std::unique_ptr<CEncTcp> _room;
+  bool _roomLogonSent = false;
+  ConnectStatus _roomLogin;
+  Duration _delayedClose;
 };
 
 }  // namespace landlord

@@ -32,39 +32,39 @@ void NetManager::ConnectToRoom(uint32_t address, uint16_t port) {
   Log::info("NetManager::ConnectToRoom {}:{}", dottedAddress(address), port);
   GlobalData::getGlobalData()->beansTooLow = false;
   UseTimeLog::start(kLogonStopwatch);
-  roomLogin_.start();
-  delayedClose_.stop();
+  _roomLogin.start();
+  _delayedClose.stop();
   closeEncTcpRoom();
-  room_ = std::make_unique<CEncTcp>(CEncTcp::Kind::Room);
-  room_->Connect({address, port});
+  _room = std::make_unique<CEncTcp>(CEncTcp::Kind::Room);
+  _room->Connect({address, port});
 }
 
 bool NetManager::closeEncTcpRoom() {
-  if (!room_) return false;
+  if (!_room) return false;
   Log::info("NetManager::closeEncTcpRoom 主动关闭服务器连接");
-  room_.reset();
-  roomLogonSent_ = false;
+  _room.reset();
+  _roomLogonSent = false;
   PingManager::getPingManager()->stop();
   return true;
 }
 
 void NetManager::delayCloseGameConnect() {
-  delayedClose_.start(kDelayedCloseSeconds);
+  _delayedClose.start(kDelayedCloseSeconds);
 }
 
 bool NetManager::isRoomLinkLost() const {
-  return room_ && !room_->GetTcpAlive();
+  return _room && !_room->GetTcpAlive();
 }
 
 void NetManager::onNetRoomConnection() {
   NetUser& me = *NetUser::getMyNetUser();
   if (me.getUserPassword().empty()) me.setPassword(UserXML::getUserXML()->account.getUserPassword());
-  roomLogonSent_ = SendLoginRoomCmd(*room_, me.dbid, me.getUserPassword());
+  _roomLogonSent = SendLoginRoomCmd(*_room, me.dbid, me.getUserPassword());
 }
 
 void NetManager::onNetRoomLogonFinish() {
   Log::info("NetManager::onNetRoomLogonFinish 登陆游戏服务器成功");
-  roomLogin_.loginSucceed();
+  _roomLogin.loginSucceed();
   Settings::setBool(kRoomLogonedKey, true);
   UseTimeLog::end(kLogonStopwatch);
 
@@ -100,7 +100,7 @@ void NetManager::enterShakeRoom() {
 
 bool NetManager::sendToRoom(std::optional<wire::Bytes> frame) {
   // A request in front of the logon would carry the key in its place, and the room would not know the sender.
-  return roomLogonSent_ && room_->Write(std::move(frame));
+  return _roomLogonSent && _room->Write(std::move(frame));
 }
 
 bool NetManager::sendGameCmd(GameCmd command, wire::ByteSpan data) {
@@ -124,11 +124,11 @@ bool NetManager::sendOldCommand(Cmd command, wire::ByteSpan data) {
 }
 
 bool NetManager::sendSitCmd() {
-  return roomLogonSent_ && SendSitCmd(*room_, wire::kNoTable, wire::kAnyChair, false);
+  return _roomLogonSent && SendSitCmd(*_room, wire::kNoTable, wire::kAnyChair, false);
 }
 
 bool NetManager::sendSeatingPrelude() {
-  return roomLogonSent_ && SendSeatingPrelude(*room_);
+  return _roomLogonSent && SendSeatingPrelude(*_room);
 }
 
 bool NetManager::sendUserExit() {

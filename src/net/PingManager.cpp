@@ -21,20 +21,20 @@ void PingManager::start() {
 }
 
 void PingManager::stop() {
-  state_ = PingStatus_Stop;
-  wait_.stop();
+  _state = PingStatus_Stop;
+  _wait.stop();
 }
 
 void PingManager::OnPingMe() {
-  if (state_ == PingStatus_Sent) waitIn(PingStatus_Answered);
+  if (_state == PingStatus_Sent) waitIn(PingStatus_Answered);
 }
 
 void PingManager::update() {
   NetManager& net = *NetManager::getNetManager();
-  if (!net.getEncTcpRoom() || !wait_.isTimeOut(true)) return;
-  if (state_ == PingStatus_Sent) {
+  if (!net.getEncTcpRoom() || !_wait.isTimeOut(true)) return;
+  if (_state == PingStatus_Sent) {
     Log::warning("PingManager::update PingStatus_TimeOut");
-    state_ = PingStatus_TimeOut;
+    _state = PingStatus_TimeOut;
     return;
   }
   net.sendOldCommand(wire::Cmd::Ping, wire::bytesOf(static_cast<uint32_t>(Clock::now().count())));
@@ -42,8 +42,8 @@ void PingManager::update() {
 }
 
 void PingManager::waitIn(PingStatus state) {
-  state_ = state;
-  wait_.start(kWaitSeconds);
+  _state = state;
+  _wait.start(kWaitSeconds);
 }
 
 }  // namespace landlord

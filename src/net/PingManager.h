@@ -17,7 +17,7 @@ class PingManager {
   void OnPingMe();
 
   /// An answer failed to come. Stays true until the room link is closed or logs on again.
-  bool isPingTimeOut() const { return state_ == PingStatus_TimeOut; }
+  bool isPingTimeOut() const { return _state == PingStatus_TimeOut; }
 
  private:
   enum PingStatus {
@@ -30,8 +30,8 @@ class PingManager {
 
   void waitIn(PingStatus state);
 
-  PingStatus state_ = PingStatus_Stop;
-  Duration wait_;  ///< for the next ping or, once that is sent, for its answer
+  PingStatus _state = PingStatus_Stop;
+  Duration _wait;  ///< for the next ping or, once that is sent, for its answer
 };
 
 }  // namespace landlord

@@ -27,46 +27,46 @@ SysMsgQueue* SysMsgQueue::getSysMsgQueue() {
 }
 
 SysMsgQueue::SysMsgQueue() {
-  gap_.start(kGapSeconds);
+  _gap.start(kGapSeconds);
 }
 
 void SysMsgQueue::onRecvSysMsg(const CMD_CM_MB_Sys_Msg& message) {
-  if (waiting_.size() >= kMaxWaiting) {
+  if (_waiting.size() >= kMaxWaiting) {
     Log::info("SysMsgQueue::onRecvSysMsg msgqueue is full , remove a sys msg");
-    waiting_.erase(std::ranges::min_element(waiting_, {}, &CMD_CM_MB_Sys_MsgEx::arrival));
+    _waiting.erase(std::ranges::min_element(_waiting, {}, &CMD_CM_MB_Sys_MsgEx::arrival));
   }
-  waiting_.push_back({.sysMsg = message, .arrival = arrivals_++});
-  waiting_.back().setNextPlayingDuration();
+  _waiting.push_back({.sysMsg = message, .arrival = _arrivals++});
+  _waiting.back().setNextPlayingDuration();
 }
 
 bool SysMsgQueue::getNextPlayingSysMsg() {
-  if (current_ || !gap_.isTimeOut(false)) return false;
-  const auto due = std::ranges::find_if(waiting_, [](CMD_CM_MB_Sys_MsgEx& entry) {
+  if (_current || !_gap.isTimeOut(false)) return false;
+  const auto due = std::ranges::find_if(_waiting, [](CMD_CM_MB_Sys_MsgEx& entry) {
     return !entry.playDuration.isRunning() || entry.playDuration.isTimeOut(true);
   });
-  if (due == waiting_.end()) return false;
+  if (due == _waiting.end()) return false;
 
-  current_ = *due;
-  waiting_.erase(due);
-  if (current_->sysMsg.dwPlayTimes > 0) --current_->sysMsg.dwPlayTimes;
-  current_->setNextPlayingDuration();
+  _current = *due;
+  _waiting.erase(due);
+  if (_current->sysMsg.dwPlayTimes > 0) --_current->sysMsg.dwPlayTimes;
+  _current->setNextPlayingDuration();
   return true;
 }
 
 std::string SysMsgQueue::getUTF8SysMsg() const {
-  return current_ ? CommonFunction::Code_Convert(current_->sysMsg.szText.raw()) : std::string();
+  return _current ? CommonFunction::Code_Convert(_current->sysMsg.szText.raw()) : std::string();
 }
 
 void SysMsgQueue::onPlayingMsgOver() {
-  if (!current_) return;
-  if (current_->sysMsg.dwPlayTimes > 0) waiting_.push_back(*current_);
-  current_.reset();
-  gap_.start(kGapSeconds);
+  if (!_current) return;
+  if (_current->sysMsg.dwPlayTimes > 0) _waiting.push_back(*_current);
+  _current.reset();
+  _gap.start(kGapSeconds);
 }
 
 void SysMsgQueue::clear() {
-  current_.reset();
-  waiting_.clear();
+  _current.reset();
+  _waiting.clear();
 }
 
 }  // namespace landlord

@@ -21,7 +21,7 @@ class SysMsgQueue {
   /// Puts the first message that is due on show. False while one is on show, during the ten-second gap after
   /// it, and when none is due.
   bool getNextPlayingSysMsg();
-  bool isCurPlayingSysMsg() const { return current_.has_value(); }
+  bool isCurPlayingSysMsg() const { return _current.has_value(); }
   /// The text on show; empty when there is none.
   std::string getUTF8SysMsg() const;
   /// The marquee has finished. A message with showings left goes back to the end of the queue.
@@ -41,10 +41,10 @@ class SysMsgQueue {
 
   SysMsgQueue();
 
-  std::optional<CMD_CM_MB_Sys_MsgEx> current_;
-  std::deque<CMD_CM_MB_Sys_MsgEx> waiting_;
-  Duration gap_;
-  uint64_t arrivals_ = 0;
+  std::optional<CMD_CM_MB_Sys_MsgEx> _current;
+  std::deque<CMD_CM_MB_Sys_MsgEx> _waiting;
+  Duration _gap;
+  uint64_t _arrivals = 0;
 };
 
 }  // namespace landlord

@@ -81,18 +81,18 @@ std::vector<T> readAll(ByteSpan payload) {
 /// decoder reads straight through and asks `ok` once.
 class Reader {
  public:
-  explicit Reader(ByteSpan bytes) : rest_(bytes) {}
+  explicit Reader(ByteSpan bytes) : _rest(bytes) {}
 
-  bool ok() const { return ok_; }
-  size_t remaining() const { return rest_.size(); }
+  bool ok() const { return _ok; }
+  size_t remaining() const { return _rest.size(); }
 
   ByteSpan take(size_t count) {
-    if (count > rest_.size()) {
-      ok_ = false;
-      return rest_ = {};
+    if (count > _rest.size()) {
+      _ok = false;
+      return _rest = {};
     }
-    const ByteSpan taken = rest_.first(count);
-    rest_ = rest_.subspan(count);
+    const ByteSpan taken = _rest.first(count);
+    _rest = _rest.subspan(count);
     return taken;
   }
 
@@ -107,15 +107,15 @@ class Reader {
   }
 
  private:
-  ByteSpan rest_;
-  bool ok_ = true;
+  ByteSpan _rest;
+  bool _ok = true;
 };
 
 /// Builds a payload of varying layout.
 class Writer {
  public:
   Writer& append(ByteSpan bytes) {
-    bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
+    _bytes.insert(_bytes.end(), bytes.begin(), bytes.end());
     return *this;
   }
 
@@ -124,13 +124,13 @@ class Writer {
     return append(bytesOf(value));
   }
 
-  size_t size() const { return bytes_.size(); }
+  size_t size() const { return _bytes.size(); }
 
   /// Hands over what was written and leaves the writer empty.
-  Bytes finish() { return std::move(bytes_); }
+  Bytes finish() { return std::move(_bytes); }
 
  private:
-  Bytes bytes_;
+  Bytes _bytes;
 };
 
 }  // namespace landlord::wire

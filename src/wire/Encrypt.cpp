@@ -85,40 +85,40 @@ uint32_t extractKey(Bytes& frame) {
 
 }  // namespace
 
-CEncrypt::CEncrypt(uint32_t random) : send_{roll(random)}, receive_(send_) {}
+CEncrypt::CEncrypt(uint32_t random) : _send{roll(random)}, _receive(_send) {}
 
 bool CEncrypt::EncryptData(Bytes& frame) {
   if (!isWholeFrame(frame) || frame.size() == kFrameHeadSize) return false;
-  if (firstFrame_ && (frame.size() + kKeyPlaces.size() < kShortestKeyedFrame ||
+  if (_firstFrame && (frame.size() + kKeyPlaces.size() < kShortestKeyedFrame ||
                       frameLength(frame) + kKeyPlaces.size() > kMaxFrameLength))
     return false;
 
   const auto body = std::span(frame).subspan(kFrameHeadSize);
   body[0] = static_cast<std::byte>(-sum(body.subspan(1)));
   for (std::byte& byte : body) {
-    byte = std::byte{kSendMap[static_cast<uint8_t>(static_cast<uint8_t>(byte) + send_.count)]};
-    send_.count += kCounterStep;
+    byte = std::byte{kSendMap[static_cast<uint8_t>(static_cast<uint8_t>(byte) + _send.count)]};
+    _send.count += kCounterStep;
   }
-  const uint32_t key = send_.key;
-  send_.key = xorWords(body, key, Way::Encipher);
-  if (firstFrame_) weaveKey(frame, key);
-  firstFrame_ = false;
+  const uint32_t key = _send.key;
+  _send.key = xorWords(body, key, Way::Encipher);
+  if (_firstFrame) weaveKey(frame, key);
+  _firstFrame = false;
   return true;
 }
 
 bool CEncrypt::DecryptData(Bytes& frame) {
   if (!isWholeFrame(frame)) return false;
-  if (firstFrame_) {
+  if (_firstFrame) {
     if (frame.size() < kShortestKeyedFrame) return false;
-    send_.key = receive_.key = extractKey(frame);
-    firstFrame_ = false;
+    _send.key = _receive.key = extractKey(frame);
+    _firstFrame = false;
   }
 
   const auto body = std::span(frame).subspan(kFrameHeadSize);
-  receive_.key = xorWords(body, receive_.key, Way::Decipher);
+  _receive.key = xorWords(body, _receive.key, Way::Decipher);
   for (std::byte& byte : body) {
-    byte = static_cast<std::byte>(kRecvMap[static_cast<uint8_t>(byte)] - receive_.count);
-    receive_.count += kCounterStep;
+    byte = static_cast<std::byte>(kRecvMap[static_cast<uint8_t>(byte)] - _receive.count);
+    _receive.count += kCounterStep;
   }
   return sum(body) == 0;
 }

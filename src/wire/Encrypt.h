@@ -27,9 +27,9 @@ class CEncrypt {
     uint8_t count = 0;
   };
 
-  Direction send_;
-  Direction receive_;
-  bool firstFrame_ = true;
+  Direction _send;
+  Direction _receive;
+  bool _firstFrame = true;
 };
 
 }  // namespace landlord::wire

@@ -69,19 +69,19 @@ std::optional<GameMessage> parseGameMessage(ByteSpan payload) {
 }
 
 void FrameCutter::append(ByteSpan received) {
-  if (broken_) return;
-  held_.erase(held_.begin(), held_.begin() + static_cast<ptrdiff_t>(cut_));
-  cut_ = 0;
-  held_.insert(held_.end(), received.begin(), received.end());
+  if (_broken) return;
+  _held.erase(_held.begin(), _held.begin() + static_cast<ptrdiff_t>(_cut));
+  _cut = 0;
+  _held.insert(_held.end(), received.begin(), received.end());
 }
 
 std::optional<Bytes> FrameCutter::next() {
-  const ByteSpan rest = ByteSpan(held_).subspan(cut_);
+  const ByteSpan rest = ByteSpan(_held).subspan(_cut);
   if (rest.empty()) return std::nullopt;
-  broken_ = rest[0] != kFrameMark || frameLength(rest) > kMaxFrameLength;
+  _broken = rest[0] != kFrameMark || frameLength(rest) > kMaxFrameLength;
   const size_t size = kFrameHeadSize + frameLength(rest);
-  if (broken_ || rest.size() < size) return std::nullopt;
-  cut_ += size;
+  if (_broken || rest.size() < size) return std::nullopt;
+  _cut += size;
   return Bytes(rest.begin(), rest.begin() + static_cast<ptrdiff_t>(size));
 }
 

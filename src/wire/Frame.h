@@ -69,12 +69,12 @@ class FrameCutter {
   std::optional<Bytes> next();
 
   /// A wrong mark or a length above the limit was met. Framing is lost for good: close the link.
-  bool broken() const { return broken_; }
+  bool broken() const { return _broken; }
 
  private:
-  Bytes held_;
-  size_t cut_ = 0;  ///< how many of `held_` have been handed out
-  bool broken_ = false;
+  Bytes _held;
+  size_t _cut = 0;  ///< how many of `_held` have been handed out
+  bool _broken = false;
 };
 
 /// N of a frame whose head is there.

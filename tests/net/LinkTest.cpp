@@ -179,7 +179,7 @@ class Microsocks {
       arguments.insert(arguments.end(), {"-u", proxy.user.c_str(), "-P", proxy.password.c_str()});
     arguments.push_back(nullptr);
     EXPECT_EQ(
-        posix_spawnp(&pid_, arguments[0], nullptr, nullptr, const_cast<char**>(arguments.data()), environ),
+        posix_spawnp(&_pid, arguments[0], nullptr, nullptr, const_cast<char**>(arguments.data()), environ),
         0);
     EXPECT_TRUE(eventually([&] {
       CAsynTcp knock;
@@ -188,11 +188,11 @@ class Microsocks {
   }
 
   ~Microsocks() {
-    if (pid_ > 0 && kill(pid_, SIGKILL) == 0) waitpid(pid_, nullptr, 0);
+    if (_pid > 0 && kill(_pid, SIGKILL) == 0) waitpid(_pid, nullptr, 0);
   }
 
  private:
-  pid_t pid_ = 0;
+  pid_t _pid = 0;
 };
 
 TEST(Link, TalksThroughARealProxy) {

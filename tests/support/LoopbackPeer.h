@@ -19,35 +19,35 @@ inline constexpr int kPatienceMs = 10'000;
 
 class Peer {
  public:
-  explicit Peer(int fd = -1) : fd_(fd) {
+  explicit Peer(int fd = -1) : _fd(fd) {
     const int on = 1;
-    setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    setsockopt(_fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
   }
   Peer(Peer&& other) noexcept { *this = std::move(other); }
   Peer& operator=(Peer&& other) noexcept {
-    std::swap(fd_, other.fd_);
+    std::swap(_fd, other._fd);
     std::swap(cipher, other.cipher);
     return *this;
   }
   ~Peer() {
-    if (fd_ >= 0) close(fd_);
+    if (_fd >= 0) close(_fd);
   }
 
-  int fd() const { return fd_; }
+  int fd() const { return _fd; }
 
   bool readable(int waitMs = 0) const {
-    pollfd watched{.fd = fd_, .events = POLLIN};
+    pollfd watched{.fd = _fd, .events = POLLIN};
     return poll(&watched, 1, waitMs) > 0;
   }
 
-  void sendRaw(wire::ByteSpan bytes) const { ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+  void sendRaw(wire::ByteSpan bytes) const { ::send(_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
 
   /// Fewer than `count` when the link closes or stays silent.
   wire::Bytes receiveRaw(size_t count) const {
     wire::Bytes bytes(count);
     size_t held = 0;
     while (held < count && readable(kPatienceMs)) {
-      const ssize_t received = recv(fd_, &bytes[held], count - held, 0);
+      const ssize_t received = recv(_fd, &bytes[held], count - held, 0);
       if (received <= 0) break;
       held += static_cast<size_t>(received);
     }
@@ -74,30 +74,30 @@ class Peer {
   wire::CEncrypt cipher;
 
  private:
-  int fd_ = -1;
+  int _fd = -1;
 };
 
 /// Listens on a free port.
 class Listener {
  public:
-  Listener() : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+  Listener() : _socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t size = sizeof address;
     auto* generic = reinterpret_cast<sockaddr*>(&address);
-    if (bind(socket_.fd(), generic, size) == 0 && listen(socket_.fd(), 8) == 0 &&
-        getsockname(socket_.fd(), generic, &size) == 0)
+    if (bind(_socket.fd(), generic, size) == 0 && listen(_socket.fd(), 8) == 0 &&
+        getsockname(_socket.fd(), generic, &size) == 0)
       endpoint = {address.sin_addr.s_addr, ntohs(address.sin_port)};
   }
 
-  bool hasCaller() const { return socket_.readable(); }
+  bool hasCaller() const { return _socket.readable(); }
   Peer accept() const {
-    return Peer(socket_.readable(kPatienceMs) ? ::accept(socket_.fd(), nullptr, nullptr) : -1);
+    return Peer(_socket.readable(kPatienceMs) ? ::accept(_socket.fd(), nullptr, nullptr) : -1);
   }
 
   Endpoint endpoint;
 
  private:
-  Peer socket_;
+  Peer _socket;
 };
 
 }  // namespace landlord::test

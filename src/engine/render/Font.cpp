@@ -6,6 +6,7 @@
 #include FT_FREETYPE_H
 
 #include <cmath>
+#include <memory>
 
 #include "engine/Assets.h"
 

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/mat4x4.hpp>
+#include <span>
 #include <utility>
 
 #include "engine/Log.h"

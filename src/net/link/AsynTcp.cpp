@@ -14,59 +14,59 @@ constexpr size_t kReceiveSize = 8192;
 
 CAsynTcp::~CAsynTcp() {
   Close();
-  if (thread_.joinable()) thread_.join();
+  if (_thread.joinable()) _thread.join();
 }
 
 bool CAsynTcp::Connect(Endpoint peer, std::optional<Proxy> proxy, std::chrono::milliseconds limit) {
-  if (!socket_.startConnect(proxy ? proxy->endpoint : peer, limit)) return false;
-  localPort_ = socket_.localPort();
-  thread_ = std::thread(&CAsynTcp::asyntcp_send_proc, this, peer, std::move(proxy));
+  if (!_socket.startConnect(proxy ? proxy->endpoint : peer, limit)) return false;
+  _localPort = _socket.localPort();
+  _thread = std::thread(&CAsynTcp::asyntcp_send_proc, this, peer, std::move(proxy));
   return true;
 }
 
 bool CAsynTcp::Write(wire::Bytes frame) {
-  if (!thread_.joinable()) return false;
-  toSend_.push({.frame = std::move(frame)});
-  socket_.wake();
+  if (!_thread.joinable()) return false;
+  _toSend.push({.frame = std::move(frame)});
+  _socket.wake();
   return true;
 }
 
 void CAsynTcp::asyntcp_send_proc(Endpoint peer, const std::optional<Proxy>& proxy) {
-  if (socket_.finishConnect() && (!proxy || socksHandshake(socket_, *proxy, peer))) {
-    received_.push({Buffer::Kind::Connected});
-    while (!socket_.aborted() && send()) {
-      if (socket_.waitForTraffic(!unsent_.empty()) && !receive()) break;
+  if (_socket.finishConnect() && (!proxy || socksHandshake(_socket, *proxy, peer))) {
+    _received.push({Buffer::Kind::Connected});
+    while (!_socket.aborted() && send()) {
+      if (_socket.waitForTraffic(!_unsent.empty()) && !receive()) break;
     }
-  } else if (!socket_.aborted()) {
+  } else if (!_socket.aborted()) {
     Log::warning("CAsynTcp cannot connect to {}:{}{}", dottedAddress(peer.address), peer.port,
                  proxy ? " through the proxy" : "");
   }
-  socket_.close();
-  received_.push({Buffer::Kind::Closed});
+  _socket.close();
+  _received.push({Buffer::Kind::Closed});
 }
 
 bool CAsynTcp::receive() {
   std::array<std::byte, kReceiveSize> bytes;
-  const auto count = socket_.receiveSome(bytes);
+  const auto count = _socket.receiveSome(bytes);
   if (!count) return false;
-  cutter_.append(std::span(bytes).first(*count));
-  while (auto frame = cutter_.next()) received_.push({.frame = std::move(*frame)});
-  if (cutter_.broken()) Log::warning("CAsynTcp::receive lost the framing");
-  return !cutter_.broken();
+  _cutter.append(std::span(bytes).first(*count));
+  while (auto frame = _cutter.next()) _received.push({.frame = std::move(*frame)});
+  if (_cutter.broken()) Log::warning("CAsynTcp::receive lost the framing");
+  return !_cutter.broken();
 }
 
 /// Until the queue is empty or the socket is full.
 bool CAsynTcp::send() {
   do {
-    if (unsent_.empty()) {
-      auto next = toSend_.tryPop();
+    if (_unsent.empty()) {
+      auto next = _toSend.tryPop();
       if (!next) return true;
-      unsent_ = std::move(next->frame);
+      _unsent = std::move(next->frame);
     }
-    const auto sent = socket_.sendSome(unsent_);
+    const auto sent = _socket.sendSome(_unsent);
     if (!sent) return false;
-    unsent_.erase(unsent_.begin(), unsent_.begin() + static_cast<ptrdiff_t>(*sent));
-  } while (unsent_.empty());
+    _unsent.erase(_unsent.begin(), _unsent.begin() + static_cast<ptrdiff_t>(*sent));
+  } while (_unsent.empty());
   return true;
 }
 

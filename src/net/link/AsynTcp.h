@@ -23,32 +23,32 @@ class CAsynTcp {
   /// False when the connect fails at once; nothing is signalled then. Otherwise `Read` brings the outcome.
   bool Connect(Endpoint peer, std::optional<Proxy> proxy = {},
                std::chrono::milliseconds limit = kConnectLimit);
-  uint16_t localPort() const { return localPort_; }
+  uint16_t localPort() const { return _localPort; }
 
   /// Queues a frame. False before `Connect`.
   bool Write(wire::Bytes frame);
 
   /// Sleeps until the next frame or signal. Closed always comes, and last: after a refusal, the time limit,
   /// the peer's close, an error, lost framing or `Close`.
-  Buffer Read() { return received_.waitPop(); }
+  Buffer Read() { return _received.waitPop(); }
 
   /// Frames that have not gone out yet are dropped.
-  void Close() { socket_.abort(); }
+  void Close() { _socket.abort(); }
 
  private:
   void asyntcp_send_proc(Endpoint peer, const std::optional<Proxy>& proxy);
   bool receive();
   bool send();
 
-  Socket socket_;
-  uint16_t localPort_ = 0;
-  MessageQueue toSend_;
-  MessageQueue received_;
-  std::thread thread_;
+  Socket _socket;
+  uint16_t _localPort = 0;
+  MessageQueue _toSend;
+  MessageQueue _received;
+  std::thread _thread;
 
   // The thread's own.
-  wire::FrameCutter cutter_;
-  wire::Bytes unsent_;  ///< what the socket has not yet taken of the current frame
+  wire::FrameCutter _cutter;
+  wire::Bytes _unsent;  ///< what the socket has not yet taken of the current frame
 };
 
 }  // namespace landlord

@@ -7,60 +7,60 @@
 namespace landlord {
 
 CEncTcp::CEncTcp(Kind kind)
-    : kind_(kind), cipher_(Random::next() ^ static_cast<uint32_t>(Clock::wallTime())) {}
+    : _kind(kind), _cipher(Random::next() ^ static_cast<uint32_t>(Clock::wallTime())) {}
 
 CEncTcp::~CEncTcp() {
-  quit_ = true;
-  transport_.Close();
-  if (thread_.joinable()) thread_.join();
+  _quit = true;
+  _transport.Close();
+  if (_thread.joinable()) _thread.join();
 }
 
 void CEncTcp::Connect(Endpoint peer, std::optional<Proxy> proxy) {
-  if (!transport_.Connect(peer, std::move(proxy))) {
+  if (!_transport.Connect(peer, std::move(proxy))) {
     Log::warning("CEncTcp::Connect cannot dial {}:{}", dottedAddress(peer.address), peer.port);
-    probe_.phase = LinkProbe::Phase::Closed;
+    _probe.phase = LinkProbe::Phase::Closed;
     return;
   }
-  probe_.localPort = transport_.localPort();
-  probe_.phase = LinkProbe::Phase::Connecting;
-  thread_ = std::thread(&CEncTcp::game_net_proc, this);
+  _probe.localPort = _transport.localPort();
+  _probe.phase = LinkProbe::Phase::Connecting;
+  _thread = std::thread(&CEncTcp::game_net_proc, this);
 }
 
 bool CEncTcp::Write(std::optional<wire::Bytes> frame) {
-  if (!thread_.joinable()) return false;
-  if (const std::lock_guard lock(cipherMutex_); !frame || !cipher_.EncryptData(*frame)) {
+  if (!_thread.joinable()) return false;
+  if (const std::lock_guard lock(_cipherMutex); !frame || !_cipher.EncryptData(*frame)) {
     Log::error("CEncTcp::Write refused a frame of the wrong size");
     return false;
   }
-  probe_.bytesQueued += frame->size();
-  return transport_.Write(std::move(*frame));
+  _probe.bytesQueued += frame->size();
+  return _transport.Write(std::move(*frame));
 }
 
 void CEncTcp::game_net_proc() {
-  while (!quit_ && deliver(transport_.Read())) {
+  while (!_quit && deliver(_transport.Read())) {
   }
-  transport_.Close();
-  alive_ = false;
-  messages_.push({Buffer::Kind::Closed});
-  probe_.phase = LinkProbe::Phase::Closed;
+  _transport.Close();
+  _alive = false;
+  _messages.push({Buffer::Kind::Closed});
+  _probe.phase = LinkProbe::Phase::Closed;
 }
 
 /// False when the link is over.
 bool CEncTcp::deliver(Buffer buffer) {
   if (buffer.kind == Buffer::Kind::Closed) return false;
   if (buffer.kind == Buffer::Kind::Connected) {
-    messages_.push(std::move(buffer));
-    probe_.phase = LinkProbe::Phase::Open;
+    _messages.push(std::move(buffer));
+    _probe.phase = LinkProbe::Phase::Open;
     return true;
   }
 
   const size_t sizeOnWire = buffer.frame.size();
-  if (const std::lock_guard lock(cipherMutex_); !cipher_.DecryptData(buffer.frame)) {
+  if (const std::lock_guard lock(_cipherMutex); !_cipher.DecryptData(buffer.frame)) {
     Log::warning("CEncTcp 解密数据包失败");
     return false;
   }
-  messages_.push(std::move(buffer));
-  probe_.bytesDelivered += sizeOnWire;
+  _messages.push(std::move(buffer));
+  _probe.bytesDelivered += sizeOnWire;
   return true;
 }
 

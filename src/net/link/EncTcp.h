@@ -17,7 +17,7 @@ class CEncTcp {
   /// Closes the link and joins both threads, which are woken and end at once.
   ~CEncTcp();
 
-  Kind kind() const { return kind_; }
+  Kind kind() const { return _kind; }
 
   /// A connect that fails at once queues no record; the login's time-out reports it.
   void Connect(Endpoint peer, std::optional<Proxy> proxy = {});
@@ -26,24 +26,24 @@ class CEncTcp {
   bool Write(std::optional<wire::Bytes> frame);
 
   /// The next deciphered frame or control record, if there is one.
-  std::optional<Buffer> GetFirstRecv() { return messages_.tryPop(); }
+  std::optional<Buffer> GetFirstRecv() { return _messages.tryPop(); }
 
   /// False once the link has been closed by the peer, an error or a frame that did not decipher.
-  bool GetTcpAlive() const { return alive_; }
+  bool GetTcpAlive() const { return _alive; }
 
  private:
   void game_net_proc();
   bool deliver(Buffer buffer);
 
-  const Kind kind_;
-  LinkProbe probe_;
-  CAsynTcp transport_;
-  MessageQueue messages_;
-  std::mutex cipherMutex_;  ///< the first frame, whichever way it goes, sets the keys of both directions
-  wire::CEncrypt cipher_;
-  std::atomic<bool> alive_ = true;
-  std::atomic<bool> quit_ = false;
-  std::thread thread_;
+  const Kind _kind;
+  LinkProbe _probe;
+  CAsynTcp _transport;
+  MessageQueue _messages;
+  std::mutex _cipherMutex;  ///< the first frame, whichever way it goes, sets the keys of both directions
+  wire::CEncrypt _cipher;
+  std::atomic<bool> _alive = true;
+  std::atomic<bool> _quit = false;
+  std::thread _thread;
 };
 
 }  // namespace landlord

@@ -23,35 +23,35 @@ class MessageQueue {
  public:
   void push(Buffer buffer) {
     {
-      const std::lock_guard lock(mutex_);
-      buffers_.push_back(std::move(buffer));
+      const std::lock_guard lock(_mutex);
+      _buffers.push_back(std::move(buffer));
     }
-    filled_.notify_one();
+    _filled.notify_one();
   }
 
   std::optional<Buffer> tryPop() {
-    const std::lock_guard lock(mutex_);
-    if (buffers_.empty()) return std::nullopt;
+    const std::lock_guard lock(_mutex);
+    if (_buffers.empty()) return std::nullopt;
     return popFront();
   }
 
   /// Sleeps until there is something to take.
   Buffer waitPop() {
-    std::unique_lock lock(mutex_);
-    filled_.wait(lock, [this] { return !buffers_.empty(); });
+    std::unique_lock lock(_mutex);
+    _filled.wait(lock, [this] { return !_buffers.empty(); });
     return popFront();
   }
 
  private:
   Buffer popFront() {
-    Buffer first = std::move(buffers_.front());
-    buffers_.pop_front();
+    Buffer first = std::move(_buffers.front());
+    _buffers.pop_front();
     return first;
   }
 
-  std::mutex mutex_;
-  std::condition_variable filled_;
-  std::deque<Buffer> buffers_;
+  std::mutex _mutex;
+  std::condition_variable _filled;
+  std::deque<Buffer> _buffers;
 };
 
 }  // namespace landlord

@@ -22,22 +22,22 @@ Resolver::Addresses lookUp(const std::string& host) {
 }  // namespace
 
 void Resolver::start(const std::string& host) {
-  if (answer_.valid()) return;
+  if (_answer.valid()) return;
   std::promise<Addresses> promise;
-  answer_ = promise.get_future();
+  _answer = promise.get_future();
   if (parseAddress(host)) return promise.set_value({host});
 
   ++LinkProbe::lookUps;
-  worker_ = std::async(std::launch::async, [host, result = std::move(promise)]() mutable {
+  _worker = std::async(std::launch::async, [host, result = std::move(promise)]() mutable {
     result.set_value(lookUp(host));
     --LinkProbe::lookUps;
   });
 }
 
 std::optional<Resolver::Addresses> Resolver::take() {
-  if (!answer_.valid() || answer_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+  if (!_answer.valid() || _answer.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
     return std::nullopt;
-  return answer_.get();
+  return _answer.get();
 }
 
 }  // namespace landlord

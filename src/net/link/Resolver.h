@@ -21,8 +21,8 @@ class Resolver {
   std::optional<Addresses> take();
 
  private:
-  std::future<Addresses> answer_;
-  std::future<void> worker_;
+  std::future<Addresses> _answer;
+  std::future<void> _worker;
 };
 
 }  // namespace landlord

@@ -27,41 +27,41 @@ bool shouldTryAgain(int error) {
 
 }  // namespace
 
-Socket::Socket() : wakeFd_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
+Socket::Socket() : _wakeFd(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
 
 Socket::~Socket() {
   close();
-  if (wakeFd_ >= 0) ::close(wakeFd_);
+  if (_wakeFd >= 0) ::close(_wakeFd);
 }
 
 void Socket::close() {
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
+  if (_fd >= 0) ::close(_fd);
+  _fd = -1;
 }
 
 bool Socket::startConnect(Endpoint peer, std::chrono::milliseconds limit) {
-  deadline_ = std::chrono::steady_clock::now() + limit;
-  fd_ = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-  if (fd_ < 0 || wakeFd_ < 0) return false;
-  switchOn(fd_, SOL_SOCKET, SO_KEEPALIVE);
-  switchOn(fd_, IPPROTO_TCP, TCP_NODELAY);  // frames are small, and somebody waits for each
+  _deadline = std::chrono::steady_clock::now() + limit;
+  _fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  if (_fd < 0 || _wakeFd < 0) return false;
+  switchOn(_fd, SOL_SOCKET, SO_KEEPALIVE);
+  switchOn(_fd, IPPROTO_TCP, TCP_NODELAY);  // frames are small, and somebody waits for each
 
   const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(peer.port), .sin_addr = {peer.address}};
-  return connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 ||
+  return connect(_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 ||
          errno == EINPROGRESS || shouldTryAgain(errno);
 }
 
 uint16_t Socket::localPort() const {
   sockaddr_in address{};
   socklen_t size = sizeof address;
-  getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &size);
+  getsockname(_fd, reinterpret_cast<sockaddr*>(&address), &size);
   return ntohs(address.sin_port);
 }
 
 bool Socket::finishConnect() {
   int error = 0;
   socklen_t size = sizeof error;
-  return waitWithinLimit(POLLOUT) && getsockopt(fd_, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
+  return waitWithinLimit(POLLOUT) && getsockopt(_fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
 }
 
 bool Socket::sendAll(wire::ByteSpan bytes) {
@@ -84,7 +84,7 @@ wire::Bytes Socket::receiveExactly(size_t count) {
 }
 
 std::optional<size_t> Socket::sendSome(wire::ByteSpan bytes) {
-  const ssize_t sent = send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+  const ssize_t sent = send(_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
   if (sent >= 0) return sent;
   const int error = errno;
   if (shouldTryAgain(error)) return 0;
@@ -93,7 +93,7 @@ std::optional<size_t> Socket::sendSome(wire::ByteSpan bytes) {
 }
 
 std::optional<size_t> Socket::receiveSome(std::span<std::byte> into) {
-  const ssize_t received = recv(fd_, into.data(), into.size(), 0);
+  const ssize_t received = recv(_fd, into.data(), into.size(), 0);
   if (received > 0) return received;
   if (received < 0 && shouldTryAgain(errno)) return 0;
   Log::info("Socket::receiveSome server close the connect!");
@@ -105,26 +105,26 @@ bool Socket::waitForTraffic(bool wantsToSend) {
 }
 
 void Socket::wake() {
-  eventfd_write(wakeFd_, 1);
+  eventfd_write(_wakeFd, 1);
 }
 
 void Socket::abort() {
-  aborted_ = true;
+  _aborted = true;
   wake();
 }
 
 int Socket::poll(short events, int timeoutMs) {
-  pollfd watched[] = {{.fd = fd_, .events = events}, {.fd = wakeFd_, .events = POLLIN}};
+  pollfd watched[] = {{.fd = _fd, .events = events}, {.fd = _wakeFd, .events = POLLIN}};
   if (::poll(watched, std::size(watched), timeoutMs) <= 0) return 0;
   eventfd_t wakes = 0;
-  if (watched[1].revents != 0) eventfd_read(wakeFd_, &wakes);
+  if (watched[1].revents != 0) eventfd_read(_wakeFd, &wakes);
   return watched[0].revents;
 }
 
 bool Socket::waitWithinLimit(short events) {
-  while (!aborted_) {
+  while (!_aborted) {
     const auto left =
-        std::chrono::ceil<std::chrono::milliseconds>(deadline_ - std::chrono::steady_clock::now());
+        std::chrono::ceil<std::chrono::milliseconds>(_deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) return false;
     if (poll(events, static_cast<int>(left.count())) != 0) return true;
   }

@@ -38,17 +38,17 @@ class Socket {
   void wake();
   /// Fails the current wait and all later ones.
   void abort();
-  bool aborted() const { return aborted_; }
+  bool aborted() const { return _aborted; }
 
  private:
   /// The events that occurred on the socket; 0 after a wake or the time-out.
   int poll(short events, int timeoutMs);
   bool waitWithinLimit(short events);
 
-  int fd_ = -1;
-  const int wakeFd_;
-  std::atomic<bool> aborted_ = false;
-  std::chrono::steady_clock::time_point deadline_;
+  int _fd = -1;
+  const int _wakeFd;
+  std::atomic<bool> _aborted = false;
+  std::chrono::steady_clock::time_point _deadline;
 };
 
 }  // namespace landlord
