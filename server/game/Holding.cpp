@@ -59,7 +59,8 @@ bool Holding::canPlay(const Move& move) const {
 Holding Holding::after(const Move& move) const {
   Holding rest = *this;
   for (int value = kThree; value <= kBigJoker; ++value) {
-    if ((rest.m_counts[value] -= move.counts[value]) >= 0) continue;
+    rest.m_counts[value] -= move.counts[value];
+    if (rest.m_counts[value] >= 0) continue;
     rest.m_wildCards += rest.m_counts[value];
     rest.m_counts[value] = 0;
   }

@@ -1,5 +1,6 @@
 #include "tests/server/BareClient.h"
 
+#include <fmt/core.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>

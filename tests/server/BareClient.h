@@ -56,7 +56,6 @@ class BareClient {
 
   Server& m_server;
   int m_socket = -1;
-  std::uint16_t m_port = 0;
   wire::CEncrypt m_cipher{1};
   wire::FrameCutter m_cutter;
   LinkTraffic m_traffic;

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <numeric>
-
 #include "server/game/Dice.h"
 #include "server/game/Hand.h"
 #include "server/game/Robot.h"
@@ -171,7 +168,6 @@ TEST_P(RobotsAlone, FinishEveryHandWithCardsAndBeansConserved) {
   }
   // Either side would lose far more often if its robots played without sense.
   EXPECT_NEAR(100 * landlordWins / kHands, 55, 20);
-  RecordProperty("landlordWins", landlordWins);
 }
 
 INSTANTIATE_TEST_SUITE_P(WildCards, RobotsAlone, testing::Bool());
