@@ -1,13 +1,18 @@
 #include "app/Screens.h"
 
 #include "core/Navigation.h"
+#include "hall/SceneLogo.h"
+#include "hall/SceneMenu.h"
+#include "hall/SceneNetRoom.h"
 #include "table/controller/CGameView.h"
 #include "table/screen/SceneNetGame.h"
 
 namespace landlord {
 
 void registerScreens() {
-  // One line for each screen: Navigation::registerScreen(UI_Logo, SceneLogo::scene);
+  Navigation::registerScreen(UI_Logo, SceneLogo::scene);
+  Navigation::registerScreen(UI_Menu, SceneMenu::scene);
+  Navigation::registerScreen(UI_Room, SceneNetRoom::scene);
   Navigation::registerScreen(UI_Game, SceneNetGame::scene);
   // A room sends its settings before there is a table screen, so the controller has to be listening.
   CGameView::getGameView();

@@ -1,0 +1,96 @@
+#include "hall/HallScreen.h"
+
+#include "core/GameSound.h"
+#include "core/GlobalData.h"
+#include "core/RoomManager.h"
+#include "core/host/HostCalls.h"
+#include "engine/Audio.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "ui/dialogs/LayerMsgBoxTip.h"
+#include "ui/dialogs/LayerMsgBoxYesOrNo.h"
+#include "ui/dialogs/WaitLayer.h"
+#include "ui/text/TipItem.h"
+
+namespace landlord {
+namespace {
+
+/// Of what a shake adds to the tip box.
+constexpr int kTagShakePicture = 70000;
+
+}  // namespace
+
+HallScreen::HallScreen(Depths depths, Point toastAt)
+    : _waitLayer(*this, depths.wait),
+      _msgBoxYesOrNo(*this, depths.question),
+      _msgBoxTip(*this, depths.tipBox),
+      _tipItem(addChild(TipItem::create(), toastAt, depths.toast)) {
+  setKeysEnabled(true);
+  scheduleUpdate();
+}
+
+WaitLayer* HallScreen::getWaitLayer() {
+  return _waitLayer.get();
+}
+
+LayerMsgBoxYesOrNo* HallScreen::getLayerMsgBoxYesOrNo() {
+  return _msgBoxYesOrNo.get();
+}
+
+LayerMsgBoxTip* HallScreen::getLayerMsgBoxTip() {
+  return _msgBoxTip.get();
+}
+
+bool HallScreen::isReplaced() {
+  return Director::get().nextScene() != nullptr;
+}
+
+void HallScreen::playHallMusic() {
+  Audio::playMusic("sound/bgRoom.mp3", true);
+}
+
+void HallScreen::showFittedToast(const std::string& text, int seconds) {
+  _tipItem->show(text, seconds, 1, 1, /*highlight=*/true, /*fit=*/true);
+}
+
+void HallScreen::menuYaoyiyaoButtonCallback() {
+  _tipItem->show("此功能将在近期开放", kShortToast);
+}
+
+void HallScreen::yaoYiYaoCancelCallback() {
+  _msgBoxTip->setCancelCallBack({});
+  _msgBoxTip->removeChildByTag(kTagShakePicture);
+  GlobalData::getGlobalData()->shake.status = YaoYiYaoInfo::Status::Idle;
+  CommonFunction::shakeCancel();
+}
+
+void HallScreen::update(float /*seconds*/) {
+  using enum YaoYiYaoInfo::Status;
+  auto& status = GlobalData::getGlobalData()->shake.status;
+  if (status == Idle || isReplaced()) return;
+  _msgBoxTip->hide();
+  if (std::exchange(status, Idle) == Failed) return _tipItem->show("不能获取位置信息", kLongToast);
+  Log::info("摇一摇成功返回");
+  GameSound::getGameSound()->playAddGold();
+  RoomManager::getRoomManager()->enterYaoYiYaoRoom();
+}
+
+void HallScreen::setWaitLayerShown(bool shown) {
+  if (shown)
+    _waitLayer->show();
+  else
+    _waitLayer->hide();
+}
+
+void HallScreen::onCloseLoadingPage(bool goToTable) {
+  Log::info("HallScreen::onCloseLoadingPage {}", goToTable);
+  _waitLayer->hide();
+  if (goToTable) Navigation::goTo(UI_Game);
+}
+
+void HallScreen::onNetGameDisConnection() {
+  Log::info("HallScreen::onNetGameDisConnection");
+  _waitLayer->hide();
+}
+
+}  // namespace landlord

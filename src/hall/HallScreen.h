@@ -1,0 +1,69 @@
+// What the hall and the room list share: the wait overlay, the two boxes and the toast, the way into a room
+// that needs no seat, and the answer to a shake.
+#pragma once
+
+#include "engine/scene/Layer.h"
+#include "net/MessageDelegate.h"
+#include "ui/LazyChild.h"
+
+namespace landlord {
+
+class LayerMsgBoxTip;
+class LayerMsgBoxYesOrNo;
+class TipItem;
+class WaitLayer;
+
+/// A scene that holds a new `Screen`. Both are tagged with the kind, and the screen gets the events from now
+/// on.
+template <class Screen>
+Ref<Scene> makeScreenScene(UIStatus kind) {
+  Ref<Scene> scene = Scene::create();
+  scene->setTag(kind);
+  MessageDelegate::getMessageDelegate()->setScene(scene->addChild(make<Screen>(), 0, kind), kind);
+  return scene;
+}
+
+class HallScreen : public Layer, public ScreenEvents {
+ public:
+  // Made hidden on first use.
+  WaitLayer* getWaitLayer();
+  LayerMsgBoxYesOrNo* getLayerMsgBoxYesOrNo();
+  LayerMsgBoxTip* getLayerMsgBoxTip();
+  TipItem* getTipItem() const { return _tipItem; }
+
+  /// Another screen takes over at the end of this frame, so this one must start nothing more.
+  static bool isReplaced();
+
+  // No control of this edition leads to these two.
+  void menuYaoyiyaoButtonCallback();
+  void yaoYiYaoCancelCallback();
+
+  /// Acts on the host's answer to a shake.
+  void update(float seconds) override;
+
+  void setWaitLayerShown(bool shown) override;
+  void onCloseLoadingPage(bool goToTable) override;
+  void onNetGameDisConnection() override;
+
+ protected:
+  struct Depths {
+    int wait, question, tipBox, toast;
+  };
+  static constexpr int kShortToast = 2, kLongToast = 5;  ///< Seconds.
+  static constexpr char kConnectionFailed[] = "连接失败，请检查网络设置";
+
+  HallScreen(Depths depths, Point toastAt);
+
+  static void playHallMusic();
+  /// A toast whose background follows its text.
+  void showFittedToast(const std::string& text, int seconds);
+
+  LazyChild<WaitLayer> _waitLayer;
+  LazyChild<LayerMsgBoxYesOrNo> _msgBoxYesOrNo;
+  LazyChild<LayerMsgBoxTip> _msgBoxTip;
+
+ private:
+  TipItem* _tipItem;
+};
+
+}  // namespace landlord

@@ -1,0 +1,88 @@
+#include "hall/LayerOfRoomItem.h"
+
+#include "core/rooms/StationEx.h"
+#include "engine/scene/Action.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "ui/Style.h"
+#include "ui/controls/FrameImageMenuItem.h"
+
+namespace landlord {
+namespace {
+
+// From the tile's centre, y up.
+constexpr Point kPictureAt{-2, 61};
+constexpr Point kBaseScoreAt{-49, -100};
+constexpr Point kEntryBeansAt{20, -142};
+
+// On the ribbon at the picture's foot.
+constexpr float kNameY = 34;
+constexpr Size kNameBox{216, 42};
+constexpr float kNameFontSize = 32;
+constexpr Color kNameColor{255, 233, 163};
+
+constexpr float kFontSize = 36;
+constexpr Color kFigureColor{115, 73, 1};
+/// Kept free at the tile's right edge.
+constexpr float kRimWidth = 16;
+constexpr float kPulseScale = 1.04f;
+constexpr float kPulseSeconds = 0.6f;
+
+/// The first word that a name contains counts, so the wild-card station comes before the one it is named
+/// after.
+constexpr std::pair<std::string_view, std::string_view> kPictures[] = {
+    {"新手", "xuanchang_01.png"},   {"畅玩", "xuanchang_02.png"},   {"初级场(带癞子)", "xuanchang_06.png"},
+    {"初级场", "xuanchang_03.png"}, {"中级场", "xuanchang_04.png"}, {"高级场", "xuanchang_05.png"}};
+constexpr std::string_view kOtherPicture = "xuanchang_06.png";
+
+void addName(Node& picture, const std::string& name) {
+  const auto label =
+      Label::create(name, "Arial-Bold", kNameFontSize, kNameBox, Align::Centre, VAlign::Centre);
+  picture.addChild(label, {picture.contentSize().centre().x, kNameY})->setColor(kNameColor);
+}
+
+void addFigure(Node& tile, int32_t value, Point offset) {
+  const Point at = tile.contentSize().centre() + offset;
+  Label* label = tile.addChild(Label::create(std::to_string(value), kTextFont, kFontSize, kFigureColor), at);
+  label->setAnchor(kAnchorLeft);
+  const float room = tile.contentSize().width - kRimWidth - at.x;
+  if (room > 0) label->setScale(std::min(1.0f, room / label->contentSize().width));
+}
+
+}  // namespace
+
+Ref<LayerOfRoomItem> LayerOfRoomItem::create(const StationEx& station, Ref<Menu> menu, Callback onTap) {
+  return make<LayerOfRoomItem>(station, std::move(menu), std::move(onTap));
+}
+
+LayerOfRoomItem::LayerOfRoomItem(const StationEx& station, Ref<Menu> menu, Callback onTap) {
+  const auto item =
+      FrameImageMenuItem::itemFromNormalImageFrame("xuanchang_bg.png", "xuanchang_bg.png", std::move(onTap));
+  setContentSize(item->contentSize());
+  const Point centre = contentSize().centre();
+  _glow = addChild(Sprite::create("xuanchang_focus.png"), centre);
+  _glow->setVisible(false);
+  addChild(std::move(menu), 1)->addChild(item, centre);
+  _picture = item->addChild(Sprite::create(pictureFor(station.getName())), centre + kPictureAt);
+  addName(*_picture, station.getName());
+  addFigure(*item, station.getDizhu(), kBaseScoreAt);
+  addFigure(*item, station.getEnterNeedGold(), kEntryBeansAt);
+}
+
+std::string_view LayerOfRoomItem::pictureFor(std::string_view stationName) {
+  for (const auto& [word, picture] : kPictures)
+    if (stationName.find(word) != stationName.npos) return picture;
+  return kOtherPicture;
+}
+
+void LayerOfRoomItem::setFocused(bool focused) {
+  if (focused == _glow->isVisible()) return;
+  _glow->setVisible(focused);
+  _picture->stopAllActions();
+  _picture->setScale(1);
+  if (focused)
+    _picture->runAction(act::forever(
+        act::sequence({act::scaleTo(kPulseSeconds, kPulseScale), act::scaleTo(kPulseSeconds, 1)})));
+}
+
+}  // namespace landlord

@@ -1,0 +1,66 @@
+// The station list: the player's header, the stations' tiles in pages of three, and five buttons. Its screen
+// passes it the keys.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Layer.h"
+
+namespace landlord {
+
+class LayerOfRoomItem;
+class Layout;
+class SceneNetRoom;
+class ScrollView;
+class TipItem;
+
+class LayerRoomNew : public Layer {
+ public:
+  /// The focus targets. Those below `kHead` are the tiles, by their station's index.
+  enum Target { kHead = 12, kShop, kExchange, kVote, kQuickEnter, kReturn };
+
+  static Ref<LayerRoomNew> create(SceneNetRoom& screen);
+  explicit LayerRoomNew(SceneNetRoom& screen);
+
+  /// Draws the header anew from the own player.
+  void reset();
+  /// Also puts the focus back on quick enter.
+  void show();
+  void hide() { setVisible(false); }
+  /// The hall's notice, once, if the hall wants it shown unasked. Nothing in this edition calls it.
+  void ShowNotice();
+
+  int focus() const { return _focus; }
+  TipItem* getTipItem() const { return _tipItem; }
+
+  void keyEnterClicked() override;
+  void keyArrowClicked(Key arrow) override;
+
+  void clickHead();
+  void chongZhiClick();
+  void huodongClick();
+  void VoteClick();
+  void quickEnterClick();
+  void returnClick();
+
+ private:
+  std::function<bool()> coverTest() const;
+  void setScollview();
+  int targetAfter(Key arrow) const;
+  /// Turns to a tile's page.
+  void setFocus(int target);
+  void followSwipe(int page);
+  void setPageIndex();
+  void showNotOpenYet();
+
+  SceneNetRoom& _screen;
+  Layout* _layout;
+  TipItem* _tipItem;
+  TipItem* _tipItemTop;
+  Node* _cursor;
+  ScrollView* _scrollView = nullptr;
+  std::vector<LayerOfRoomItem*> _tiles;
+  int _focus = kQuickEnter;
+};
+
+}  // namespace landlord

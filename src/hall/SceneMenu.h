@@ -1,0 +1,79 @@
+// The hall: logs the player in once for each process, offers the daily gift, and leads to the room list.
+#pragma once
+
+#include "hall/HallScreen.h"
+
+namespace landlord {
+
+class AnimationButton;
+class HeadAnimation;
+class Label;
+class LayerLoginSend;
+
+/// Where the hall's pointing hand can stand.
+enum class enCursor { Start, Head, GetGift, ExitConfirm, ExitCancel };
+
+class SceneMenu : public HallScreen {
+ public:
+  static Ref<Scene> scene();
+  SceneMenu();
+
+  LayerLoginSend* getLayerLoginSend();
+
+  void setSMenuCursor(enCursor target);
+  enCursor focus() const { return _focus; }
+  /// Shows or hides the start button and the head.
+  void switchButton(bool on);
+  /// Shows the own player's name, beans and head anew.
+  void refresh();
+
+  /// To the room list; after a failed login, by way of a new one.
+  void menuStartGameButtonCallback();
+  void menuCloseCallback();
+  // No control of this edition leads to these three.
+  void menuNoticeButtonCallback();
+  void menuGiftButtonCallback();
+  void menuMoreGameButtonCallback();
+
+  void keyEnterClicked() override;
+  void keyArrowClicked(Key arrow) override;
+  void keyBackClicked() override;
+  bool ccTouchBegan(const Touch& /*touch*/) override { return true; }
+
+  void onNetGetUserAddOnInfo() override;
+  void onPlazaConnectTimeOut() override;
+  void onNetRevCMsg(const std::string& text) override;
+  void onChangeInfo(bool succeeded, const std::string& text) override;
+  void onSendGoldRet() override;
+  void onGiftGold() override;
+
+ protected:
+  void onEnter() override;
+
+ private:
+  void addFurniture();
+  /// Logs in under the wait overlay, which then leads to `nextScene`, if any.
+  void login(Navigation::SceneFactory nextScene = {});
+  /// The wait overlay is up, with no box above it to answer.
+  bool isWaiting() const;
+  void askBeforeExit();
+
+  void showVipNotice();
+  void dismissVipNotice();
+
+  void armGiftTimer();
+  void DelayShowLoginSend();
+  /// The server's text about the gift, once.
+  void showGiftMessage(int seconds);
+
+  HeadAnimation* _headAnimation = nullptr;
+  Label* _nameLabel = nullptr;
+  Label* _beanLabel = nullptr;
+  AnimationButton* _startButton = nullptr;
+  Node* _cursor;
+  enCursor _focus = enCursor::Start;
+  Node* _vipTips = nullptr;  ///< While the notice waits for Enter.
+  LazyChild<LayerLoginSend> _layerLoginSend;
+};
+
+}  // namespace landlord
