@@ -132,6 +132,34 @@ TEST_F(Hand, ExpiryTurnsAutoPlayOnAndAKeyTurnsItOff) {
   EXPECT_THAT(sentCommands(), IsEmpty());
 }
 
+TEST_F(Hand, ARocketIsPassedWithoutAKey) {
+  ASSERT_NO_FATAL_FAILURE(startHand(farmerDeal()));
+  ASSERT_TRUE(player.bid(false) && player.awaitTurn());
+  wire::Snapshot snapshot = *truth().hand;
+  snapshot.seats[1].sLastOut = {SUIT_ROCKET, {{kBigJoker, CARDTYPE_SPADE}, {kSmallJoker, CARDTYPE_SPADE}}};
+  player.view().OnSceneChanged(snapshot);
+  EXPECT_TRUE(game.showsPicture("Tips_no_card_out.png"));
+
+  sentCommands();
+  game.wait(1);
+  EXPECT_THAT(sentCommands(), ElementsAre(GameCmd::Pass));
+  EXPECT_FALSE(game.showsPicture("Tips_no_card_out.png"));
+}
+
+TEST_F(Hand, TheLastCardIsLedWithoutAKey) {
+  server::FixedDeal deal = quietDeal("3333444455556666X");
+  deal.bottom = "777";
+  deal.robotsAlwaysPass = true;
+  ASSERT_NO_FATAL_FAILURE(startAsLandlord(deal));
+  for (const int value : {kThree, kFour, kFive, kSix, kSeven}) {
+    ASSERT_TRUE(player.awaitTurn());
+    player.raiseExactly(std::vector(4, value));
+    game.key(Key::Enter);
+  }
+  ASSERT_TRUE(game.waitUntil([&] { return player.table().isResultShown(); }, 15));
+  EXPECT_TRUE(player.view().isWin() && player.view().isChunTian());
+}
+
 TEST_F(Hand, AWildCardCompletesAPairAndABombWaitsForTheChooser) {
   server::FixedDeal deal = quietDeal("QQ7888");
   deal.hands[1] = "QQ7778";

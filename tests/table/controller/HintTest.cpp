@@ -55,7 +55,7 @@ TEST_F(Hints, CompleteASweep) {
                                          {"888355K", "55888"},
                                          {"88835K", "3888"},
                                          {"3579JK2x", "3579JK2x"}}) {
-    CardList touched = cards(swept);
+    CardList touched = cardsOf(swept);
     view.GetModifyCard(touched, kModifySweep);
     EXPECT_EQ(ranks(touched), completed);
   }
@@ -71,7 +71,7 @@ TEST_F(Hints, CompleteATapWhileFollowing) {
   };
   for (const auto& [held, toBeat, tapped, completed] : cases) {
     view.OnSceneChanged(turn(held, toBeat));
-    CardList touched = cards(tapped);
+    CardList touched = cardsOf(tapped);
     view.GetModifyCard(touched, kModifyTap);
     EXPECT_EQ(ranks(touched), completed) << held;
   }

@@ -19,7 +19,7 @@ TEST_F(Snapshots, ReplaceTheHandButKeepWhatTheyDoNotCarry) {
   view.OnSceneChanged(snapshot);
 
   EXPECT_TRUE(view.IsMeOutCard() && view.meIsLord() && view.isFaPaiOver() && view.isChunTian());
-  EXPECT_EQ(view.player(kMe).m_lstHoldCards, cards("5*K3"));
+  EXPECT_EQ(view.player(kMe).m_lstHoldCards, cardsOf("5*K3"));
   EXPECT_EQ(ranks(view.playToBeat().lstCards), "44");
   EXPECT_EQ(view.getLogicPlayerBeiShu(kNext), 24);
   EXPECT_EQ(view.getLogicPlayerBeiShu(kMe), 6);

@@ -100,6 +100,7 @@ void LayerOutCards::SetOutCard(bool skipNext) {
 }
 
 void LayerOutCards::InitForReady() {
+  _skipNextRefresh = false;
   removeAllChildren();
 }
 
