@@ -61,6 +61,18 @@ TEST_F(TableLink, AClosedLinkEndsAtTheRoomList) {
   EXPECT_TRUE(game.waitUntil([&] { return game.screen() == "rooms"; }, 1));
 }
 
+TEST_F(TableLink, ANewTableTakesUpAHandThatWasGivenUp) {
+  ASSERT_NO_FATAL_FAILURE(loseLinkSilently());
+  game.key(Key::Back);
+  ASSERT_EQ(game.screen(), "rooms");
+  ASSERT_TRUE(game.waitUntil([&] { return game.screen() == "table"; }, 5) || player.sitDown());
+
+  game.wait(0.1);
+  EXPECT_EQ(player.shownCards(), truth().cards);
+  EXPECT_FALSE(game.showsPicture("ready1.png"));
+  EXPECT_TRUE(player.playToResult());
+}
+
 TEST_F(TableLink, TheHandGoesOnAfterTheBackground) {
   stayInBackground(5);
   EXPECT_TRUE(Audio::isMusicPaused());

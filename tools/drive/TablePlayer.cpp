@@ -2,15 +2,13 @@
 
 #include <algorithm>
 
-#include "core/RoomManager.h"
-#include "net/MessageDelegate.h"
-#include "net/NetManager.h"
-#include "net/NetTimer.h"
+#include "hall/LayerRoomNew.h"
+#include "hall/SceneMenu.h"
 #include "server/Stations.h"
 #include "table/layers/cards/LayerMsgBoxChooseLaizi.h"
 #include "table/layers/cards/LayerMyCards.h"
 #include "table/layers/cards/MyCard.h"
-#include "tools/drive/Samples.h"
+#include "ui/dialogs/WaitLayer.h"
 
 namespace landlord {
 namespace {
@@ -27,26 +25,31 @@ int stationOf(Variant variant) {
       stations.begin());
 }
 
-struct Door : ScreenEvents {
-  void onNetGetUserAddOnInfo() override { loggedIn = true; }
-  void onNetSitDown(const tagANS_SITDOWN&) override { Navigation::goTo(UI_Game); }
-  bool loggedIn = false;
-};
-
 }  // namespace
 
+bool TablePlayer::reachRoomList() {
+  const auto isLoggedIn = [&] {
+    return _driver.screen() == "hall" && !_driver.find<SceneMenu>()->getWaitLayer()->isVisible();
+  };
+  if (_driver.screen() == "logo" && !_driver.waitUntil(isLoggedIn)) return false;
+  // Enter takes the daily gift, if one is offered, and then starts.
+  for (int presses = 0; presses < 3 && _driver.screen() == "hall"; ++presses) {
+    _driver.key(Key::Enter);
+    _driver.wait(0.2);
+  }
+  return _driver.screen() == "rooms";
+}
+
 bool TablePlayer::sitDown(Variant variant) {
-  Samples::loadCommonSheets();
-  Samples::stage();
-  NetTimer::getNetTimer();
-  Door door;
-  MessageDelegate::getMessageDelegate()->setScene(&door, UI_Menu);
-  NetManager::getNetManager()->login();
-  if (!_driver.waitUntil([&] { return door.loggedIn; })) return false;
-  _driver.wait(0.5);
-  MessageDelegate::getMessageDelegate()->setScene(&door, UI_Room);
-  return RoomManager::getRoomManager()->enterRoom(enStationArea::Normal, stationOf(variant)) &&
-         _driver.waitUntil([&] { return _driver.screen() == "table"; });
+  if (!reachRoomList()) return false;
+  const LayerRoomNew& list = *_driver.find<LayerRoomNew>();
+  const int station = stationOf(variant);
+  if (list.focus() >= LayerRoomNew::kHead) _driver.key(Key::Up);
+  for (size_t steps = 0; list.focus() != station && steps < server::kStations.size(); ++steps)
+    _driver.key(list.focus() < station ? Key::Right : Key::Left);
+  if (list.focus() != station) return false;
+  _driver.key(Key::Enter);
+  return _driver.waitUntil([&] { return _driver.screen() == "table"; });
 }
 
 TableCursor TablePlayer::cursor() const {

@@ -14,7 +14,9 @@ class TablePlayer {
  public:
   explicit TablePlayer(Driver& driver) : _driver(driver) {}
 
-  /// From a fresh launch to a seat in the cheapest room of that game, with the hand on Ready.
+  /// From the logo or the hall.
+  bool reachRoomList();
+  /// From there or the room list to a seat in the cheapest room of that game, with the hand on Ready.
   bool sitDown(Variant variant = Variant::Standard);
 
   /// Waits until the pointing hand is on that button.
