@@ -18,7 +18,7 @@ constexpr float kCaptionY = 212, kSlotY = 338, kAmountY = 397;
 constexpr Point kMessageAt{480, 152};
 constexpr Point kGetAt{640, 513};
 constexpr Point kMoreAt{480, 513};
-constexpr Point kFootAt{640, 588};
+constexpr Point kFootAt{640, 594};
 
 constexpr Color kAmountColor{255, 224, 101};
 constexpr Color kMessageColor{255, 93, 116};

@@ -1,13 +1,18 @@
 #include <dlfcn.h>
 
+#include "core/BuildSettings.h"
 #include "core/CommonFunction.h"
 #include "core/GlobalData.h"
+#include "core/Navigation.h"
 #include "core/NetUser.h"
 #include "core/host/DownLoadPicManager.h"
 #include "core/host/HostAnswers.h"
 #include "core/host/MemberManager.h"
 #include "core/pay/PayManager.h"
 #include "core/pay/PropertyManager.h"
+#include "desktop/LocalServer.h"
+#include "engine/Assets.h"
+#include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/Settings.h"
 #include "engine/scene/Layer.h"
@@ -147,6 +152,28 @@ TEST_F(JavaTest, TheRendererLaunchesAndDrivesTheGame) {
   EXPECT_FALSE(director.isPaused());
   director.end();
   EXPECT_FALSE(renderFrame());
+}
+
+TEST_F(JavaTest, StartUpLeadsThroughTheLogoToTheHallAndItsLogin) {
+  Clock::makeVirtual(0);
+  const auto server = LocalServer::start(LocalServer::Mode::Stepped, {});
+  ASSERT_TRUE(server);
+  BuildSettings::overrideHall(LocalServer::kAddress, server->port());
+  ASSERT_NO_FATAL_FAILURE(launch(320, 180));
+  renderFrame();
+  EXPECT_EQ(Director::get().runningScene()->tag(), UI_Logo);
+
+  const NetUser& me = *NetUser::getMyNetUser();
+  for (int frame = 0; frame < 200 && me.getBean() == 0; ++frame) {
+    Clock::advance(std::chrono::milliseconds(50));
+    server->settle();
+    ASSERT_TRUE(renderFrame());
+  }
+  EXPECT_EQ(Director::get().runningScene()->tag(), UI_Menu);
+  EXPECT_GT(me.getBean(), 0);
+  EXPECT_THAT(fromJava(env, static_cast<jstring>(call(activity, "notes", "()Ljava/lang/String;").l)),
+              testing::HasSubstr("account " + me.getDBIDbyString()));
+  EXPECT_THAT(Assets::missing(), testing::IsEmpty());
 }
 
 class FaultyJavaHost : public JavaTest {

@@ -1,0 +1,116 @@
+#include "core/GlobalData.h"
+#include "engine/Audio.h"
+#include "hall/LayerLoginSend.h"
+#include "tests/flows/HallFlow.h"
+#include "ui/dialogs/LayerMsgBoxYesOrNo.h"
+
+namespace landlord {
+namespace {
+
+using server::LinkFault;
+using server::LinkKind;
+
+TEST_F(HallFlow, TheLogoIsTheChannelsAndBackEndsOnlyOnAnUnfitSystem) {
+  Driver& game = launch(R"({"channel": "7028"})");
+  EXPECT_TRUE(game.showsPicture("Image/loading/Movralogo_7028.png"));
+  game.key(Key::Back);
+  game.wait(1.9);
+  EXPECT_EQ(game.screen(), "logo");
+  EXPECT_TRUE(game.showsPicture("Image/loading/Movralogo_TV.png"));
+  EXPECT_FALSE(Director::get().hasEnded());
+
+  game.host().setProfile(R"({"validSystem": false})");
+  game.key(Key::Back);
+  EXPECT_TRUE(Director::get().hasEnded());
+}
+
+TEST_F(HallFlow, TheGiftIsOfferedOnceAndALaterHallDoesNotLogInAgain) {
+  Driver& game = toHall();
+  EXPECT_EQ(Audio::currentMusic(), "sound/bgRoom.mp3");
+  const int gift = static_cast<int>(GlobalData::getGlobalData()->dwSendCount[0]);
+  const int before = me().getBean();
+  ASSERT_EQ(hall().focus(), enCursor::GetGift);
+  EXPECT_TRUE(game.shows(std::to_string(gift) + "金豆"));
+  EXPECT_FALSE(game.showsPicture("mm_bgsded.png"));
+
+  game.key(Key::Enter);
+  game.wait(1);
+  EXPECT_EQ(game.server().player()->beans, before + gift);
+  EXPECT_TRUE(game.shows(std::to_string(before + gift)));
+
+  press({Key::Enter, Key::Back});
+  game.wait(1);
+  ASSERT_EQ(game.screen(), "hall");
+  EXPECT_EQ(hall().focus(), enCursor::Start);
+  EXPECT_EQ(game.host().calls("setDBIDAndPassword").size(), 1);
+}
+
+TEST_F(HallFlow, TheGiftLadderStampsThePastAndHidesTheFuture) {
+  Driver& game = toHall();
+  LayerLoginSend& dialog = *hall().getLayerLoginSend();
+  const auto stamps = [&] {
+    return std::ranges::count_if(dialog.children(), [](const Ref<Node>& child) {
+      const auto* sprite = dynamic_cast<const Sprite*>(child.get());
+      return sprite && sprite->isVisible() && sprite->frameName() == "mm_bgsded.png";
+    });
+  };
+  struct Case {
+    int days;
+    bool claimed;
+    int stamps, unknown;
+  };
+  for (const Case& row : {Case{0, false, 0, 5}, {3, false, 2, 2}, {3, true, 3, 2}, {9, true, 5, 0}}) {
+    dialog.SetSendInfo({1, 2, 3, 4, 5}, row.days, row.claimed, row.claimed);
+    EXPECT_EQ(stamps(), row.stamps) << row.days;
+    EXPECT_EQ(std::ranges::count(game.texts(), "?"), row.unknown) << row.days;
+  }
+}
+
+TEST_F(HallFlow, TheExitQuestionGivesTheFocusBackHoweverItIsCancelled) {
+  Driver& game = toHall();
+  press({Key::Back, Key::Back, Key::Left, Key::Enter});
+  EXPECT_FALSE(game.shows("确认要退出吗"));
+  EXPECT_EQ(hall().focus(), enCursor::Start);
+
+  game.key(Key::Back);
+  game.tap(*hall().getLayerMsgBoxYesOrNo()->cancelButton());
+  EXPECT_EQ(hall().focus(), enCursor::Start);
+  EXPECT_FALSE(Director::get().hasEnded());
+
+  press({Key::Back, Key::Enter});
+  EXPECT_TRUE(Director::get().hasEnded());
+}
+
+TEST_F(HallFlow, ASilentHallGivesItsToastAndOnlyStartTriesAgain) {
+  Driver& game = launch();
+  game.server().breakNextLink(LinkKind::Hall, LinkFault::Silence);
+  ASSERT_TRUE(reaches("hall"));
+  game.wait(1);
+  press({Key::Enter, Key::Up});
+  EXPECT_EQ(hall().focus(), enCursor::Start);
+  ASSERT_TRUE(game.waitUntil([&] { return game.shows("连接失败，请检查网络设置"); }));
+  EXPECT_FALSE(isWaiting());
+  game.wait(40);
+  EXPECT_EQ(me().getDBID(), 0);
+
+  game.key(Key::Enter);
+  ASSERT_TRUE(reaches("rooms"));
+  EXPECT_TRUE(game.shows("新手场"));
+}
+
+TEST_F(HallFlow, TheVipNoticeComesOnceAndBeforeTheGift) {
+  Driver& game = toHall(R"({"channel": "7038"})");
+  EXPECT_TRUE(game.showsPicture("VIPTips.png"));
+  game.key(Key::Up);
+  EXPECT_EQ(hall().focus(), enCursor::Start);
+
+  game.key(Key::Enter);
+  game.wait(0.6);
+  EXPECT_EQ(game.host().calls("peltoSendData_7038").size(), 1);
+  EXPECT_EQ(hall().focus(), enCursor::GetGift);
+  hall().onNetGetUserAddOnInfo();
+  EXPECT_FALSE(game.showsPicture("VIPTips.png"));
+}
+
+}  // namespace
+}  // namespace landlord

@@ -1,0 +1,209 @@
+#include "core/GlobalData.h"
+#include "core/RoomManager.h"
+#include "core/pay/PayManager.h"
+#include "engine/scene/ScrollView.h"
+#include "hall/LayerOfRoomItem.h"
+#include "net/NetManager.h"
+#include "tests/flows/HallFlow.h"
+#include "tools/drive/TablePlayer.h"
+
+namespace landlord {
+namespace {
+
+using enum Key;
+using server::LinkFault;
+using server::LinkKind;
+
+constexpr Point kSecondTile{775, 300};
+constexpr Point kQuickEnterButton{846, 666};
+
+class RoomList : public HallFlow {
+ protected:
+  int focus() { return rooms().getLayerRoomNew()->focus(); }
+  static bool hasRoomLink() { return NetManager::getNetManager()->getEncTcpRoom() != nullptr; }
+  static std::string chosenStation() { return RoomManager::getRoomManager()->chosenStation.getName(); }
+
+  void setBeans(int beans) {
+    driver->server().setBeans(beans);
+    me().setBean(beans);
+  }
+};
+
+TEST(ReentryRule, AllowsTwoMinutesAlsoAcrossTheHourAndMidnight) {
+  struct Case {
+    SceneNetRoom::TimeOfDay stored, now;
+    bool reenters;
+  };
+  for (const Case& row : {Case{{10, 30}, {10, 32}, true},
+                          {{10, 30}, {10, 33}, false},
+                          {{10, 30}, {10, 5}, true},
+                          {{10, 59}, {11, 1}, true},
+                          {{10, 59}, {11, 2}, false},
+                          {{23, 58}, {0, 0}, true},
+                          {{10, 59}, {12, 0}, false}})
+    EXPECT_EQ(SceneNetRoom::IsNeedEnterRoomRightNow(row.stored, row.now), row.reenters)
+        << row.now.hour << ":" << row.now.minute;
+}
+
+TEST(StationPicture, FollowsTheFirstWordOfTheName) {
+  EXPECT_EQ(LayerOfRoomItem::pictureFor("电视初级场"), "xuanchang_03.png");
+  EXPECT_EQ(LayerOfRoomItem::pictureFor("初级场(带癞子)"), "xuanchang_06.png");
+  EXPECT_EQ(LayerOfRoomItem::pictureFor("比赛"), "xuanchang_06.png");
+}
+
+TEST_F(RoomList, TheArrowsWalkTilesPagesAndButtons) {
+  Driver& game = toRoomList();
+  using enum LayerRoomNew::Target;
+  const std::pair<Key, int> walk[] = {
+      {Right, kReturn},    {Right, kReturn}, {Up, 0},           {Left, kHead}, {Left, kHead},
+      {Right, 0},          {Right, 1},       {Right, 2},        {Right, 3},    {Left, 2},
+      {Right, 3},          {Right, 4},       {Right, 5},        {Right, 5},    {Up, 5},
+      {Down, kQuickEnter}, {Left, kVote},    {Left, kExchange}, {Left, kShop}, {Left, kShop},
+      {Down, kShop},       {Up, 3}};
+  for (const auto& [key, target] : walk) {
+    game.key(key);
+    ASSERT_EQ(focus(), target);
+  }
+  // The page turns followed each other faster than the strip moves.
+  game.wait(0.3);
+  EXPECT_EQ(game.find<ScrollView>()->contentOffset().x, -978);
+}
+
+TEST_F(RoomList, ASwipeTakesTheFocusAlongAndEnterTakesThatStation) {
+  Driver& game = toRoomList();
+  game.key(Up);
+  game.drag({1100, 300}, {600, 300});
+  EXPECT_FALSE(hasRoomLink());
+  game.key(Enter);
+  EXPECT_TRUE(reaches("table"));
+  EXPECT_EQ(chosenStation(), "初级场(带癞子)");
+}
+
+TEST_F(RoomList, ATapOnATileIsAQuickChoice) {
+  toRoomList().tap(kSecondTile);
+  EXPECT_TRUE(reaches("table"));
+  EXPECT_EQ(chosenStation(), "新手场");
+}
+
+TEST_F(RoomList, TooManyOrTooFewBeansKeepThePlayerOnTheList) {
+  Driver& game = toRoomList();
+  press({Up, Right, Enter});
+  game.wait(1);
+  EXPECT_TRUE(game.shows("您的金豆余额不足"));
+  EXPECT_FALSE(isWaiting() || hasRoomLink());
+
+  setBeans(400'000);
+  game.key(Enter);
+  EXPECT_TRUE(game.shows("已超过本服务器上限"));
+  EXPECT_FALSE(isWaiting() || hasRoomLink());
+}
+
+TEST_F(RoomList, ASilentRoomTakesNoKeysUntilItsTimeOutClosesTheLink) {
+  Driver& game = toRoomList();
+  game.server().breakNextLink(LinkKind::Room, LinkFault::Silence);
+  press({Enter, Right, Enter, Back});
+  game.wait(1);
+  ASSERT_EQ(game.screen(), "rooms");
+  EXPECT_EQ(focus(), LayerRoomNew::kQuickEnter);
+
+  ASSERT_TRUE(game.waitUntil([&] { return game.shows("连接失败"); }));
+  EXPECT_FALSE(isWaiting() || hasRoomLink());
+  game.key(Enter);
+  EXPECT_TRUE(reaches("table"));
+}
+
+TEST_F(RoomList, ABoxKeepsKeysAndTapsFromTheList) {
+  Driver& game = toRoomList();
+  rooms().onMatchContactDuiHuanRet("已登记");
+  game.key(Up);
+  game.tap(kSecondTile);
+  game.tap(kQuickEnterButton);
+  game.key(Enter);
+  EXPECT_FALSE(game.shows("已登记") || hasRoomLink());
+  EXPECT_EQ(focus(), LayerRoomNew::kQuickEnter);
+}
+
+TEST_F(RoomList, OnlyTheMatchPromptIsAskedAndEnterAnswersIt) {
+  Driver& game = toRoomList();
+  MessageDelegate* dispatcher = MessageDelegate::getMessageDelegate();
+  CMD_CM_MsgBox_Req request{.dwBoxID = 36, .dwParam = 9};
+  request.szText.set("报名吗");
+  dispatcher->onMsgBox_Req(request);
+  EXPECT_FALSE(game.shows("报名吗"));
+  request.dwBoxID = 37;
+  dispatcher->onMsgBox_Req(request);
+  EXPECT_TRUE(game.shows("报名吗"));
+  game.key(Enter);
+  EXPECT_FALSE(game.shows("报名吗") || hasRoomLink());
+}
+
+TEST_F(RoomList, AServerTextSignsUpOnlyForAValidMatchNumber) {
+  Driver& game = toRoomList(R"({"signUp": {"result": "failure", "text": "名额已满"}})");
+  for (const char* text : {"欢迎", "MID:", "MID:x", "MID:-3", "MID:99999999999"}) rooms().onNetRevCMsg(text);
+  EXPECT_THAT(game.host().calls("matchBaoMing"), testing::IsEmpty());
+
+  rooms().onNetRevCMsg("请报名MID:12");
+  EXPECT_TRUE(game.shows("请报名MID:12"));
+  EXPECT_EQ(GlobalData::getGlobalData()->matchId, 12);
+  game.wait(0.1);
+  EXPECT_TRUE(game.shows("名额已满"));
+}
+
+TEST_F(RoomList, TheChannelDecidesAboutShopAndVote) {
+  Driver& game = toRoomList(R"({"channel": "7014"})");
+  EXPECT_TRUE(game.showsPicture("room_votetips.png"));
+  press({Left, Enter});
+  EXPECT_EQ(game.host().calls("huoDongCallByCpp").size(), 1);
+
+  game.host().setProfile(R"({"channel": "7050"})");
+  press({Left, Left, Enter});
+  EXPECT_TRUE(game.shows("此功能近期将开放"));
+  EXPECT_FALSE(rooms().isListCovered());
+}
+
+class CutOffHand : public RoomList {
+ protected:
+  /// Ends on a new room list, as a new start would, in the frame in which it begins.
+  void SetUp() override {
+    Driver& game = toRoomList();
+    TablePlayer player(game);
+    press({Up, Right, Right, Right, Enter});
+    ASSERT_TRUE(player.awaitCursor(TableCursor::Ready));
+    player.ready();
+    ASSERT_TRUE(player.bid(true) && player.awaitTurn());
+    NetManager::getNetManager()->closeEncTcpRoom();
+    Navigation::goTo(UI_Room);
+    game.frame();
+  }
+
+  void expectTheSameHand() {
+    ASSERT_TRUE(reaches("table"));
+    TablePlayer player(*driver);
+    ASSERT_TRUE(player.awaitPhase(enGame_OutCard));
+    driver->wait(0.5);
+    EXPECT_EQ(player.shownCards().GetCount(), driver->server().player()->cards.GetCount());
+    EXPECT_EQ(chosenStation(), "初级场(带癞子)");
+  }
+};
+
+TEST_F(CutOffHand, IsEnteredAgainUnasked) {
+  expectTheSameHand();
+}
+
+TEST_F(CutOffHand, IsWhereATapOnAnyTileLeadsWhileTheReconnectFlagIsSet) {
+  rooms().unschedule("returnToCutOffHand");
+  GlobalData::getGlobalData()->setReconnect(true);
+  driver->tap(kSecondTile);
+  expectTheSameHand();
+}
+
+TEST_F(CutOffHand, IsNotEnteredByAListThatHasBeenReplaced) {
+  Input::key(Back);
+  Input::key(Enter);
+  Director::get().step(1);
+  EXPECT_EQ(driver->screen(), "hall");
+  EXPECT_FALSE(hasRoomLink());
+}
+
+}  // namespace
+}  // namespace landlord
