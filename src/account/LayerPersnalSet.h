@@ -36,7 +36,6 @@ class LayerPersnalSet : public MenuLayer<LayerColor> {
   void menuReturnCallback() { selectRole(kNoHead); }
   void keyBackClicked() override { menuReturnCallback(); }
 
-  bool ccTouchBegan(const Touch& touch) override;
   void ccTouchMoved(const Touch& touch) override;
   void ccTouchEnded(const Touch& touch) override;
   void ccTouchCancelled(const Touch& touch) override;

@@ -112,6 +112,7 @@ void MessageDelegate::onMatchBaoMingRet(const CMD_GP_MatchUserApply& result) {
 }
 
 void MessageDelegate::onChangeInfo(const CMD_GP_ChangeInfo_Result_V1& result) {
+  NetManager::getNetManager()->onChangeInfo(result.cbResult != 0);
   tell({UI_Menu, UI_Room, UI_PersonalInfo, UI_Shop}, &ScreenEvents::onChangeInfo, result.cbResult != 0,
        Code_Convert(result.szMsg.raw()));
 }

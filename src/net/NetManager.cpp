@@ -133,8 +133,20 @@ void NetManager::registerUser(const std::string& nickname, const std::string& pa
 }
 
 void NetManager::changeUserInfo(uint16_t headId, const std::string& nickname) {
+  if (!_profileBeforeChange) _profileBeforeChange = Profile{me().getNickName(), me().getHeadID()};
+  decltype(CMD_GP_ChangeInfo::szNickName) asSent;
+  asSent.set(nickname);
+  me().setNickName(asSent.utf8());
+  me().setHeadID(headId);
   _road = {.nickname = nickname, .headId = headId};
   ConnectionToPlaza(enRegisterAndLoginStatus_ChangeUserInfo);
+}
+
+void NetManager::onChangeInfo(bool succeeded) {
+  const auto before = std::exchange(_profileBeforeChange, {});
+  if (succeeded || !before) return;
+  me().setNickName(before->nickname);
+  me().setHeadID(before->headId);
 }
 
 void NetManager::ConnectionToPlaza(enRegisterAndLoginStatus state) {
@@ -234,6 +246,7 @@ void NetManager::onNetLoginSucceed(const CMD_GP_Logon_Success_Ex& logon) {
   NetUser& user = me();
   user.setDBID(logon.dwUserDBID);
   user.setHeadID(logon.wFaceID);
+  _profileBeforeChange.reset();
   user.userFlag = logon.cbUserFlag;
   if (!logon.szProvince.empty()) user.setProvince(Code_Convert(logon.szProvince.raw()));
   if (!logon.szCity.empty()) user.setCity(Code_Convert(logon.szCity.raw()));

@@ -49,6 +49,7 @@ class NetManager {
   void login();
   bool loginUser(const std::string& userId, const std::string& password);
   void registerUser(const std::string& nickname, const std::string& password, uint16_t headId);
+  /// The own record takes the change at once, as it is sent. A refusal takes it back.
   void changeUserInfo(uint16_t headId, const std::string& nickname);
   /// Replaces the plaza link by a new one, which sends what `state` asks for once it is up.
   void ConnectionToPlaza(enRegisterAndLoginStatus state);
@@ -108,6 +109,7 @@ class NetManager {
   /// The server list is complete. The login finishes once the hall has also accepted the account.
   void onNetLogonPlazaFinish();
   void onNetGetUserAddOnInfo(const CMD_GP_UserGameInfo& info);
+  void onChangeInfo(bool succeeded);
   void onNetRoomLogonFinish();
 
  private:
@@ -121,6 +123,11 @@ class NetManager {
     uint16_t headId = 0;
     bool accepted = false;
     bool listComplete = false;
+  };
+
+  struct Profile {
+    std::string nickname;
+    uint16_t headId = 0;
   };
 
   NetManager();
@@ -144,6 +151,8 @@ class NetManager {
   std::unique_ptr<CEncTcp> _plaza;
   ConnectStatus _plazaLogin;
   RegisterAndLoginStatus _road;
+  /// What the hall last agreed to, while a change awaits its answer.
+  std::optional<Profile> _profileBeforeChange;
   HallIPList _hallAddresses;
 
   std::unique_ptr<CEncTcp> _room;

@@ -1,0 +1,111 @@
+#include "account/LayerPersnalSet.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Canvas.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/scene/Sprite.h"
+#include "ui/Style.h"
+#include "ui/controls/FrameImageMenuItem.h"
+
+namespace landlord {
+namespace {
+
+constexpr Color kVeil{27, 27, 13};
+constexpr uint8_t kVeilOpacity = 204;
+
+// Fractions of the window.
+constexpr float kRowHeight = 0.6f, kArrowInset = 0.047f;
+constexpr Point kConfirmAt{870, 632}, kReturnAt{1092, 632};
+constexpr float kSpacing = 180;
+constexpr float kShrinkPerSpacing = 0.15f;
+constexpr int kFirstIndex = 2;
+
+/// A touch that moves less than this is a tap.
+constexpr float kTapDistance = 10;
+constexpr float kTapMarginLeft = 20;
+
+constexpr int kDepthHeads = 2, kDepthButtons = 5;
+constexpr int kTouchPriority = kModalTouchPriority - 1;
+
+}  // namespace
+
+Ref<LayerPersnalSet> LayerPersnalSet::layer() {
+  return make<LayerPersnalSet>();
+}
+
+LayerPersnalSet::LayerPersnalSet() : MenuLayer(kVeil, kVeilOpacity) {
+  for (int i = 0; i < kHeadCount; ++i)
+    _heads[i] = addChild(Sprite::create(fmt::format("show{}_0.png", i + 1)), kDepthHeads);
+  centreOn(kFirstIndex);
+
+  Menu* buttons = addMenu(kDepthButtons);
+  const auto addButton = [&](std::string_view normal, std::string_view pressed, Point at, Callback callback) {
+    buttons->addChild(FrameImageMenuItem::itemFromNormalImageFrame(normal, pressed, std::move(callback)), at);
+  };
+  addButton("return0.png", "return1.png", ptp(kReturnAt), [this] { menuReturnCallback(); });
+  addButton("baocunxiugai_normal.png", {}, ptp(kConfirmAt), [this] { menuConfirmCallback(); });
+  addButton("mm_btnarl.png", {}, changePoint(kArrowInset, kRowHeight), [this] { menuLeftCallback(); });
+  addButton("mm_btnarr.png", {}, changePoint(1 - kArrowInset, kRowHeight), [this] { menuRightCallback(); });
+}
+
+void LayerPersnalSet::show(SetHead setHead, int index) {
+  _setHead = std::move(setHead);
+  setVisible(true);
+  registerTouches(kTouchPriority, true);
+  centreOn(index);
+}
+
+void LayerPersnalSet::hide() {
+  unregisterTouches();
+  setVisible(false);
+}
+
+void LayerPersnalSet::selectRole(int head) {
+  Log::debug("SelectRol:{}", head);
+  if (!isVisible()) return;
+  hide();
+  // Taken first: the opener may remove the chooser.
+  if (const SetHead setHead = std::exchange(_setHead, {})) setHead(head);
+}
+
+void LayerPersnalSet::centreOn(int index) {
+  _index = std::clamp(index, 0, kHeadCount - 1);
+  arrange(0);
+}
+
+void LayerPersnalSet::arrange(float offset) {
+  const float spacing = changeDX(kSpacing);
+  for (int i = 0; i < kHeadCount; ++i) {
+    const float fromMiddle = offset + spacing * (i - _index);
+    _heads[i]->setPosition(changePoint(0.5f, kRowHeight) + Point{fromMiddle, 0});
+    _heads[i]->setScale(1 - std::abs(fromMiddle) / spacing * kShrinkPerSpacing);
+  }
+}
+
+void LayerPersnalSet::ccTouchMoved(const Touch& touch) {
+  if (menuHasTouch()) return MenuLayer::ccTouchMoved(touch);
+  arrange(touch.location.x - touch.start.x);
+}
+
+void LayerPersnalSet::ccTouchEnded(const Touch& touch) {
+  if (menuHasTouch()) return MenuLayer::ccTouchEnded(touch);
+  const auto nearest = std::ranges::min_element(
+      _heads, {}, [](const Sprite* head) { return std::abs(head->position().x - winSize().width / 2); });
+  centreOn(static_cast<int>(nearest - _heads.begin()));
+
+  Rect target = _heads[_index]->worldBox();
+  target.x -= kTapMarginLeft;
+  target.width += kTapMarginLeft;
+  if (target.contains(touch.location) && std::abs(touch.location.x - touch.start.x) < kTapDistance)
+    menuConfirmCallback();
+}
+
+void LayerPersnalSet::ccTouchCancelled(const Touch& touch) {
+  MenuLayer::ccTouchCancelled(touch);
+  arrange(0);
+}
+
+}  // namespace landlord

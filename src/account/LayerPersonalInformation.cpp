@@ -1,0 +1,179 @@
+#include "account/LayerPersonalInformation.h"
+
+#include "account/LayerPersnalSet.h"
+#include "core/CommonFunction.h"
+#include "core/GameSound.h"
+#include "core/GlobalData.h"
+#include "core/NetUser.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Settings.h"
+#include "engine/scene/Layout.h"
+#include "engine/scene/TextField.h"
+#include "net/MessageDelegate.h"
+#include "net/NetManager.h"
+#include "shop/LayerShopWithScene.h"
+#include "ui/animation/HandSprite.h"
+#include "ui/text/TipItem.h"
+
+namespace landlord {
+namespace {
+
+/// In the order of `Focus`, with y counted from the bottom.
+constexpr Point kFocusPoints[] = {{325, 450}, {398, 305}, {354, 200},  {256, 36}, {910, 36},
+                                  {1132, 36}, {96, 400},  {1258, 400}, {910, 36}, {1132, 36}};
+
+constexpr int kDepthChooser = 5, kDepthToast = 10, kDepthHand = 11;
+
+/// The sex marker never leaves the device.
+constexpr std::string_view kGirlKey = "girlFlag";
+constexpr std::string_view kBoyFrame = "gerenzhongxin_xinbie_nan.png", kGirlFrame = "gerenzhongxin_xinbie_nv.png";
+
+NetUser& me() {
+  return *NetUser::getMyNetUser();
+}
+
+int ownHead() {
+  return CommonFunction::getPhoneHeadIndex(me().getFaceID());
+}
+
+}  // namespace
+
+Ref<Scene> LayerPersonalInformation::scene() {
+  auto scene = Scene::create();
+  scene->setTag(UI_PersonalInfo);
+  MessageDelegate::getMessageDelegate()->setScene(scene->addChild(create()), UI_PersonalInfo);
+  return scene;
+}
+
+Ref<LayerPersonalInformation> LayerPersonalInformation::create() {
+  return make<LayerPersonalInformation>();
+}
+
+LayerPersonalInformation::LayerPersonalInformation()
+    : _layout(addChild(Layout::create("Image/personalInformation_1.json"))),
+      _nickname(&_layout->widget<TextField>("TextField_11")),
+      _toast(addChild(TipItem::create(), winSize().centre(), kDepthToast)),
+      _hand(addChild(HandSprite::create(), kDepthHand)) {
+  static_assert(std::size(kFocusPoints) == kFocusCount);
+  setKeysEnabled(true);
+  for (const char* card : {"profileCard", "recordCard"}) _layout->widget(card).setScale(fitScale());
+
+  _layout->widget<MenuItem>("HeadButton").setCallback([this] { clickHead(); });
+  _layout->widget<MenuItem>("Button_12").setCallback([this] { touchXinBieEvent(); });
+  _layout->widget<MenuItem>("chongZhiButton").setCallback([this] { showLayerShop(); });
+  _layout->widget<MenuItem>("SaveButton").setCallback([this] { save(ownHead()); });
+  _layout->widget<MenuItem>("ReturnButton").setCallback([this] { keyBackClicked(); });
+
+  showFigures();
+  showProfile();
+  showSex();
+  setFocus(kHead);
+}
+
+void LayerPersonalInformation::showFigures() {
+  const std::pair<const char*, std::string> figures[] = {
+      {"zhangHaoLabel", me().getDBIDbyString()},
+      {"jinDouLabel", me().getBeanStr()},
+      {"hauFeiLabel", intToStr(GlobalData::getGlobalData()->couponCount)},
+      {"paiMingLabel", me().getAllRankStr()},
+      {"shengLvLabel", me().getWinRateStr()},
+      {"zongJuShuLabel", me().getSetCountStr()},
+      {"shengJuLabel", me().getWinStr()},
+      {"fuJuLabel", me().getLostStr()},
+  };
+  for (const auto& [name, text] : figures) _layout->widget<Label>(name).setString(text);
+}
+
+void LayerPersonalInformation::showProfile() {
+  // Not `getName`: Save sends the field back, and would rename the player to the shortened form.
+  _nickname->setString(me().getNickName().empty() ? me().getUserName() : me().getNickName());
+  _layout->widget<MenuItem>("HeadButton")
+      .setFrames(fmt::format("show{}_0.png", ownHead()), fmt::format("show{}_1.png", ownHead()));
+}
+
+void LayerPersonalInformation::showSex() {
+  const bool girl = Settings::getBool(kGirlKey);
+  _layout->widget<MenuItem>("Button_12").setFrames(girl ? kGirlFrame : kBoyFrame, girl ? kBoyFrame : kGirlFrame);
+}
+
+void LayerPersonalInformation::setFocus(int focus) {
+  _focus = focus;
+  _hand->setPosition(rptrp(kFocusPoints[focus]));
+}
+
+void LayerPersonalInformation::setButtonsEnabled(bool enabled) {
+  for (const char* name : {"chongZhiButton", "SaveButton", "ReturnButton"}) {
+    auto& button = _layout->widget<MenuItem>(name);
+    button.setEnabled(enabled);
+    button.setBright(enabled);
+  }
+}
+
+void LayerPersonalInformation::clickHead() {
+  _nickname->detachWithIME();
+  removeChild(_chooser);
+  _chooser = addChild(LayerPersnalSet::layer(), kDepthChooser);
+  _chooser->show([this](int head) { setHead(head); }, ownHead() - 1);
+  setFocus(kChooserLeft);
+  setButtonsEnabled(false);
+}
+
+void LayerPersonalInformation::setHead(int head) {
+  if (head != LayerPersnalSet::kNoHead && head != ownHead()) save(head);
+  setFocus(kHead);
+  setButtonsEnabled(true);
+}
+
+void LayerPersonalInformation::touchXinBieEvent() {
+  Settings::setBool(kGirlKey, !Settings::getBool(kGirlKey));
+  showSex();
+}
+
+void LayerPersonalInformation::save(int head) {
+  NetManager::getNetManager()->changeUserInfo(CommonFunction::GetNetIcoIdByIco(head), _nickname->getString());
+  showProfile();
+}
+
+void LayerPersonalInformation::showLayerShop() {
+  if (!CommonFunction::IsDoShowShopLayer()) return _toast->show(LayerShopWithScene::kComingSoon);
+  LayerShopWithScene::isFromLayerRoom = false;
+  Navigation::goTo(UI_Shop);
+}
+
+void LayerPersonalInformation::onChangeInfo(bool succeeded, const std::string& text) {
+  Log::info("LayerPersonalInformation::onChangeInfo 修改用户信息结果：{}", text);
+  if (succeeded) return _toast->show("修改用户信息成功");
+  _toast->show(text.empty() ? "修改用户信息失败" : text);
+  showProfile();
+}
+
+void LayerPersonalInformation::keyArrowClicked(Key arrow) {
+  if (arrow == Key::Left || arrow == Key::Up) {
+    if (_focus != kHead && _focus != kChooserLeft) setFocus(_focus - 1);
+  } else if (_focus != kReturn && _focus != kChooserReturn) {
+    setFocus(_focus + 1);
+  }
+}
+
+void LayerPersonalInformation::keyEnterClicked() {
+  GameSound::getGameSound()->playClick();
+  switch (_focus) {
+    case kHead: return clickHead();
+    case kSex: return touchXinBieEvent();
+    case kRecharge: return showLayerShop();
+    case kSave: return save(ownHead());
+    case kReturn: return keyBackClicked();
+    case kChooserLeft: return _chooser->menuLeftCallback();
+    case kChooserRight: return _chooser->menuRightCallback();
+    case kChooserConfirm: return _chooser->menuConfirmCallback();
+    case kChooserReturn: return _chooser->menuReturnCallback();
+    default: return;  // The nickname is edited by touch.
+  }
+}
+
+void LayerPersonalInformation::keyBackClicked() {
+  Navigation::goTo(UI_Room);
+}
+
+}  // namespace landlord

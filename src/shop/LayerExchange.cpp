@@ -1,0 +1,341 @@
+#include "shop/LayerExchange.h"
+
+#include <algorithm>
+
+#include "core/CommonFunction.h"
+#include "core/GameSound.h"
+#include "core/GlobalData.h"
+#include "core/NetUser.h"
+#include "engine/Director.h"
+#include "engine/scene/Action.h"
+#include "net/MessageDelegate.h"
+#include "shop/LayerTextInput.h"
+#include "shop/PhoneNumber.h"
+#include "ui/animation/HandSprite.h"
+#include "ui/dialogs/LayerMsgBoxTip.h"
+#include "ui/dialogs/Modal.h"
+#include "ui/pictures/NumberItem.h"
+#include "ui/text/TipItem.h"
+
+namespace landlord {
+namespace {
+
+/// The focus is a row, or one of these.
+constexpr int kFocusSwitch = LayerExchange::kRows, kFocusBack = kFocusSwitch + 1;
+constexpr Point kFocusPoints[] = {{418, 320}, {418, 390},  {418, 460}, {418, 530},
+                                  {418, 600}, {1178, 520}, {1178, 600}};
+
+/// Where a column's texts are centred, and the room they have.
+struct Column {
+  float x;
+  float width;
+};
+
+constexpr float kFirstRowY = 285, kRowPitch = 70, kCellHeight = 60;
+constexpr float kMarkerX = 216, kCountX = 630, kPriceX = 868;
+constexpr Column kName{348, 228}, kCode{630, 270}, kDate{898, 260};
+constexpr Point kFirstSeparatorAt{640, 249};
+constexpr Point kHeadingsAt[] = {{320, 216}, {640, 216}, {880, 216}};
+constexpr Point kSwitchButtonAt{1138, 489}, kBackButtonAt{1138, 568};
+constexpr Point kCouponCaptionAt{900, 150}, kCouponCountAt{1030, 150}, kCouponMarkAt{1100, 150};
+constexpr Point kUpArrowAt{640, 168}, kDownArrowAt{640, 620};
+constexpr Point kTipHiddenAt{640, 780}, kTipShownAt{640, 690};
+constexpr Point kSuccessTextAt{640, 360};
+
+constexpr float kRowFontSize = CommonFunction::GetValueByDev(14);
+constexpr Color kRowColor{129, 74, 9};
+constexpr float kSuccessFontSize = CommonFunction::GetValueByDev(12);
+constexpr float kSuccessFrameShare = 0.5f, kSuccessTextShare = 0.4f;
+constexpr size_t kMaxSuccessBytes = 1023;
+constexpr float kSoldOutToastScale = 1.5f;
+constexpr int kToastSeconds = 2;
+
+constexpr float kEnterDelaySeconds = 0.5f;
+constexpr float kRedrawSeconds = 2;
+constexpr float kTipSlideSeconds = 1.8f, kTipStaySeconds = 2;
+constexpr std::string_view kEnterTimer = "SetButtonKeyEnable", kRedrawTimer = "UpdateRecord";
+
+constexpr int kDepthRows = 3, kDepthHand = 4, kDepthDialogs = 5, kDepthToast = 8;
+
+GlobalData& global() {
+  return *GlobalData::getGlobalData();
+}
+
+Node* addCells(Node& list, int row) {
+  return list.addChild(Node::create(), ptp(0, kFirstRowY + kRowPitch * row));
+}
+
+Label* addCell(Node& cells, Column column) {
+  auto label = Label::create({}, kTextFont, kRowFontSize, sts(column.width, kCellHeight), Align::Centre, VAlign::Centre);
+  label->setColor(kRowColor);
+  return cells.addChild(std::move(label), ptrp(column.x, 0));
+}
+
+/// Shows as many rows as there are entries from `first` on.
+template <class Rows, class Entries, class Fill>
+void fillRows(const Rows& rows, const Entries& entries, size_t first, Fill fill) {
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const bool filled = first + i < entries.size();
+    rows[i].node->setVisible(filled);
+    if (filled) fill(rows[i], entries[first + i]);
+  }
+}
+
+bool isInFront(const Node& dialog) {
+  return dialog.isShown() && topModal(*dialog.parent()) == &dialog;
+}
+
+std::string successText(const std::string& result) {
+  if (result == "0")
+    return "            恭喜您兑换成功！\n\n按 “返回” 键和 “OK” 键将关闭窗口\n\n届时您可以在兑换记录中查看历史消息";
+  const std::string text = "恭喜您兑换成功，话费券密码是：\n  " + result +
+                           " \n\n按“返回”键和“OK”键将关闭窗口\n届时您可以在兑换记录中查看历史消息";
+  return std::string(wire::cutUtf8(text, kMaxSuccessBytes));
+}
+
+}  // namespace
+
+Ref<LayerExchange> LayerExchange::create() {
+  return make<LayerExchange>();
+}
+
+LayerExchange::LayerExchange() : LayerDlgBaseCS({}, false, {}, true), _successBox(*this, kDepthDialogs) {
+  addLists();
+  addFurniture();
+  _hand = addChild(HandSprite::create(), kDepthHand);
+  _toast = addChild(TipItem::create(), winSize().centre(), kDepthToast);
+  _phoneDialog = addChild(LayerTextInput::create(), kDepthDialogs);
+  setKeysEnabled(true);
+}
+
+void LayerExchange::addLists() {
+  const auto addList = [this](std::array<std::string_view, std::size(kHeadingsAt)> headings) {
+    Node* content = addChild(Node::create(), kDepthRows);
+    for (size_t i = 0; i < headings.size(); ++i) content->addChild(Sprite::create(headings[i]), ptp(kHeadingsAt[i]));
+    return content;
+  };
+  _goods.content = addList({"T-Goods.png", "T-left.png", "T-Price.png"});
+  _goods.leaveButton = addButton("BtnExchangeRecord-0.png", "BtnExchangeRecord-1.png", [this] { RecordClick(); },
+                                 ptp(kSwitchButtonAt));
+  _records.content = addList({"T-Goods.png", "T-Describe.png", "T-date.png"});
+  _records.leaveButton = addButton("BtnExchangeList-0.png", "BtnExchangeList-1.png", [this] { ListClick(); },
+                                   ptp(kSwitchButtonAt));
+  for (int row = 0; row < kRows; ++row) addRow(row);
+}
+
+void LayerExchange::addRow(int row) {
+  addImage("Exc_sprLine.png", ptp(kFirstSeparatorAt + Point{0, kRowPitch * row}))->setScaleX(changeDX(1));
+
+  Node* prize = addCells(*_goods.content, row);
+  prize->addChild(Sprite::create("ExcHave.png"), ptrp(kMarkerX, 0));
+  _goodsRows[row] = {prize, addCell(*prize, kName), prize->addChild(NumberItem::create(0), ptrp(kCountX, 0)),
+                     prize->addChild(NumberItem::create(0), ptrp(kPriceX, 0))};
+
+  Node* record = addCells(*_records.content, row);
+  _recordRows[row] = {record, addCell(*record, kName), addCell(*record, kCode), addCell(*record, kDate)};
+}
+
+void LayerExchange::addFurniture() {
+  addButton("BtnExchangeBack-0.png", "BtnExchangeBack-1.png", [this] { ReturnClick(); }, ptp(kBackButtonAt));
+  addImage("Exc_MyHFQpic.png", ptp(kCouponCaptionAt));
+  _coupons = addChild(NumberItem::create(0), ptp(kCouponCountAt));
+  addImage("Exc_quan.png", ptp(kCouponMarkAt));
+  _upArrow = addImage("ExcUpArrow.png", ptp(kUpArrowAt));
+  _downArrow = addImage("ExcDownArrow.png", ptp(kDownArrowAt));
+  _slideTip = addImage({}, ptp(kTipHiddenAt), kDepthRows);
+  _slideTip->setScaleX(changeDX(1));
+}
+
+LayerMsgBoxTip* LayerExchange::getLayerMsgBoxTip() {
+  return _successBox.get();
+}
+
+void LayerExchange::show(const std::string& text, int seconds, int priority) {
+  LayerDlgBaseCS::show(text, seconds, priority);
+  _goods.firstRow = _records.firstRow = 0;
+  ListClick();
+  setFocus(kFocusSwitch);
+
+  // The Enter that opened the dialog must not act in it. The host's lists arrive whenever they will.
+  scheduleOnce(kEnterTimer, kEnterDelaySeconds, [this] {
+    _enterEnabled = true;
+    SetGoods_Records_Show();
+  });
+  schedule(kRedrawTimer, kRedrawSeconds, [this] { SetGoods_Records_Show(); });
+}
+
+void LayerExchange::hide() {
+  ClearTipsActive();
+  unschedule(kEnterTimer);
+  unschedule(kRedrawTimer);
+  _enterEnabled = false;
+  _phoneDialog->hide();
+  if (_successBox.isVisible()) _successBox->hide();
+  LayerDlgBaseCS::hide();
+}
+
+void LayerExchange::ReturnClick() {
+  if (_phoneDialog->isVisible()) return _phoneDialog->hide();
+  if (_successBox.isVisible()) return _successBox->hide();
+  hide();
+}
+
+// The two views.
+
+void LayerExchange::RecordClick() {
+  setView(View::Records);
+  setFocus(kFocusSwitch);
+  if (global().exchangeRecords.empty()) SetTipsActive("Pop-Norecord.png");
+  CommonFunction::GetExChangGoodsRecord();
+}
+
+void LayerExchange::ListClick() {
+  setView(View::Goods);
+}
+
+void LayerExchange::setView(View view) {
+  _view = view;
+  ChangeTitle(view == View::Goods ? "mm_lstitle_Exchang.png" : "mm_lstitle_Record.png");
+  for (const List* each : {&_goods, &_records}) {
+    each->content->setVisible(each == &list());
+    each->leaveButton->setVisible(each == &list());
+  }
+  ClearTipsActive();
+  SetGoods_Records_Show();
+}
+
+void LayerExchange::SetGoods_Records_Show() {
+  const GlobalData& data = global();
+  const size_t entries = _view == View::Goods ? data.goodsList.size() : data.exchangeRecords.size();
+  const int lastFirstRow = std::max(static_cast<int>(entries) - kRows, 0);
+  int& first = list().firstRow;
+  first = std::clamp(first, 0, lastFirstRow);
+  _upArrow->setVisible(first > 0);
+  _downArrow->setVisible(first < lastFirstRow);
+  _coupons->setNumber(data.couponCount);
+
+  if (_view == View::Goods) {
+    fillRows(_goodsRows, data.goodsList, first, [](const GoodsRow& row, const Goods& prize) {
+      row.name->setString(prize.name);
+      row.count->setNumber(std::max(prize.count, 0));
+      row.price->setNumber(std::max(prize.couponsNeeded, 0));
+    });
+  } else {
+    fillRows(_recordRows, data.exchangeRecords, first, [](const RecordRow& row, const Record& record) {
+      row.name->setString(record.name);
+      row.code->setString(record.code);
+      row.date->setString(record.date);
+    });
+  }
+}
+
+void LayerExchange::SetTipsActive(std::string_view frameName) {
+  ClearTipsActive();
+  _slideTip->setFrame(frameName);
+  _slideTip->setPosition(ptp(kTipHiddenAt));
+  _slideTip->setVisible(true);
+  _slideTip->runAction(act::sequence({act::moveTo(kTipSlideSeconds, ptp(kTipShownAt)), act::delay(kTipStaySeconds),
+                                      act::moveTo(kTipSlideSeconds, ptp(kTipHiddenAt)), act::hide()}));
+}
+
+void LayerExchange::ClearTipsActive() {
+  _slideTip->stopAllActions();
+  _slideTip->setVisible(false);
+}
+
+// The remote.
+
+void LayerExchange::setFocus(int focus) {
+  _focus = focus;
+  _hand->setPosition(ptp(kFocusPoints[focus]));
+}
+
+void LayerExchange::keyArrowClicked(Key arrow) {
+  if (!isInFront(*this) || _phoneDialog->isVisible()) return;
+  if (_focus >= kFocusSwitch) {
+    if (arrow == Key::Up) setFocus(kFocusSwitch);
+    if (arrow == Key::Down) setFocus(kFocusBack);
+    if (arrow == Key::Left) setFocus(0);
+    if (arrow == Key::Left && _view == View::Goods) SetTipsActive("Pop-Exchange.png");
+  } else if (arrow == Key::Right) {
+    setFocus(kFocusSwitch);
+    if (_view == View::Goods) ClearTipsActive();
+  } else if (arrow != Key::Left) {
+    // A step off the first or the last row scrolls instead; the redraw stops that at the list's ends.
+    const int wanted = _focus + (arrow == Key::Down ? 1 : -1);
+    setFocus(std::clamp(wanted, 0, kRows - 1));
+    list().firstRow += wanted - _focus;
+  }
+  SetGoods_Records_Show();
+}
+
+void LayerExchange::keyEnterClicked() {
+  if (!isInFront(*this) || !_enterEnabled) return;
+  const bool onRecord = _focus < kRows && _view == View::Records;
+  if (onRecord && !_successBox.isVisible()) return;
+
+  GameSound::getGameSound()->playClick();
+  if (_successBox.isVisible()) return _successBox->hide();
+  if (_phoneDialog->isVisible()) return confirmPhoneNumber();
+  if (_focus == kFocusBack) return ReturnClick();
+  if (_focus == kFocusSwitch) return list().leaveButton->activate();
+  SetGoods_Records_Show();
+  choosePrize(_goods.firstRow + _focus);
+}
+
+// An exchange.
+
+void LayerExchange::choosePrize(size_t index) {
+  if (index >= global().goodsList.size()) return;
+  const Goods& prize = global().goodsList[index];
+  if (prize.count <= 0)
+    return _toast->show("对不起，此奖品已经兑完，选择其他奖品吧。", kToastSeconds, kSoldOutToastScale);
+  if (global().couponCount < prize.couponsNeeded) return _toast->show("对不起，您的话费券不足。");
+  _chosenGoodsId = prize.goodsId;
+  _phoneDialog->show();
+}
+
+void LayerExchange::confirmPhoneNumber() {
+  const std::string& phone = _phoneDialog->number();
+  if (phone.empty()) return _toast->show("请按任意方向键重新输入号码");
+  if (checkPhoneNumber(phone, *_toast, "LayerExchange::keyEnterClicked")) DoExchangHFQ(phone);
+}
+
+void LayerExchange::DoExchangHFQ(const std::string& phone) {
+  const int32_t dbid = NetUser::getMyNetUser()->getDBID();
+  _phoneDialog->hide();
+  MessageDelegate::getMessageDelegate()->setWaitLayerShown(true);
+  const std::string result = CommonFunction::DoExchangeHFQ(dbid, _chosenGoodsId, phone);
+  MessageDelegate::getMessageDelegate()->setWaitLayerShown(false);
+  if (result.empty()) return _toast->show("对不起，兑换失败，请重新兑换");
+
+  updateAfterExchangeSuccess(_chosenGoodsId);
+  CommonFunction::GetExchangeGoodsInfo();
+  CommonFunction::GetExChangGoodsRecord();
+  CommonFunction::GetHFQNumber(dbid);
+  showSuccess(result);
+}
+
+void LayerExchange::updateAfterExchangeSuccess(int goodsId) {
+  GlobalData& data = global();
+  if (const auto prize = std::ranges::find(data.goodsList, goodsId, &Goods::goodsId); prize != data.goodsList.end()) {
+    --prize->count;
+    data.couponCount = std::max(data.couponCount - std::max(prize->couponsNeeded, 0), 0);
+  }
+  SetGoods_Records_Show();
+  if (onExchanged) onExchanged();
+}
+
+void LayerExchange::showSuccess(const std::string& result) {
+  const auto [width, height] = winSize();
+  LayerMsgBoxTip* box = getLayerMsgBoxTip();
+  box->reset(width * kSuccessFrameShare, height * kSuccessFrameShare);
+  const Size textBox{width * kSuccessTextShare, height * kSuccessTextShare};
+  box->addLabel(textBox, ptp(kSuccessTextAt), Align::Left, kTextFont, kSuccessFontSize, kBrownText);
+  box->label()->setBox(box->label()->contentSize(), Align::Left, VAlign::Centre);
+  // An earlier complaint about the number would lie across the code.
+  _toast->hide();
+  box->show(successText(result));
+}
+
+}  // namespace landlord
