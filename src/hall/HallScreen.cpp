@@ -1,5 +1,6 @@
 #include "hall/HallScreen.h"
 
+#include "account/panel/UserInfo.h"
 #include "core/GameSound.h"
 #include "core/GlobalData.h"
 #include "core/RoomManager.h"
@@ -9,6 +10,7 @@
 #include "engine/Log.h"
 #include "ui/dialogs/LayerMsgBoxTip.h"
 #include "ui/dialogs/LayerMsgBoxYesOrNo.h"
+#include "ui/dialogs/Modal.h"
 #include "ui/dialogs/WaitLayer.h"
 #include "ui/text/TipItem.h"
 
@@ -24,6 +26,7 @@ HallScreen::HallScreen(Depths depths, Point toastAt)
     : _waitLayer(*this, depths.wait),
       _msgBoxYesOrNo(*this, depths.question),
       _msgBoxTip(*this, depths.tipBox),
+      _userInfo(*this, depths.userInfo),
       _tipItem(addChild(TipItem::create(), toastAt, depths.toast)) {
   setKeysEnabled(true);
   scheduleUpdate();
@@ -39,6 +42,21 @@ LayerMsgBoxYesOrNo* HallScreen::getLayerMsgBoxYesOrNo() {
 
 LayerMsgBoxTip* HallScreen::getLayerMsgBoxTip() {
   return _msgBoxTip.get();
+}
+
+UserInfo* HallScreen::getUserInfo() {
+  return _userInfo.get([this] {
+    Ref<UserInfo> panel = UserInfo::create();
+    connect(*panel);
+    return panel;
+  });
+}
+
+void HallScreen::onKey(Key key) {
+  const Node* box = topModal(*this);
+  if (!_userInfo.isVisible() || (box && box->depth() > _userInfo->depth())) return Layer::onKey(key);
+  consumeKey();
+  if (key == Key::Back) _userInfo->back();
 }
 
 bool HallScreen::isReplaced() {

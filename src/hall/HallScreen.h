@@ -11,6 +11,7 @@ namespace landlord {
 class LayerMsgBoxTip;
 class LayerMsgBoxYesOrNo;
 class TipItem;
+class UserInfo;
 class WaitLayer;
 
 /// A scene that holds a new `Screen`. Both are tagged with the kind, and the screen gets the events from now
@@ -29,6 +30,7 @@ class HallScreen : public Layer, public ScreenEvents {
   WaitLayer* getWaitLayer();
   LayerMsgBoxYesOrNo* getLayerMsgBoxYesOrNo();
   LayerMsgBoxTip* getLayerMsgBoxTip();
+  UserInfo* getUserInfo();
   TipItem* getTipItem() const { return _tipItem; }
 
   /// Another screen takes over at the end of this frame, so this one must start nothing more.
@@ -38,6 +40,8 @@ class HallScreen : public Layer, public ScreenEvents {
   void menuYaoyiyaoButtonCallback();
   void yaoYiYaoCancelCallback();
 
+  /// The user panel, while it lies on top, takes Back and keeps the other keys from the screen.
+  void onKey(Key key) override;
   /// Acts on the host's answer to a shake.
   void update(float seconds) override;
 
@@ -47,12 +51,15 @@ class HallScreen : public Layer, public ScreenEvents {
 
  protected:
   struct Depths {
-    int wait, question, tipBox, toast;
+    int wait, question, tipBox, userInfo, toast;
   };
   static constexpr int kShortToast = 2, kLongToast = 5;  ///< Seconds.
   static constexpr char kConnectionFailed[] = "连接失败，请检查网络设置";
 
   HallScreen(Depths depths, Point toastAt);
+
+  /// Tells a new user panel what its buttons do on this screen.
+  virtual void connect(UserInfo& panel) = 0;
 
   static void playHallMusic();
   /// A toast whose background follows its text.
@@ -61,6 +68,7 @@ class HallScreen : public Layer, public ScreenEvents {
   LazyChild<WaitLayer> _waitLayer;
   LazyChild<LayerMsgBoxYesOrNo> _msgBoxYesOrNo;
   LazyChild<LayerMsgBoxTip> _msgBoxTip;
+  LazyChild<UserInfo> _userInfo;
 
  private:
   TipItem* _tipItem;

@@ -1,5 +1,7 @@
 #include "hall/SceneMenu.h"
 
+#include "account/dialogs/LayerSet.h"
+#include "account/panel/UserInfo.h"
 #include "core/CommonFunction.h"
 #include "core/GameSound.h"
 #include "core/GlobalData.h"
@@ -48,6 +50,7 @@ constexpr FocusMove kFocusMoves[] = {{enCursor::Start, Key::Up, enCursor::Head},
 constexpr int kDepthInfo = 1;
 constexpr int kDepthFurniture = 2;
 constexpr int kDepthWait = 4;
+constexpr int kDepthSettings = 4;
 constexpr int kDepthDialog = 5;
 constexpr int kDepthBox = 6;
 constexpr int kDepthToast = 8;
@@ -80,10 +83,15 @@ Ref<Scene> SceneMenu::scene() {
 }
 
 SceneMenu::SceneMenu()
-    : HallScreen({.wait = kDepthWait, .question = kDepthBox, .tipBox = kDepthBox, .toast = kDepthToast},
+    : HallScreen({.wait = kDepthWait,
+                  .question = kDepthBox,
+                  .tipBox = kDepthBox,
+                  .userInfo = kDepthBox,
+                  .toast = kDepthToast},
                  winSize().centre()),
       _cursor(addChild(HandSprite::create(), kDepthCursor)),
-      _layerLoginSend(*this, kDepthDialog) {
+      _layerLoginSend(*this, kDepthDialog),
+      _layerSet(*this, kDepthSettings) {
   registerTouches(0, true);
   addFurniture();
   refresh();
@@ -117,6 +125,14 @@ void SceneMenu::onEnter() {
 
 LayerLoginSend* SceneMenu::getLayerLoginSend() {
   return _layerLoginSend.get([this] { return LayerLoginSend::create(*this); });
+}
+
+LayerSet* SceneMenu::getLayerSet() {
+  return _layerSet.get();
+}
+
+void SceneMenu::connect(UserInfo& panel) {
+  panel.onClosed = [this] { switchButton(true); };
 }
 
 void SceneMenu::setSMenuCursor(enCursor target) {
@@ -156,6 +172,11 @@ void SceneMenu::menuCloseCallback() {
   Director::get().end();
 }
 
+void SceneMenu::menuSetButtonCallback() {
+  playClick();
+  getLayerSet()->show();
+}
+
 void SceneMenu::menuNoticeButtonCallback() {
   GlobalData& global = *GlobalData::getGlobalData();
   _msgBoxTip->show(global.notice);
@@ -181,7 +202,7 @@ bool SceneMenu::isWaiting() const {
 }
 
 void SceneMenu::keyEnterClicked() {
-  if (isWaiting() || isReplaced()) return;
+  if (isWaiting() || isReplaced() || _layerSet.isVisible()) return;
   if (_vipTips) return dismissVipNotice();
   if (_msgBoxTip.isVisible()) return _msgBoxTip->hide();
   switch (_focus) {
@@ -201,7 +222,7 @@ void SceneMenu::keyEnterClicked() {
 }
 
 void SceneMenu::keyArrowClicked(Key arrow) {
-  if (isWaiting() || _vipTips) return;
+  if (isWaiting() || _vipTips || _layerSet.isVisible()) return;
   for (const FocusMove& move : kFocusMoves)
     if (move.from == _focus && move.arrow == arrow) return setSMenuCursor(move.to);
 }
@@ -209,6 +230,7 @@ void SceneMenu::keyArrowClicked(Key arrow) {
 void SceneMenu::keyBackClicked() {
   setSMenuCursor(enCursor::Start);
   if (_layerLoginSend.isVisible()) return getLayerLoginSend()->hide();
+  if (_layerSet.isVisible()) return _layerSet->hide();
   if (_msgBoxTip.isVisible()) return _msgBoxTip->hide();
   askBeforeExit();
 }
@@ -239,7 +261,9 @@ void SceneMenu::onNetRevCMsg(const std::string& text) {
 
 void SceneMenu::onChangeInfo(bool /*succeeded*/, const std::string& text) {
   Log::info("SceneMenu::onChangeInfo 修改用户信息结果：{}", text);
-  getTipItem()->show(text, kShortToast);
+  getUserInfo()->onChangeInfo(text);
+  // The panel's toast is hidden with it.
+  if (!_userInfo.isVisible()) getTipItem()->show(text, kShortToast);
   refresh();
 }
 

@@ -9,6 +9,7 @@ class AnimationButton;
 class HeadAnimation;
 class Label;
 class LayerLoginSend;
+class LayerSet;
 
 /// Where the hall's pointing hand can stand.
 enum class enCursor { Start, Head, GetGift, ExitConfirm, ExitCancel };
@@ -19,6 +20,7 @@ class SceneMenu : public HallScreen {
   SceneMenu();
 
   LayerLoginSend* getLayerLoginSend();
+  LayerSet* getLayerSet();
 
   void setSMenuCursor(enCursor target);
   enCursor focus() const { return _focus; }
@@ -30,7 +32,8 @@ class SceneMenu : public HallScreen {
   /// To the room list; after a failed login, by way of a new one.
   void menuStartGameButtonCallback();
   void menuCloseCallback();
-  // No control of this edition leads to these three.
+  // No control of this edition leads to these four.
+  void menuSetButtonCallback();
   void menuNoticeButtonCallback();
   void menuGiftButtonCallback();
   void menuMoreGameButtonCallback();
@@ -51,6 +54,7 @@ class SceneMenu : public HallScreen {
   void onEnter() override;
 
  private:
+  void connect(UserInfo& panel) override;
   void addFurniture();
   /// Logs in under the wait overlay, which then leads to `nextScene`, if any.
   void login(Navigation::SceneFactory nextScene = {});
@@ -74,6 +78,7 @@ class SceneMenu : public HallScreen {
   enCursor _focus = enCursor::Start;
   Node* _vipTips = nullptr;  ///< While the notice waits for Enter.
   LazyChild<LayerLoginSend> _layerLoginSend;
+  LazyChild<LayerSet> _layerSet;
 };
 
 }  // namespace landlord

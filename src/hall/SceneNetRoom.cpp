@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "account/panel/UserInfo.h"
 #include "core/CommonFunction.h"
 #include "core/GlobalData.h"
 #include "core/NetUser.h"
@@ -25,6 +26,7 @@ namespace {
 constexpr Point kToastAt{640, 320};
 
 constexpr int kDepthList = 1;
+constexpr int kDepthUserInfo = 4;
 constexpr int kDepthWait = 5;
 constexpr int kDepthQuestion = 5;
 constexpr int kDepthTipBox = 6;
@@ -72,9 +74,12 @@ Ref<Scene> SceneNetRoom::scene() {
 }
 
 SceneNetRoom::SceneNetRoom()
-    : HallScreen(
-          {.wait = kDepthWait, .question = kDepthQuestion, .tipBox = kDepthTipBox, .toast = kDepthToast},
-          ptp(kToastAt)) {
+    : HallScreen({.wait = kDepthWait,
+                  .question = kDepthQuestion,
+                  .tipBox = kDepthTipBox,
+                  .userInfo = kDepthUserInfo,
+                  .toast = kDepthToast},
+                 ptp(kToastAt)) {
   if (std::exchange(Navigation::IsGlobalInvokeFromSceneNetRoom, false)) playHallMusic();
   _layerRoomNew = addChild(LayerRoomNew::create(*this), kDepthList);
   _waitLayer->begin(Navigation::factory(UI_Game));
@@ -109,6 +114,11 @@ void SceneNetRoom::showLayerPersonalInformation() {
 void SceneNetRoom::showLayerShopWithScene() {}
 
 void SceneNetRoom::showLayerExchange() {}
+
+void SceneNetRoom::connect(UserInfo& panel) {
+  panel.onClosed = [this] { _layerRoomNew->reset(); };
+  panel.openShop = [this] { showLayerShopWithScene(); };
+}
 
 // Keys.
 
@@ -271,6 +281,7 @@ void SceneNetRoom::menuBuyGoldCallback() {
 void SceneNetRoom::onPayRet(const PayReq& request) {
   _refreshCount = 0;
   PayManager::book(request);
+  if (UserInfo* panel = _userInfo.peek()) panel->reset();
   if (request.state == PayState::Succeeded && request.type != PayType::Rubies)
     schedule(kRefreshTimer, kRefreshSeconds, [this] { DelayRefreshBean(); });
 }
@@ -287,6 +298,7 @@ void SceneNetRoom::onMemberRet(enMemberReqStatus status) {
 
 void SceneNetRoom::onChangeInfo(bool /*succeeded*/, const std::string& text) {
   Log::info("SceneNetRoom::onChangeInfo 修改用户信息结果：{}", text);
+  if (UserInfo* panel = _userInfo.peek()) panel->onChangeInfo(text);
 }
 
 }  // namespace landlord

@@ -58,6 +58,7 @@ class SceneNetRoom : public HallScreen {
   void onEnter() override;
 
  private:
+  void connect(UserInfo& panel) override;
   void returnToCutOffHand();
   void actOnSignUp();
   void answerMatchPrompt(int button);

@@ -32,12 +32,13 @@ class MenuLayer : public Base {
   Menu* menu() const { return _buttons.lock().get(); }
 
  protected:
-  /// Adds an empty menu at the origin, which is the one fed from now on.
-  Menu* addMenu(int depth) {
+  /// Adds an empty menu at the origin, which is the one fed from now on. It goes into `holder`, a
+  /// descendant, if one is given.
+  Menu* addMenu(int depth, Node* holder = nullptr) {
     const Ref<Menu> buttons = Menu::create();
     _buttons = buttons;
     _menuHasTouch = false;
-    return this->addChild(buttons, depth);
+    return (holder ? holder : this)->addChild(buttons, depth);
   }
   /// Whether the touch in progress began on a button.
   bool menuHasTouch() const { return _menuHasTouch; }

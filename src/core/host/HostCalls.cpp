@@ -175,8 +175,8 @@ void moreGame() {
   called(Host::get().moreGameCallByCpp(), "jni:moreGame 此函数不存在");
 }
 
-void notifyFriend(const std::string& phone, const std::string& dbid) {
-  called(Host::get().notifyFriend(phone, dbid), "notifyFriend 此函数不存在");
+bool notifyFriend(const std::string& phone, const std::string& dbid) {
+  return called(Host::get().notifyFriend(phone, dbid), "notifyFriend 此函数不存在");
 }
 
 bool downloadPic(const std::string& name) {

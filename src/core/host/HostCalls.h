@@ -67,7 +67,7 @@ bool SendMyDBIDtoRecordVoteBeautiful(int32_t dbid);
 bool huoDong();
 bool PeltoSendData_7038();
 void moreGame();
-void notifyFriend(const std::string& phone, const std::string& dbid);
+bool notifyFriend(const std::string& phone, const std::string& dbid);
 
 bool downloadPic(const std::string& name);
 std::string getSDCardDirectory();

@@ -1,5 +1,6 @@
 // The getters of the table's layers.
-#include "engine/Log.h"
+#include "account/dialogs/LayerSet.h"
+#include "account/dialogs/NotifyFriendMsgBox.h"
 #include "table/layers/cards/LayerAnimation.h"
 #include "table/layers/cards/LayerFaPai.h"
 #include "table/layers/cards/LayerMsgBoxChooseLaizi.h"
@@ -81,6 +82,10 @@ LayerNetChat* SceneNetGame::getLayerNetChat() {
   return _chat.get();
 }
 
+LayerSet* SceneNetGame::getLayerSet() {
+  return _settings.get();
+}
+
 WaitLayer* SceneNetGame::getWaitLayer() {
   return _wait.get();
 }
@@ -110,11 +115,15 @@ LayerMsgBoxTip* SceneNetGame::getLayerMsgBoxTip() {
 }
 
 void SceneNetGame::showSettings() {
-  Log::warning("SceneNetGame::showSettings there is no settings dialog");
+  getLayerSet()->show();
 }
 
 void SceneNetGame::notifyFriend() {
-  Log::warning("SceneNetGame::notifyFriend there is no invitation box");
+  removeChildByTag(kTagInvitation);
+  const auto toast = [this](const std::string& text, int seconds) { showTip(text, seconds, {}, true); };
+  NotifyFriendMsgBox* box = addChild(NotifyFriendMsgBox::create(toast), kDepthInvitation, kTagInvitation);
+  box->setCancelCallBack([this] { removeChildByTag(kTagInvitation); });
+  box->show("请输入您要通知的好友的手机号码，通知成功后TA将收到一条您发送的邀请信息。(只支持android手机)");
 }
 
 }  // namespace landlord

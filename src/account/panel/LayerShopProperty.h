@@ -1,0 +1,36 @@
+// The props list, the user panel's fourth tab: the player's properties as cards, six to a page.
+#pragma once
+
+#include "core/pay/PropertyManager.h"
+#include "ui/controls/PagedScrollLayer.h"
+#include "ui/controls/ScrollItems.h"
+
+namespace landlord {
+
+/// The grid of cards inside the list.
+class LayerShopPropertyItems : public ScrollItems {
+ public:
+  static Ref<LayerShopPropertyItems> create();
+
+  using ScrollItems::setScissorArea;
+  /// Replaces the cards by one for each owned property that belongs on `page` and has a picture.
+  void setScissorArea(Rect area, enPropertyDisplayPage page);
+  void reset();
+};
+
+class LayerShopProperty : public PagedScrollLayer {
+ public:
+  /// Hidden, and without cards until `setScissorArea`.
+  static Ref<LayerShopProperty> create();
+  LayerShopProperty();
+
+  /// Lays the cards out in `area` and goes to their first page.
+  void setScissorArea(Rect area, enPropertyDisplayPage page);
+  /// Reads the cards' counts again. A property that came after the layout gets no card.
+  void reset() { _items->reset(); }
+
+ private:
+  LayerShopPropertyItems* _items;
+};
+
+}  // namespace landlord

@@ -1,0 +1,68 @@
+#include "account/panel/PanelPage.h"
+
+#include "engine/scene/Sprite.h"
+#include "ui/controls/BoundedTextField.h"
+#include "ui/controls/FrameImageMenuItem.h"
+
+namespace landlord {
+namespace {
+
+constexpr float kLineHeight = 1.3f;  ///< In font sizes: room for one line and no more.
+constexpr int kFieldFontSize = CommonFunction::GetValueByDev(12);
+constexpr float kFieldShare = 0.9f;
+
+}  // namespace
+
+void Board::loadSheet() {
+  SpriteFrameCache::loadSheet("Image/userinfo/userinfo.plist");
+}
+
+Sprite* Board::addPicture(Node& parent, const Picture& picture, int depth) {
+  return parent.addChild(Sprite::create(picture.frame), at(picture.place), depth);
+}
+
+Label* Board::addLine(Node& parent, Point place, float width, Color color, int depth, float fontSize) {
+  auto line =
+      Label::create("", kTextFont, fontSize, {width, fontSize * kLineHeight}, Align::Centre, VAlign::Centre);
+  line->setColor(color);
+  return parent.addChild(std::move(line), at(place), depth);
+}
+
+MenuItem* Board::addButton(Menu& menu, const Picture& normal, std::string_view pressed, Callback callback) {
+  return menu.addChild(
+      FrameImageMenuItem::itemFromNormalImageFrame(normal.frame, pressed, std::move(callback)),
+      at(normal.place));
+}
+
+PanelPage::PanelPage() {
+  addMenu(kDepthMenu);
+  setVisible(false);
+}
+
+void PanelPage::Show() {
+  registerTouches(Board::kPageTouchPriority, false);
+  setVisible(true);
+}
+
+void PanelPage::Close() {
+  setVisible(false);
+  unregisterTouches();
+  closeKeyboardIn(*this);
+}
+
+BoundedTextField* PanelPage::addField(Point place, int maxCharacters, bool password) {
+  MenuItem* box = Board::addButton(*menu(), {"ui_bgedit.png", place}, {}, {});
+  BoundedTextField* field =
+      addChild(BoundedTextField::textFieldWithMyPlaceHolder("", kTextFont, kFieldFontSize, maxCharacters,
+                                                            box->contentSize().width * kFieldShare, password),
+               Board::at(place), kDepthMenu);
+  field->setColor(kBrownText);
+  box->setCallback([field] { field->attachWithIME(); });
+  return field;
+}
+
+void closeKeyboardIn(const Node& node) {
+  if (TextField* field = Input::attachedField(); field && node.isAncestorOf(*field)) field->detachWithIME();
+}
+
+}  // namespace landlord

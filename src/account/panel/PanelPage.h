@@ -1,0 +1,64 @@
+// What the user panel and its pages share: the board that they are laid out on, and a page's life.
+#pragma once
+
+#include <string_view>
+
+#include "core/Canvas.h"
+#include "engine/scene/Label.h"
+#include "ui/MenuLayer.h"
+#include "ui/Style.h"
+
+namespace landlord {
+
+class BoundedTextField;
+class Sprite;
+
+/// The panel keeps this shape in any window: it is centred and scaled as a whole.
+namespace Board {
+
+inline constexpr Size kSize{960, 640};
+inline constexpr int kFontSize = CommonFunction::GetValueByDev(13);
+/// The pages and the props list hear a touch before the panel swallows it.
+inline constexpr int kPageTouchPriority = kModalTouchPriority - 1;
+
+/// A picture and its place.
+struct Picture {
+  std::string_view frame;
+  Point place;
+};
+
+/// The point, within the board, of a place that is counted from the board's top-left corner.
+constexpr Point at(Point place) {
+  return {place.x, kSize.height - place.y};
+}
+
+void loadSheet();
+
+// These add to a node that has the board's origin. Places count from the top left.
+Sprite* addPicture(Node& parent, const Picture& picture, int depth);
+/// One centred line, at first empty. A text that is wider than `width` is drawn smaller.
+Label* addLine(Node& parent, Point place, float width, Color color, int depth, float fontSize = kFontSize);
+MenuItem* addButton(Menu& menu, const Picture& normal, std::string_view pressed, Callback callback);
+
+}  // namespace Board
+
+class PanelPage : public MenuLayer<> {
+ public:
+  virtual void Show();
+  /// Also puts the keyboard away.
+  virtual void Close();
+
+ protected:
+  static constexpr int kDepthContent = 2, kDepthMenu = 3;
+
+  /// Closed, with an empty menu.
+  PanelPage();
+
+  /// An input box that opens the keyboard for the field in it.
+  BoundedTextField* addField(Point place, int maxCharacters, bool password);
+};
+
+/// Detaches the keyboard if it serves a field within `node`.
+void closeKeyboardIn(const Node& node);
+
+}  // namespace landlord

@@ -1,0 +1,61 @@
+#include "account/panel/PropertyItem.h"
+
+#include <algorithm>
+
+#include "account/panel/PanelPage.h"
+#include "core/pay/PayManager.h"
+#include "engine/scene/Sprite.h"
+
+namespace landlord {
+namespace {
+
+// From the card's bottom-left corner.
+constexpr Point kName{106, 134}, kPicture{106, 80}, kOwnedCaption{57, 29}, kCount{94, 29};
+
+constexpr float kPictureHeight = 66;
+constexpr int kRubyYuan = 1;
+
+enum Depth { kDepthPictures = 1, kDepthText };
+
+}  // namespace
+
+Ref<PropertyItem> PropertyItem::create(const Property& property, enPropertyDisplayPage page) {
+  return make<PropertyItem>(property, page);
+}
+
+PropertyItem::PropertyItem(const Property& property, enPropertyDisplayPage page)
+    : _id(property.id), _forSale(property.id == Property::kRuby && page != enPropertyDisplayPage::UserPanel) {
+  Sprite* card = addChild(Sprite::create("ui_shop_propitem.png"));
+  card->setAnchor(kAnchorBottomLeft);
+  setContentSize(card->contentSize());
+  setAnchor(kAnchorTopLeft);
+
+  Sprite* picture = addChild(Sprite::create(property.picture), kPicture, kDepthPictures);
+  picture->setScale(kPictureHeight / std::max(picture->contentSize().height, kPictureHeight));
+  addChild(Sprite::create("ui_shop_alreadyhave.png"), kOwnedCaption, kDepthPictures);
+  addChild(Label::create(property.name, kTextFont, Board::kFontSize, kBrownText), kName, kDepthText);
+  _count = addChild(Label::create("", kTextFont, Board::kFontSize, kBrownText), kCount, kDepthText);
+  _count->setAnchor(kAnchorLeft);
+  reset();
+}
+
+void PropertyItem::reset() {
+  const Property owned = PropertyManager::getPropertyManager()->getByID(_id);
+  if (owned.id != Property::kNone) _count->setString(std::to_string(owned.count) + "个");
+}
+
+bool PropertyItem::ccTouchBegan(const Touch& touch) {
+  _pressed = hitTest(touch.location);
+  return true;
+}
+
+void PropertyItem::ccTouchMoved(const Touch& touch) {
+  if (!hitTest(touch.location)) _pressed = false;
+}
+
+void PropertyItem::ccTouchEnded(const Touch& touch) {
+  if (std::exchange(_pressed, false) && hitTest(touch.location) && _forSale)
+    PayManager::getPayManager()->pay(kRubyYuan, PayType::Rubies);
+}
+
+}  // namespace landlord
