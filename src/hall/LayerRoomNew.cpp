@@ -188,7 +188,10 @@ void LayerRoomNew::keyArrowClicked(Key arrow) {
 }
 
 void LayerRoomNew::keyEnterClicked() {
-  if (_focus >= kHead) return (this->*kButtons[_focus - kHead].click)();
+  if (_focus >= kHead) {
+    const auto click = kButtons[_focus - kHead].click;
+    return (this->*click)();
+  }
   playClick();
   if (_focus < std::ssize(_tiles)) RoomManager::getRoomManager()->enterRoom(kArea, _focus);
 }
