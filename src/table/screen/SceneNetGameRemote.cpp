@@ -1,4 +1,5 @@
 // The remote at the table: the pointing hand, the keys, and the tips that explain them.
+#include "account/dialogs/LayerSet.h"
 #include "core/GameSound.h"
 #include "core/NetUser.h"
 #include "engine/Clock.h"
@@ -151,7 +152,7 @@ void SceneNetGame::pressCursor() {
 void SceneNetGame::onKey(Key key) {
   Node* box = topModal(*this);
   // The settings are the one dialog that leaves Back to the result panel first.
-  const bool resultFirst = key == Key::Back && isResultShown() && _settings.isVisible();
+  const bool resultFirst = key == Key::Back && isResultShown() && box == _settings.peek();
   if (box && !resultFirst) {
     consumeKey();
     answerBox(*box, key);
