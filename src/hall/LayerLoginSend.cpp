@@ -59,6 +59,7 @@ LayerLoginSend::Day LayerLoginSend::addDay(int index) {
                 .beanLabel = addChild(Label::create({}, kTextFont, GetValueByDev(14), kAmountColor),
                                       ptp(x, kAmountY), kDepthContent)};
   day.stamp->setVisible(false);
+  day.beanLabel->setScale(fitScale());
   return day;
 }
 

@@ -24,7 +24,7 @@ constexpr Color kNameColor{255, 233, 163};
 constexpr float kFontSize = 36;
 constexpr Color kFigureColor{115, 73, 1};
 /// Kept free at the tile's right edge.
-constexpr float kRimWidth = 16;
+constexpr float kRimWidth = 22;
 constexpr float kPulseScale = 1.04f;
 constexpr float kPulseSeconds = 0.6f;
 

@@ -14,6 +14,7 @@
 #include "hall/Coverable.h"
 #include "hall/LayerOfRoomItem.h"
 #include "hall/SceneNetRoom.h"
+#include "shop/LayerShopWithScene.h"
 #include "ui/animation/HandSprite.h"
 #include "ui/dialogs/LayerMsgBoxTip.h"
 #include "ui/text/TipItem.h"
@@ -199,7 +200,7 @@ void LayerRoomNew::keyEnterClicked() {
 // The buttons.
 
 void LayerRoomNew::showNotOpenYet() {
-  _tipItemTop->show("您好，此功能近期将开放，敬请关注。");
+  _tipItemTop->show(LayerShopWithScene::kComingSoon);
 }
 
 void LayerRoomNew::clickHead() {

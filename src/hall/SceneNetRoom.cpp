@@ -14,6 +14,9 @@
 #include "engine/Log.h"
 #include "hall/LayerRoomNew.h"
 #include "net/NetManager.h"
+#include "shop/LayerExchange.h"
+#include "shop/LayerShopWithScene.h"
+#include "shop/TaoTaiDuiHuanMsgBox.h"
 #include "ui/dialogs/LayerMsgBoxTip.h"
 #include "ui/dialogs/LayerMsgBoxYesOrNo.h"
 #include "ui/dialogs/Modal.h"
@@ -26,10 +29,12 @@ namespace {
 constexpr Point kToastAt{640, 320};
 
 constexpr int kDepthList = 1;
+constexpr int kDepthExchange = 3;
 constexpr int kDepthUserInfo = 4;
 constexpr int kDepthWait = 5;
 constexpr int kDepthQuestion = 5;
 constexpr int kDepthTipBox = 6;
+constexpr int kDepthShop = 7;
 constexpr int kDepthToast = 10;
 
 constexpr const char* kTableFiles[] = {"Image/gamedesk/deskback.jpg", "Image/animation/animation1.plist",
@@ -40,6 +45,7 @@ constexpr int kReenterMinutes = 2;
 constexpr std::string_view kRefreshTimer = "DelayRefreshBean";
 constexpr float kRefreshSeconds = 5;
 constexpr int kRefreshes = 20;
+constexpr int kPayToastSeconds = 3;
 
 constexpr int kKnockoutPromptId = 37;
 constexpr int kConfirmButton = 0, kCancelButton = 1;
@@ -79,7 +85,8 @@ SceneNetRoom::SceneNetRoom()
                   .tipBox = kDepthTipBox,
                   .userInfo = kDepthUserInfo,
                   .toast = kDepthToast},
-                 ptp(kToastAt)) {
+                 ptp(kToastAt)),
+ _layerExchange(*this, kDepthExchange), _layerShop(*this, kDepthShop) {
   if (std::exchange(Navigation::IsGlobalInvokeFromSceneNetRoom, false)) playHallMusic();
   _layerRoomNew = addChild(LayerRoomNew::create(*this), kDepthList);
   _waitLayer->begin(Navigation::factory(UI_Game));
@@ -103,17 +110,33 @@ void SceneNetRoom::update(float seconds) {
 
 // The screens and dialogs that it opens.
 
+LayerExchange* SceneNetRoom::getLayerExchange() {
+  return _layerExchange.get([this] {
+    Ref<LayerExchange> exchange = LayerExchange::create();
+    exchange->onExchanged = [this] { _layerRoomNew->reset(); };
+    return exchange;
+  });
+}
+
+LayerShopWithScene* SceneNetRoom::getLayerShopWithScene() {
+  return _layerShop.get();
+}
+
 bool SceneNetRoom::isListCovered() const {
-  return isReplaced() || topModal(*this);
+  return isReplaced() || _layerShop.isVisible() || topModal(*this);
 }
 
 void SceneNetRoom::showLayerPersonalInformation() {
   Navigation::goTo(UI_PersonalInfo);
 }
 
-void SceneNetRoom::showLayerShopWithScene() {}
+void SceneNetRoom::showLayerShopWithScene() {
+  _layerShop->show();
+}
 
-void SceneNetRoom::showLayerExchange() {}
+void SceneNetRoom::showLayerExchange() {
+  getLayerExchange()->show();
+}
 
 void SceneNetRoom::connect(UserInfo& panel) {
   panel.onClosed = [this] { _layerRoomNew->reset(); };
@@ -123,6 +146,7 @@ void SceneNetRoom::connect(UserInfo& panel) {
 // Keys.
 
 void SceneNetRoom::keyEnterClicked() {
+  if (_layerShop.isVisible()) return;
   const Node* top = topModal(*this);
   if (top && top == _msgBoxTip.peek())
     _msgBoxTip->hide();
@@ -141,10 +165,16 @@ void SceneNetRoom::keyArrowClicked(Key arrow) {
 }
 
 void SceneNetRoom::keyBackClicked() {
-  if (isReplaced()) return;
+  if (isReplaced() || _layerShop.isVisible()) return;
+  if (_layerExchange.isVisible()) return getLayerExchange()->ReturnClick();
   if (_msgBoxYesOrNo.isVisible()) return _msgBoxYesOrNo->hide();
   if (_msgBoxTip.isVisible()) return _msgBoxTip->hide();
   if (_waitLayer.isVisible()) return;
+  if (auto* phoneDialog = childByTag<Dialog>(TaoTaiDuiHuanMsgBox::kTag);
+      phoneDialog && phoneDialog->isVisible()) {
+    phoneDialog->hide();
+    return removeChild(phoneDialog);
+  }
   Navigation::goTo(UI_Menu);
 }
 
@@ -248,7 +278,7 @@ void SceneNetRoom::actOnSignUp() {
   switch (std::exchange(global().signUpState, SignUpState::None)) {
     case SignUpState::None: break;
     case SignUpState::SignedUp: RoomManager::getRoomManager()->enterReconnectRoom(); break;
-    case SignUpState::NeedsPhone: break;
+    case SignUpState::NeedsPhone: TaoTaiDuiHuanMsgBox::showSignUp(*this, global().signUpMessage); break;
     case SignUpState::Failed: showFittedToast(global().signUpMessage, kLongToast); break;
   }
 }
@@ -282,8 +312,10 @@ void SceneNetRoom::onPayRet(const PayReq& request) {
   _refreshCount = 0;
   PayManager::book(request);
   if (UserInfo* panel = _userInfo.peek()) panel->reset();
-  if (request.state == PayState::Succeeded && request.type != PayType::Rubies)
-    schedule(kRefreshTimer, kRefreshSeconds, [this] { DelayRefreshBean(); });
+  if (request.state == PayState::Failed) _layerShop->tipItem()->show("充值失败", kPayToastSeconds);
+  if (request.state != PayState::Succeeded || request.type == PayType::Rubies) return;
+  _layerShop->tipItem()->show("充值成功,金豆将会在30秒内到账", kPayToastSeconds);
+  schedule(kRefreshTimer, kRefreshSeconds, [this] { DelayRefreshBean(); });
 }
 
 void SceneNetRoom::DelayRefreshBean() {

@@ -6,7 +6,9 @@
 
 namespace landlord {
 
+class LayerExchange;
 class LayerRoomNew;
+class LayerShopWithScene;
 
 class SceneNetRoom : public HallScreen {
  public:
@@ -22,6 +24,10 @@ class SceneNetRoom : public HallScreen {
   static bool IsNeedEnterRoomRightNow(TimeOfDay stored, TimeOfDay now);
 
   LayerRoomNew* getLayerRoomNew() const { return _layerRoomNew; }
+  /// Made hidden on first use.
+  LayerExchange* getLayerExchange();
+  /// Made on first use, and visible from then on.
+  LayerShopWithScene* getLayerShopWithScene();
   /// Something lies over the station list, or the screen is on its way out: the list takes no key or tap.
   bool isListCovered() const;
 
@@ -66,6 +72,8 @@ class SceneNetRoom : public HallScreen {
 
   int _refreshCount = 0;  ///< Bean refreshes since the last payment result.
   LayerRoomNew* _layerRoomNew = nullptr;
+  LazyChild<LayerExchange> _layerExchange;
+  LazyChild<LayerShopWithScene> _layerShop;
 };
 
 }  // namespace landlord

@@ -98,6 +98,13 @@ TEST_F(HallFlow, ASilentHallGivesItsToastAndOnlyStartTriesAgain) {
   EXPECT_TRUE(game.shows("新手场"));
 }
 
+TEST_F(HallFlow, AShakeThatFindsNoPlaceSaysSo) {
+  Driver& game = toHall();
+  GlobalData::getGlobalData()->shake.status = YaoYiYaoInfo::Status::Failed;
+  game.frame();
+  EXPECT_TRUE(game.shows("不能获取位置信息"));
+}
+
 TEST_F(HallFlow, TheVipNoticeComesOnceAndBeforeTheGift) {
   Driver& game = toHall(R"({"channel": "7038"})");
   EXPECT_TRUE(game.showsPicture("VIPTips.png"));

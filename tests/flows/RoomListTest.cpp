@@ -15,7 +15,7 @@ using server::LinkFault;
 using server::LinkKind;
 
 constexpr Point kSecondTile{775, 300};
-constexpr Point kQuickEnterButton{846, 666};
+constexpr Point kQuickEnterButton{856, 666};
 
 class RoomList : public HallFlow {
  protected:
@@ -159,6 +159,50 @@ TEST_F(RoomList, TheChannelDecidesAboutShopAndVote) {
   press({Left, Left, Enter});
   EXPECT_TRUE(game.shows("此功能近期将开放"));
   EXPECT_FALSE(rooms().isListCovered());
+}
+
+TEST_F(RoomList, TheExchangeCoversTheListAndOnceClosedLeavesBackToIt) {
+  Driver& game = toRoomList();
+  press({Left, Left, Enter, Up});
+  game.tap(kSecondTile);
+  game.tap(kQuickEnterButton);
+  EXPECT_FALSE(hasRoomLink());
+  EXPECT_EQ(focus(), LayerRoomNew::kExchange);
+
+  game.key(Back);
+  EXPECT_FALSE(rooms().isListCovered());
+  game.key(Back);
+  EXPECT_EQ(game.screen(), "hall");
+}
+
+TEST_F(RoomList, APaymentResultOpensTheShopWhichThenTakesEveryKey) {
+  Driver& game = toRoomList(R"({"payment": ["cancel", "success"]})");
+  const int before = me().getBean();
+  PayManager::getPayManager()->pay(2, PayType::Beans);
+  game.wait(0.1);
+  EXPECT_FALSE(rooms().isListCovered());
+  PayManager::getPayManager()->pay(2, PayType::Beans);
+  game.wait(0.1);
+  EXPECT_TRUE(game.shows("充值成功"));
+  EXPECT_GT(me().getBean(), before);
+
+  game.key(Up);
+  EXPECT_EQ(focus(), LayerRoomNew::kQuickEnter);
+  game.wait(5);
+  EXPECT_TRUE(game.shows(me().getBeanStr()));
+  game.key(Back);
+  EXPECT_EQ(game.screen(), "rooms");
+  EXPECT_FALSE(rooms().isListCovered());
+}
+
+TEST_F(RoomList, ASignUpThatNeedsAPhoneNumberAsksUntilBack) {
+  Driver& game = toRoomList(R"({"signUp": {"code": 200, "text": "请填写电话"}})");
+  rooms().onNetRevCMsg("MID:3");
+  game.wait(0.1);
+  game.key(Enter);
+  EXPECT_TRUE(game.shows("请填写电话"));
+  game.key(Back);
+  EXPECT_FALSE(rooms().isListCovered() || hasRoomLink());
 }
 
 class CutOffHand : public RoomList {

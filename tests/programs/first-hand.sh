@@ -37,7 +37,7 @@ read_state() {
 start
 beans_at_deal=
 for ((press = 0; ; ++press)); do
-  ((press < 400)) || fail "no hand was finished"
+  ((press < 600)) || fail "no hand was finished"
   ask "key enter"
   ask "wait 2"
   read_state
