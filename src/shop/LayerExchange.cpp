@@ -31,9 +31,9 @@ struct Column {
   float width;
 };
 
-constexpr float kFirstRowY = 285, kRowPitch = 70, kCellHeight = 60;
+constexpr float kFirstRowY = 285, kRowPitch = 70, kCellHeight = 40;
 constexpr float kMarkerX = 216, kCountX = 630, kPriceX = 868;
-constexpr Column kName{348, 228}, kCode{630, 270}, kDate{898, 260};
+constexpr Column kName{348, 228}, kCode{630, 270}, kDate{898, 240};
 constexpr Point kFirstSeparatorAt{640, 249};
 constexpr Point kHeadingsAt[] = {{320, 216}, {640, 216}, {880, 216}};
 constexpr Point kSwitchButtonAt{1138, 489}, kBackButtonAt{1138, 568};
@@ -69,6 +69,12 @@ Label* addCell(Node& cells, Column column) {
   auto label = Label::create({}, kTextFont, kRowFontSize, sts(column.width, kCellHeight), Align::Centre, VAlign::Centre);
   label->setColor(kRowColor);
   return cells.addChild(std::move(label), ptrp(column.x, 0));
+}
+
+/// The digits are light, so on paper they need a plate.
+NumberItem* addNumber(Node& parent, Point at) {
+  parent.addChild(Sprite::create("Exc_plate.png"), at);
+  return parent.addChild(NumberItem::create(0), at);
 }
 
 /// Shows as many rows as there are entries from `first` on.
@@ -128,8 +134,8 @@ void LayerExchange::addRow(int row) {
 
   Node* prize = addCells(*_goods.content, row);
   prize->addChild(Sprite::create("ExcHave.png"), ptrp(kMarkerX, 0));
-  _goodsRows[row] = {prize, addCell(*prize, kName), prize->addChild(NumberItem::create(0), ptrp(kCountX, 0)),
-                     prize->addChild(NumberItem::create(0), ptrp(kPriceX, 0))};
+  _goodsRows[row] = {prize, addCell(*prize, kName), addNumber(*prize, ptrp(kCountX, 0)),
+                     addNumber(*prize, ptrp(kPriceX, 0))};
 
   Node* record = addCells(*_records.content, row);
   _recordRows[row] = {record, addCell(*record, kName), addCell(*record, kCode), addCell(*record, kDate)};
@@ -138,7 +144,7 @@ void LayerExchange::addRow(int row) {
 void LayerExchange::addFurniture() {
   addButton("BtnExchangeBack-0.png", "BtnExchangeBack-1.png", [this] { ReturnClick(); }, ptp(kBackButtonAt));
   addImage("Exc_MyHFQpic.png", ptp(kCouponCaptionAt));
-  _coupons = addChild(NumberItem::create(0), ptp(kCouponCountAt));
+  _coupons = addNumber(*this, ptp(kCouponCountAt));
   addImage("Exc_quan.png", ptp(kCouponMarkAt));
   _upArrow = addImage("ExcUpArrow.png", ptp(kUpArrowAt));
   _downArrow = addImage("ExcDownArrow.png", ptp(kDownArrowAt));

@@ -5,7 +5,6 @@
 #include "engine/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
-#include "ui/Style.h"
 #include "ui/controls/FrameImageMenuItem.h"
 
 namespace landlord {
@@ -16,6 +15,8 @@ struct Figure {
   float fontSize;
   Color color;
 };
+
+constexpr std::string_view kFigureFont = "Arial-Bold";
 
 // From the card's centre, y up.
 constexpr Figure kBeans{{-40, 97}, 36, {255, 214, 51}};
@@ -43,7 +44,7 @@ LayerOfShopItem::LayerOfShopItem(const RechargeInfo& pack, int touchPriority) : 
   _offer->setVisible(pack.isOffer);
 
   const auto addFigure = [&](int number, const Figure& figure) {
-    return addChild(Label::create(intToStr(number), kTextFont, figure.fontSize, figure.color),
+    return addChild(Label::create(intToStr(number), kFigureFont, figure.fontSize, figure.color),
                     centre + figure.at);
   };
   _beans = addFigure(pack.beans, kBeans);
