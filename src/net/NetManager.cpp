@@ -28,7 +28,8 @@ using CommonFunction::Code_Convert;
 using wire::Cmd;
 
 constexpr uint16_t kProxyPort = 51080;
-constexpr size_t kMaxNicknameBytes = 32;
+/// The longest nickname that the hall can hold, 31 bytes of GBK, in UTF-8.
+constexpr size_t kMaxNicknameBytes = 46;
 constexpr char kLoginStopwatch[] = "登陆广场服务器";
 constexpr char kResolveStopwatch[] = "gethostbyname";
 

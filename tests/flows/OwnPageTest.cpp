@@ -1,0 +1,122 @@
+// The personal-information screen and its avatar chooser, against the stand-in hall.
+#include "account/LayerPersnalSet.h"
+#include "engine/scene/Layout.h"
+#include "engine/scene/TextField.h"
+#include "tests/flows/HallFlow.h"
+
+namespace landlord {
+namespace {
+
+using enum Key;
+
+constexpr char kLongestName[] = "一二三四五六七八九十甲乙丙丁戊";
+constexpr Point kMiddle{640, 288};
+
+class OwnPage : public HallFlow {
+ protected:
+  Driver& toOwnPage(const std::string& profile = {}) {
+    toHall(profile);
+    Navigation::goTo(UI_PersonalInfo);
+    driver->frame();
+    return *driver;
+  }
+
+  void tap(const std::string& widget) { driver->tap(driver->find<Layout>()->widget(widget)); }
+  const std::string& field() { return driver->find<TextField>()->getString(); }
+
+  void typeName(std::string_view name) {
+    tap("TextField_11");
+    for (size_t left = field().size(); left > 0; --left) Input::deleteBackward();
+    driver->type(name);
+  }
+
+  void chooseLastHeadByRemote() {
+    press({Enter, Right, Enter, Enter, Enter, Enter, Right, Enter});
+    driver->wait(0.5);
+  }
+
+  bool isChoosing() { return driver->find<LayerPersnalSet>()->isVisible(); }
+  int headAtHall() { return driver->server().player()->faceId; }
+};
+
+TEST_F(OwnPage, NameHeadAndSexSurviveARestart) {
+  const auto firstRun = [this] {
+    toOwnPage();
+    typeName(std::string(kLongestName) + "多余");
+    tap("Button_12");
+    chooseLastHeadByRemote();
+    std::_Exit(driver->shows("修改用户信息成功") && me().getNickName() == kLongestName ? 0 : 1);
+  };
+  ASSERT_EXIT(firstRun(), testing::ExitedWithCode(0), "");
+
+  Driver& game = toOwnPage();
+  EXPECT_EQ(field(), kLongestName);
+  EXPECT_TRUE(game.showsPicture("show4_0.png"));
+  EXPECT_TRUE(game.showsPicture("gerenzhongxin_xinbie_nv.png"));
+
+  tap("SaveButton");
+  game.wait(0.5);
+  EXPECT_EQ(game.server().player()->nickname, kLongestName) << "saving again must not shorten the name";
+}
+
+TEST_F(OwnPage, ARefusalRestoresNameAndHeadOnWhateverScreen) {
+  Driver& game = toOwnPage();
+  const auto profile = [] { return std::pair(me().getNickName(), me().getHeadID()); };
+  const auto before = profile();
+  typeName("");
+  chooseLastHeadByRemote();
+  EXPECT_TRUE(game.shows("昵称不能为空"));
+  EXPECT_EQ(profile(), before);
+  EXPECT_EQ(field(), before.first);
+  EXPECT_FALSE(game.showsPicture("show4_0.png"));
+
+  typeName("");
+  press({Down, Down, Down, Down});
+  Input::key(Enter);
+  press({Back});
+  game.wait(0.5);
+  EXPECT_EQ(game.screen(), "rooms");
+  EXPECT_EQ(profile(), before);
+}
+
+TEST_F(OwnPage, TheChooserSendsNothingUnlessTheHeadChanges) {
+  Driver& game = toOwnPage();
+  game.server().takeReceivedFrames();
+  press({Enter, Left, Right, Right, Enter});
+  EXPECT_FALSE(isChoosing());
+  press({Enter, Right, Enter, Right, Right, Right, Enter});
+  EXPECT_FALSE(isChoosing());
+  game.wait(0.5);
+  EXPECT_THAT(game.server().takeReceivedFrames(), testing::IsEmpty());
+
+  press({Enter, Back});
+  EXPECT_EQ(game.screen(), "rooms");
+}
+
+TEST_F(OwnPage, ADragSnapsToTheNearestHeadAndATapChoosesIt) {
+  Driver& game = toOwnPage();
+  struct Step {
+    float from, to;
+    int headId;
+  };
+  for (const auto [from, to, headId] : {Step{1270, 10, 1050}, {10, 1270, 1047}, {640, 540, 1048}, {640, 560, 1048}}) {
+    tap("HeadButton");
+    game.drag({from, 150}, {to, 150});
+    game.tap(kMiddle + Point{-180, 0});
+    ASSERT_TRUE(isChoosing());
+    game.tap(kMiddle);
+    game.wait(0.5);
+    EXPECT_FALSE(isChoosing());
+    EXPECT_EQ(headAtHall(), headId) << from << " to " << to;
+  }
+}
+
+TEST_F(OwnPage, AChannelWithoutAShopSaysSo) {
+  Driver& game = toOwnPage(R"({"channel": "7050"})");
+  tap("chongZhiButton");
+  EXPECT_TRUE(game.shows("此功能近期将开放"));
+  EXPECT_EQ(game.screen(), "account");
+}
+
+}  // namespace
+}  // namespace landlord
