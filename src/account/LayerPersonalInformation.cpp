@@ -23,6 +23,8 @@ namespace {
 constexpr Point kFocusPoints[] = {{325, 450}, {398, 305}, {354, 200},  {256, 36}, {910, 36},
                                   {1132, 36}, {96, 400},  {1258, 400}, {910, 36}, {1132, 36}};
 
+constexpr const char* kCards[] = {"profileCard", "recordCard"};
+
 constexpr int kDepthChooser = 5, kDepthToast = 10, kDepthHand = 11;
 
 /// The sex marker never leaves the device.
@@ -57,7 +59,7 @@ LayerPersonalInformation::LayerPersonalInformation()
       _hand(addChild(HandSprite::create(), kDepthHand)) {
   static_assert(std::size(kFocusPoints) == kFocusCount);
   setKeysEnabled(true);
-  for (const char* card : {"profileCard", "recordCard"}) _layout->widget(card).setScale(fitScale());
+  for (const char* card : kCards) _layout->widget(card).setScale(fitScale());
 
   _layout->widget<MenuItem>("HeadButton").setCallback([this] { clickHead(); });
   _layout->widget<MenuItem>("Button_12").setCallback([this] { touchXinBieEvent(); });
@@ -102,7 +104,9 @@ void LayerPersonalInformation::setFocus(int focus) {
   _hand->setPosition(rptrp(kFocusPoints[focus]));
 }
 
-void LayerPersonalInformation::setButtonsEnabled(bool enabled) {
+void LayerPersonalInformation::setPageEnabled(bool enabled) {
+  // The cards' texts would show through between the chooser's heads.
+  for (const char* card : kCards) _layout->widget(card).setVisible(enabled);
   for (const char* name : {"chongZhiButton", "SaveButton", "ReturnButton"}) {
     auto& button = _layout->widget<MenuItem>(name);
     button.setEnabled(enabled);
@@ -116,13 +120,13 @@ void LayerPersonalInformation::clickHead() {
   _chooser = addChild(LayerPersnalSet::layer(), kDepthChooser);
   _chooser->show([this](int head) { setHead(head); }, ownHead() - 1);
   setFocus(kChooserLeft);
-  setButtonsEnabled(false);
+  setPageEnabled(false);
 }
 
 void LayerPersonalInformation::setHead(int head) {
   if (head != LayerPersnalSet::kNoHead && head != ownHead()) save(head);
   setFocus(kHead);
-  setButtonsEnabled(true);
+  setPageEnabled(true);
 }
 
 void LayerPersonalInformation::touchXinBieEvent() {

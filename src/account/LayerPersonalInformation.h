@@ -47,7 +47,7 @@ class LayerPersonalInformation : public Layer, public ScreenEvents {
   void showProfile();
   void showSex();
   void setFocus(int focus);
-  void setButtonsEnabled(bool enabled);
+  void setPageEnabled(bool enabled);
 
   void clickHead();
   /// The chooser has closed. Another head than the one shown is saved at once.

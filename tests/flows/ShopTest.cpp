@@ -302,7 +302,7 @@ TEST_F(MatchContact, APrizeContactGoesToTheHall) {
   EXPECT_EQ(global().matchPhone, kPhone);
   const auto frames = game.server().takeReceivedFrames();
   ASSERT_EQ(frames.size(), 1u);
-  EXPECT_EQ(wire::parseFrame(frames[0])->info.command(), wire::Cmd::MatchContact);
+  EXPECT_EQ(wire::parseFrame(frames[0])->command(), wire::Cmd::MatchContact);
 }
 
 }  // namespace
