@@ -9,6 +9,7 @@
 #include "engine/Director.h"
 #include "engine/scene/Action.h"
 #include "net/MessageDelegate.h"
+#include "shop/LayerShopWithScene.h"
 #include "shop/LayerTextInput.h"
 #include "shop/PhoneNumber.h"
 #include "ui/animation/HandSprite.h"
@@ -87,8 +88,12 @@ void fillRows(const Rows& rows, const Entries& entries, size_t first, Fill fill)
   }
 }
 
+/// A box may open over the dialog at any time, and so may the shop, to tell a payment's result.
 bool isInFront(const Node& dialog) {
-  return dialog.isShown() && topModal(*dialog.parent()) == &dialog;
+  const auto isShop = [](const Ref<Node>& node) {
+    return node->isVisible() && dynamic_cast<LayerShopWithScene*>(node.get());
+  };
+  return topModal(*dialog.parent()) == &dialog && std::ranges::none_of(dialog.parent()->children(), isShop);
 }
 
 std::string successText(const std::string& result) {

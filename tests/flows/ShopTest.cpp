@@ -2,6 +2,7 @@
 #include "core/GlobalData.h"
 #include "core/host/HostAnswers.h"
 #include "core/pay/BuyRecordManager.h"
+#include "core/pay/PayManager.h"
 #include "engine/Log.h"
 #include "engine/scene/ScrollView.h"
 #include "shop/LayerExchange.h"
@@ -260,6 +261,15 @@ TEST_F(Exchange, RecordsArriveLateAndTheNextOpeningIsOnThePrizesAgain) {
   press({Back});
   EXPECT_FALSE(game.find<LayerExchange>()->isVisible());
   EXPECT_EQ(game.screen(), "rooms");
+}
+
+TEST_F(Exchange, KeysAreForTheShopWhenALatePaymentOpensItOnTop) {
+  Driver& game = toExchange();
+  PayManager::getPayManager()->pay(2, PayType::Beans);
+  game.wait(0.1);
+  press({Left, Enter});
+  EXPECT_EQ(game.host().calls("payFeeCallByCpp").size(), 2u);
+  EXPECT_EQ(Input::attachedField(), nullptr);
 }
 
 class MatchContact : public PhoneFlow {
