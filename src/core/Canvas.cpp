@@ -19,6 +19,11 @@ Point rptrp(float x, float y) {
   return {changeDX(x), changeDy(y)};
 }
 
+Point aboutCentre(Point design) {
+  const Point offset = design - kDesignSize.centre();
+  return winSize().centre() + Point{offset.x, -offset.y};
+}
+
 Point changePoint(float fx, float fy) {
   return {winSize().width * fx, winSize().height * fy};
 }

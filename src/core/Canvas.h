@@ -31,6 +31,10 @@ inline Point rptrp(Point design) {
   return rptrp(design.x, design.y);
 }
 
+/// As `ptp`, but at the design's own distance from the centre: for a form that keeps its shape on every
+/// window.
+Point aboutCentre(Point design);
+
 /// The point at these fractions of the window, from the bottom left.
 Point changePoint(float fx, float fy);
 

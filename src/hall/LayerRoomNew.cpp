@@ -15,6 +15,7 @@
 #include "hall/LayerOfRoomItem.h"
 #include "hall/SceneNetRoom.h"
 #include "shop/LayerShopWithScene.h"
+#include "ui/LayerRoomBase.h"
 #include "ui/animation/HandSprite.h"
 #include "ui/dialogs/LayerMsgBoxTip.h"
 #include "ui/text/TipItem.h"
@@ -89,20 +90,17 @@ std::function<bool()> LayerRoomNew::coverTest() const {
 }
 
 void LayerRoomNew::reset() {
-  NetUser& me = *NetUser::getMyNetUser();
-  const std::string head = "show" + std::to_string(CommonFunction::getPhoneHeadIndex(me.getFaceID()));
-  _layout->widget<MenuItem>("touXiangButton").setFrames(head + "_0.png", head + "_1.png", head + "_0.png");
-  _layout->widget<Label>("zhangHuNumLabel").setString(me.getDBIDbyString());
-  _layout->widget<Label>("jinDouNumLabel").setString(me.getBeanStr());
-  _layout->widget<Label>("huaFeiQuanNumLabel")
-      .setString(std::to_string(GlobalData::getGlobalData()->couponCount));
+  fillPlayerHeader(*_layout);
+}
+
+bool LayerRoomNew::isVoteWanted() {
+  return CommonFunction::getChannel() == Channel::kVote && !GlobalData::getGlobalData()->voted;
 }
 
 void LayerRoomNew::show() {
   setVisible(true);
   setFocus(kQuickEnter);
-  _layout->widget("voteTipsSprite")
-      .setVisible(CommonFunction::getChannel() == Channel::kVote && !GlobalData::getGlobalData()->voted);
+  _layout->widget("voteTipsSprite").setVisible(isVoteWanted());
 }
 
 void LayerRoomNew::ShowNotice() {

@@ -22,6 +22,9 @@ class LayerRoomNew : public Layer {
   static Ref<LayerRoomNew> create(SceneNetRoom& screen);
   explicit LayerRoomNew(SceneNetRoom& screen);
 
+  /// Whether the vote button wears its badge.
+  static bool isVoteWanted();
+
   /// Draws the header anew from the own player.
   void reset();
   /// Also puts the focus back on quick enter.

@@ -1,6 +1,7 @@
 #include "hall/SceneMenu.h"
 
 #include "account/dialogs/LayerSet.h"
+#include "account/login/LayerLogin.h"
 #include "account/panel/UserInfo.h"
 #include "core/CommonFunction.h"
 #include "core/GameSound.h"
@@ -17,6 +18,7 @@
 #include "ui/controls/AnimationButton.h"
 #include "ui/dialogs/LayerMsgBoxTip.h"
 #include "ui/dialogs/LayerMsgBoxYesOrNo.h"
+#include "ui/dialogs/Modal.h"
 #include "ui/dialogs/WaitLayer.h"
 #include "ui/pictures/HeadAnimation.h"
 #include "ui/text/TipItem.h"
@@ -91,6 +93,7 @@ SceneMenu::SceneMenu()
                  winSize().centre()),
       _cursor(addChild(HandSprite::create(), kDepthCursor)),
       _layerLoginSend(*this, kDepthDialog),
+      _layerLogin(*this, kDepthDialog),
       _layerSet(*this, kDepthSettings) {
   registerTouches(0, true);
   addFurniture();
@@ -177,6 +180,17 @@ void SceneMenu::menuSetButtonCallback() {
   getLayerSet()->show();
 }
 
+void SceneMenu::menuChangeUserButtonCallback() {
+  playClick();
+  const auto awaitAnswer = [this] {
+    _waitLayer->begin();
+    _waitLayer->show();
+  };
+  _layerLogin.get([&] { return LayerLogin::create(*this, awaitAnswer); })->Show();
+  // The hand lies above the dialogs, where it would cover a saved account.
+  schedule("hideHandUnderDialog", 0, [this] { _cursor->setOpacity(openAccountDialog() ? 0 : kOpaque); });
+}
+
 void SceneMenu::menuNoticeButtonCallback() {
   GlobalData& global = *GlobalData::getGlobalData();
   _msgBoxTip->show(global.notice);
@@ -201,10 +215,15 @@ bool SceneMenu::isWaiting() const {
   return _waitLayer.isVisible() && !_msgBoxYesOrNo.isVisible();
 }
 
+Dialog* SceneMenu::openAccountDialog() const {
+  return dynamic_cast<AccountDialog*>(topModal(*this));
+}
+
 void SceneMenu::keyEnterClicked() {
   if (isWaiting() || isReplaced() || _layerSet.isVisible()) return;
   if (_vipTips) return dismissVipNotice();
   if (_msgBoxTip.isVisible()) return _msgBoxTip->hide();
+  if (openAccountDialog()) return;
   switch (_focus) {
     case enCursor::Start:
       playClick();
@@ -222,7 +241,7 @@ void SceneMenu::keyEnterClicked() {
 }
 
 void SceneMenu::keyArrowClicked(Key arrow) {
-  if (isWaiting() || _vipTips || _layerSet.isVisible()) return;
+  if (isWaiting() || openAccountDialog() || _vipTips || _layerSet.isVisible()) return;
   for (const FocusMove& move : kFocusMoves)
     if (move.from == _focus && move.arrow == arrow) return setSMenuCursor(move.to);
 }
@@ -232,6 +251,7 @@ void SceneMenu::keyBackClicked() {
   if (_layerLoginSend.isVisible()) return getLayerLoginSend()->hide();
   if (_layerSet.isVisible()) return _layerSet->hide();
   if (_msgBoxTip.isVisible()) return _msgBoxTip->hide();
+  if (Dialog* dialog = openAccountDialog()) return dialog->hide();
   askBeforeExit();
 }
 

@@ -6,8 +6,10 @@
 namespace landlord {
 
 class AnimationButton;
+class Dialog;
 class HeadAnimation;
 class Label;
+class LayerLogin;
 class LayerLoginSend;
 class LayerSet;
 
@@ -32,7 +34,8 @@ class SceneMenu : public HallScreen {
   /// To the room list; after a failed login, by way of a new one.
   void menuStartGameButtonCallback();
   void menuCloseCallback();
-  // No control of this edition leads to these four.
+  // No control of this edition leads to these.
+  void menuChangeUserButtonCallback();
   void menuSetButtonCallback();
   void menuNoticeButtonCallback();
   void menuGiftButtonCallback();
@@ -60,6 +63,8 @@ class SceneMenu : public HallScreen {
   void login(Navigation::SceneFactory nextScene = {});
   /// The wait overlay is up, with no box above it to answer.
   bool isWaiting() const;
+  /// The login or the registration dialog, while it is in front. They take no key but Back.
+  Dialog* openAccountDialog() const;
   void askBeforeExit();
 
   void showVipNotice();
@@ -78,6 +83,7 @@ class SceneMenu : public HallScreen {
   enCursor _focus = enCursor::Start;
   Node* _vipTips = nullptr;  ///< While the notice waits for Enter.
   LazyChild<LayerLoginSend> _layerLoginSend;
+  LazyChild<LayerLogin> _layerLogin;
   LazyChild<LayerSet> _layerSet;
 };
 

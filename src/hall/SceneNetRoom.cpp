@@ -14,6 +14,7 @@
 #include "engine/Log.h"
 #include "hall/LayerRoomNew.h"
 #include "net/NetManager.h"
+#include "shop/LayerActive.h"
 #include "shop/LayerExchange.h"
 #include "shop/LayerShopWithScene.h"
 #include "shop/TaoTaiDuiHuanMsgBox.h"
@@ -29,6 +30,7 @@ namespace {
 constexpr Point kToastAt{640, 320};
 
 constexpr int kDepthList = 1;
+constexpr int kDepthGiftCode = 3;
 constexpr int kDepthExchange = 3;
 constexpr int kDepthUserInfo = 4;
 constexpr int kDepthWait = 5;
@@ -86,7 +88,9 @@ SceneNetRoom::SceneNetRoom()
                   .userInfo = kDepthUserInfo,
                   .toast = kDepthToast},
                  ptp(kToastAt)),
- _layerExchange(*this, kDepthExchange), _layerShop(*this, kDepthShop) {
+      _layerActive(*this, kDepthGiftCode),
+      _layerExchange(*this, kDepthExchange),
+      _layerShop(*this, kDepthShop) {
   if (std::exchange(Navigation::IsGlobalInvokeFromSceneNetRoom, false)) playHallMusic();
   _layerRoomNew = addChild(LayerRoomNew::create(*this), kDepthList);
   _waitLayer->begin(Navigation::factory(UI_Game));
@@ -110,6 +114,15 @@ void SceneNetRoom::update(float seconds) {
 
 // The screens and dialogs that it opens.
 
+LayerActive* SceneNetRoom::getLayerActive() {
+  return _layerActive.get([this] {
+    return LayerActive::create([this] {
+      _layerRoomNew->reset();
+      _layerRoomNew->show();
+    });
+  });
+}
+
 LayerExchange* SceneNetRoom::getLayerExchange() {
   return _layerExchange.get([this] {
     Ref<LayerExchange> exchange = LayerExchange::create();
@@ -123,7 +136,7 @@ LayerShopWithScene* SceneNetRoom::getLayerShopWithScene() {
 }
 
 bool SceneNetRoom::isListCovered() const {
-  return isReplaced() || _layerShop.isVisible() || topModal(*this);
+  return isReplaced() || _layerActive.isVisible() || _layerShop.isVisible() || topModal(*this);
 }
 
 void SceneNetRoom::showLayerPersonalInformation() {

@@ -6,6 +6,7 @@
 
 namespace landlord {
 
+class LayerActive;
 class LayerExchange;
 class LayerRoomNew;
 class LayerShopWithScene;
@@ -24,6 +25,8 @@ class SceneNetRoom : public HallScreen {
   static bool IsNeedEnterRoomRightNow(TimeOfDay stored, TimeOfDay now);
 
   LayerRoomNew* getLayerRoomNew() const { return _layerRoomNew; }
+  /// The gift-code page, which shows as soon as it is made. Only the older room list leads to it.
+  LayerActive* getLayerActive();
   /// Made hidden on first use.
   LayerExchange* getLayerExchange();
   /// Made on first use, and visible from then on.
@@ -72,6 +75,7 @@ class SceneNetRoom : public HallScreen {
 
   int _refreshCount = 0;  ///< Bean refreshes since the last payment result.
   LayerRoomNew* _layerRoomNew = nullptr;
+  LazyChild<LayerActive> _layerActive;
   LazyChild<LayerExchange> _layerExchange;
   LazyChild<LayerShopWithScene> _layerShop;
 };

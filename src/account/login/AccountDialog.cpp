@@ -1,0 +1,72 @@
+#include "account/login/AccountDialog.h"
+
+#include "core/Canvas.h"
+#include "ui/controls/BoundedTextField.h"
+
+namespace landlord {
+namespace {
+
+using CommonFunction::GetValueByDev;
+
+constexpr Size kFrame{656, 410};
+constexpr Size kFieldBox{284, 46};
+constexpr float kTextShareOfBox = 0.9f;
+constexpr Color kMessageColor{255, 93, 116};
+constexpr Color kHintColor{163, 128, 47};
+constexpr int kDepthText = 3;
+
+/// The base class draws the title, so its sheet has to be there first.
+std::string_view withSheetLoaded(std::string_view title) {
+  SpriteFrameCache::loadSheet("Image/login/login.plist");
+  return title;
+}
+
+}  // namespace
+
+AccountDialog::AccountDialog(std::string_view title, Callback awaitAnswer)
+    : LayerDlgBase(kFrame.width, kFrame.height, withSheetLoaded(title)),
+      _awaitAnswer(std::move(awaitAnswer)),
+      _messageLabel(addChild(Label::create("", kTextFont, GetValueByDev(10), kMessageColor), kDepthText)) {
+  _messageLabel->setVisible(false);
+}
+
+void AccountDialog::hide() {
+  for (BoundedTextField* field : _fields) field->detachWithIME();
+  LayerDlgBase::hide();
+}
+
+BoundedTextField* AccountDialog::addField(const Field& field) {
+  addImage(field.caption, aboutCentre(field.captionAt));
+  // The picture is no part of the menu item, so that it stays behind a button that lies on it.
+  Sprite* box = addImage("mm_bgelg.png", aboutCentre(field.at));
+  box->stretchTo(kFieldBox);
+  BoundedTextField* input = addChild(BoundedTextField::textFieldWithMyPlaceHolder(
+                                         field.placeholder, kTextFont, GetValueByDev(12), field.maxCharacters,
+                                         kTextShareOfBox * kFieldBox.width, field.masked),
+                                     box->position(), kDepthText);
+  input->setColor(kBrownText);
+  addTouchArea(field.at, kFieldBox, [input] { input->attachWithIME(); });
+  return _fields.emplace_back(input);
+}
+
+void AccountDialog::addTouchArea(Point at, Size size, Callback onTap) {
+  menu()->addChild(make<MenuItem>(std::move(onTap)), aboutCentre(at), kDepthContent)->setContentSize(size);
+}
+
+void AccountDialog::addHint(std::string_view text, Point at) {
+  addChild(Label::create(text, kTextFont, GetValueByDev(10), kHintColor), aboutCentre(at), kDepthContent);
+}
+
+void AccountDialog::refuse(std::string_view reason, Point at) {
+  _messageLabel->setString(reason);
+  _messageLabel->setPosition(aboutCentre(at));
+  _messageLabel->setVisible(true);
+}
+
+void AccountDialog::onRequestSent() {
+  _messageLabel->setVisible(false);
+  hide();
+  _awaitAnswer();
+}
+
+}  // namespace landlord

@@ -1,0 +1,53 @@
+// What the login and the registration dialog share: the frame, the input fields and the check message.
+// The form keeps its shape on every window, so places are design points about the centre.
+#pragma once
+
+#include <vector>
+
+#include "ui/dialogs/LayerDlgBase.h"
+
+namespace landlord {
+
+class BoundedTextField;
+
+class AccountDialog : public LayerDlgBase {
+ public:
+  /// Where the hall keeps both dialogs.
+  static constexpr int kDepthInHall = 5;
+
+  void Show() { show(); }
+  /// Also puts the keyboard away.
+  void hide() override;
+
+ protected:
+  static constexpr int kPasswordCharacters = 15;
+
+  struct Field {
+    std::string_view caption;  ///< A frame name.
+    Point captionAt;
+    Point at;
+    std::string_view placeholder;
+    int maxCharacters;
+    bool masked = false;
+  };
+
+  /// `awaitAnswer` covers the hall while a request is under way.
+  AccountDialog(std::string_view title, Callback awaitAnswer);
+
+  /// A tap on the field's box brings up its keyboard, unless a button that was added earlier lies there.
+  BoundedTextField* addField(const Field& field);
+  /// A button without a picture.
+  void addTouchArea(Point at, Size size, Callback onTap);
+  void addHint(std::string_view text, Point at);
+
+  void refuse(std::string_view reason, Point at);
+  /// Closes the dialog and waits for the hall server.
+  void onRequestSent();
+
+ private:
+  Callback _awaitAnswer;
+  Label* _messageLabel;
+  std::vector<BoundedTextField*> _fields;
+};
+
+}  // namespace landlord

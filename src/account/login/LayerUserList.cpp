@@ -1,0 +1,82 @@
+#include "account/login/LayerUserList.h"
+
+#include "core/Canvas.h"
+#include "engine/scene/Label.h"
+#include "ui/Style.h"
+#include "ui/controls/FrameImageMenuItem.h"
+#include "ui/pictures/ThreePic.h"
+
+namespace landlord {
+namespace {
+
+constexpr Point kListAt{660, 516};
+constexpr Size kListSize{280, 360};
+constexpr Point kFirstRowAt{642, 377};
+constexpr Point kDeleteFromRow{135, 0};
+constexpr float kRowStep = 54;
+
+constexpr int kTouchPriority = kModalTouchPriority - 1;
+constexpr int kDepthRows = 1;
+
+Rect touchArea() {
+  const Point corner = aboutCentre(kListAt) - kListSize.centre();
+  return {corner.x, corner.y, kListSize.width, kListSize.height};
+}
+
+}  // namespace
+
+Ref<LayerUserList> LayerUserList::create(OnSelect onSelect) {
+  return make<LayerUserList>(std::move(onSelect));
+}
+
+LayerUserList::LayerUserList(OnSelect onSelect) : _onSelect(std::move(onSelect)) {
+  addChild(ThreePic::create("mm_bgultp.png", "mm_bgulmd.png", "mm_bgulbt.png", kListSize.height,
+                            aboutCentre(kListAt)));
+  addMenu(kDepthRows);
+  setVisible(false);
+}
+
+void LayerUserList::showUserList() {
+  reset();
+  registerTouches(kTouchPriority, true);
+  setVisible(true);
+}
+
+void LayerUserList::closeUserList() {
+  unregisterTouches();
+  setVisible(false);
+}
+
+bool LayerUserList::ccTouchBegan(const Touch& touch) {
+  if (touchArea().contains(touch.location)) return MenuLayer::ccTouchBegan(touch);
+  closeUserList();
+  return true;
+}
+
+void LayerUserList::reset() {
+  menu()->removeAllChildren();
+  int slot = 0;
+  Point at = aboutCentre(kFirstRowAt);
+  for (const UserXMLInfo& account : UserXML::getUserXML()->getUserList()) {
+    const auto choose = [this, account] {
+      _onSelect(account);
+      closeUserList();
+    };
+    Node* row =
+        menu()->addChild(FrameImageMenuItem::itemFromNormalImageFrame("mm_bgulmdm.png", "", choose), at);
+    row->addChild(Label::create(account.dbid, kTextFont, CommonFunction::GetValueByDev(13)),
+                  row->contentSize().centre());
+    menu()->addChild(FrameImageMenuItem::itemFromNormalImageFrame("mm_btndel0.png", "mm_btndel1.png",
+                                                                  [this, slot] { menuDeleteCallback(slot); }),
+                     at + kDeleteFromRow);
+    at.y -= kRowStep;
+    ++slot;
+  }
+}
+
+void LayerUserList::menuDeleteCallback(int slot) {
+  UserXML::getUserXML()->deleteAtIndex(slot);
+  reset();
+}
+
+}  // namespace landlord

@@ -1,0 +1,25 @@
+// The older room list's stations: tiles in pages of three. A tap on a tile enters its station.
+#pragma once
+
+#include "core/RoomManager.h"
+#include "ui/controls/PagedScrollLayer.h"
+#include "ui/controls/ScrollItems.h"
+
+namespace landlord {
+
+class StationList : public ScrollItems {
+ public:
+  static constexpr int kTilesPerPage = 3;
+
+  /// `clip` is one page, in window points.
+  static Ref<StationList> create(Rect clip, enStationArea area);
+  StationList(Rect clip, enStationArea area);
+};
+
+class LayerNetRoomList : public PagedScrollLayer {
+ public:
+  static Ref<LayerNetRoomList> create(Rect clip, enStationArea area);
+  LayerNetRoomList(Rect clip, enStationArea area);
+};
+
+}  // namespace landlord

@@ -1,0 +1,112 @@
+#include "shop/RedStoneDuiHuanMsgBox.h"
+
+#include "core/Canvas.h"
+#include "core/GlobalData.h"
+#include "core/NetUser.h"
+#include "engine/Log.h"
+#include "net/NetManager.h"
+#include "shop/PhoneNumber.h"
+#include "ui/controls/BoundedTextField.h"
+#include "ui/controls/SelectSprite.h"
+#include "ui/text/TipItem.h"
+
+namespace landlord {
+namespace {
+
+using CommonFunction::GetValueByDev;
+
+constexpr Size kFrame{739, 563};
+constexpr Point kRubyCaptionAt{476, 207}, kRubiesAt{540, 208}, kGetRubiesAt{856, 205};
+constexpr Size kTextBox{630, 96};
+constexpr Point kTextAt{640, 298};
+constexpr Point kInputAt{635, 480}, kFieldAt{781, 480};
+constexpr Point kConfirmAt{642, 560};
+constexpr Point kToastAt{640, 320};
+
+struct Prize {
+  std::string_view picture;
+  Point boxAt, pictureAt;
+  int tag;
+};
+constexpr Prize kPrizes[] = {{"100k.png", {341, 400}, {489, 395}, RedStoneDuiHuanMsgBox::kTagFirstPrize},
+                             {"1000k.png", {660, 400}, {820, 395}, RedStoneDuiHuanMsgBox::kTagSecondPrize}};
+constexpr int32_t kRubiesForSecondPrize = 1000;
+
+constexpr Color kRubiesColor{60, 40, 0};
+constexpr Color kTextColor{164, 126, 52};
+constexpr int kMaxCharacters = 31;
+constexpr float kFieldWidth = 303;
+constexpr int kDepthField = 3, kDepthToast = 10;
+
+/// The base class draws the title, so the sheets have to be there first.
+std::string_view loadTitle() {
+  SpriteFrameCache::loadSheet("Image/redstone/redstone.plist");
+  SpriteFrameCache::loadSheet("Image/set/set.plist");
+  return "saishixinxi.png";
+}
+
+}  // namespace
+
+Ref<RedStoneDuiHuanMsgBox> RedStoneDuiHuanMsgBox::create() {
+  return make<RedStoneDuiHuanMsgBox>();
+}
+
+RedStoneDuiHuanMsgBox::RedStoneDuiHuanMsgBox()
+    : LayerDlgBase(kFrame.width, kFrame.height, loadTitle(), true),
+      _field(addChild(BoundedTextField::textFieldWithMyPlaceHolder(
+                          "输入手机号码", kTextFont, GetValueByDev(12), kMaxCharacters, kFieldWidth),
+                      aboutCentre(kFieldAt), kDepthField)),
+      _toast(addChild(TipItem::create(), aboutCentre(kToastAt), kDepthToast)) {
+  addImage("yourredstonecount.png", aboutCentre(kRubyCaptionAt));
+  addChild(Label::create(NetUser::getMyNetUser()->getRubyStr(), kTextFont, GetValueByDev(10), kRubiesColor),
+           aboutCentre(kRubiesAt), kDepthContent)
+      ->setAnchor(kAnchorLeft);
+  // This edition sells no rubies here.
+  addButton("getredstone.png", "", {}, aboutCentre(kGetRubiesAt));
+  addLabel(kTextBox, aboutCentre(kTextAt), Align::Left, kTextFont, GetValueByDev(12), kTextColor);
+  addPrizes();
+  _field->setColor(kBrownText);
+  addButton(
+      "matchinput.png", "", [this] { _field->attachWithIME(); }, aboutCentre(kInputAt), kTagInput);
+  addButton(
+      "confirm0.png", "confirm1.png", [this] { menuOkCallback(); }, aboutCentre(kConfirmAt), kTagConfirm);
+}
+
+void RedStoneDuiHuanMsgBox::addPrizes() {
+  for (size_t index = 0; index < _boxes.size(); ++index) {
+    const Prize& prize = kPrizes[index];
+    const auto box = SelectSprite::selectWithFrameName("set_checkbox0.png", "set_checkbox1.png");
+    _boxes[index] = box.get();
+    addButton(
+        box, nullptr, [this, index] { checkBoxClick(index); }, aboutCentre(prize.boxAt), prize.tag);
+    addImage(prize.picture, aboutCentre(prize.pictureAt));
+  }
+  _boxes[0]->setState(true);
+}
+
+void RedStoneDuiHuanMsgBox::hide() {
+  _field->detachWithIME();
+  LayerDlgBase::hide();
+}
+
+void RedStoneDuiHuanMsgBox::checkBoxClick(size_t prize) {
+  if (prize == 1 && NetUser::getMyNetUser()->rubies < kRubiesForSecondPrize) {
+    Log::info("没有1000颗红宝石，不能选择！");
+    return _toast->show("您没有1000颗红宝石！");
+  }
+  _boxes[prize]->switchState();
+  _boxes[1 - prize]->setState(false);
+}
+
+void RedStoneDuiHuanMsgBox::menuOkCallback() {
+  if (!checkPhoneNumber(_field->getString(), *_toast, "RedStoneDuiHuanMsgBox::menuOkCallback")) return;
+  if (!_boxes[0]->isSelect() && !_boxes[1]->isSelect()) return _toast->show("请先选择一项奖品");
+
+  GlobalData& global = *GlobalData::getGlobalData();
+  global.prizeChoice = _boxes[0]->isSelect() ? 1 : 2;
+  global.matchPhone = _field->getString();
+  NetManager::getNetManager()->ConnectionToPlaza(enRegisterAndLoginStatus_MatchContact);
+  hide();
+}
+
+}  // namespace landlord

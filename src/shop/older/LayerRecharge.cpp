@@ -1,0 +1,50 @@
+#include "shop/older/LayerRecharge.h"
+
+#include "core/Canvas.h"
+#include "shop/older/RechargeItem.h"
+
+namespace landlord {
+namespace {
+
+constexpr int kColumns = 2, kRows = 2;
+constexpr float kBottomMargin = 28, kTopMargin = 10;
+
+}  // namespace
+
+Ref<LayerRechargeItems> LayerRechargeItems::create() {
+  return make<LayerRechargeItems>();
+}
+
+void LayerRechargeItems::setScissorArea(Rect area) {
+  ScrollItems::setScissorArea(area);
+  setData(AllRechargeInfo::kBeanPackCount, kColumns, kRows);
+  removeAllChildren();
+  for (int index = 0; index < AllRechargeInfo::kBeanPackCount; ++index) {
+    RechargeItem* card = addChild(RechargeItem::create(), 0, index);
+    card->setInfo(AllRechargeInfo::entries[static_cast<size_t>(index)]);
+    setPos(*card, index);
+  }
+}
+
+void LayerRechargeItems::payselect(int choice) {
+  if (choice < 1 || choice > kColumns * kRows) return;
+  if (const auto* card = childByTag<RechargeItem>(choice - 1)) card->onBuyClick();
+}
+
+Ref<LayerRecharge> LayerRecharge::create() {
+  return make<LayerRecharge>();
+}
+
+LayerRecharge::LayerRecharge() : _items(addChild(LayerRechargeItems::create(), 1)) {
+  setScrollNode(_items);
+}
+
+void LayerRecharge::setScissorArea(Rect area) {
+  SetScissorParam(area);
+  _items->setScissorArea({area.x, area.y + changeDy(kBottomMargin), area.width,
+                          area.height - changeDy(kBottomMargin + kTopMargin)});
+  setTotalPage(_items->getTotalPage());
+  setPage(0);
+}
+
+}  // namespace landlord

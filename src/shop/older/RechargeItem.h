@@ -1,0 +1,34 @@
+// One card of the older recharge list, anchored at its top-left corner. A tap anywhere on it buys.
+#pragma once
+
+#include "core/pay/RechargeInfo.h"
+#include "ui/controls/TouchNode.h"
+
+namespace landlord {
+
+class Label;
+
+class RechargeItem : public TouchNode {
+ public:
+  static Ref<RechargeItem> create();
+  RechargeItem();
+
+  void setInfo(const RechargeInfo& info);
+  /// Does nothing while an earlier payment waits for its answer.
+  void onBuyClick() const;
+
+  bool ccTouchBegan(const Touch& touch) override;
+  void ccTouchMoved(const Touch& touch) override;
+  void ccTouchEnded(const Touch& touch) override;
+  void ccTouchCancelled(const Touch& /*touch*/) override { _pressed = false; }
+
+ private:
+  Label* _beansLabel;
+  Label* _bonusLabel;
+  Label* _priceLabel;
+  Node* _offerBadge;
+  RechargeInfo _info;
+  bool _pressed = false;
+};
+
+}  // namespace landlord
