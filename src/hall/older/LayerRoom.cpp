@@ -162,7 +162,7 @@ void LayerRoom::keyEnterClicked() {
   if (_focus == kHead)
     clickHead();
   else if (!isTile(_focus))
-    (this->*kButtons[_focus - kShop].click)();
+    std::invoke(kButtons[_focus - kShop].click, this);
   else if (_focus - kFirstTile < stationCount())
     RoomManager::getRoomManager()->enterRoom(kArea, _focus - kFirstTile);
 }
