@@ -50,6 +50,8 @@ std::unique_ptr<Window> Window::open(Kind kind, Pixels size, std::string& error)
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
     SDL_GL_SetAttribute(channel, 8);
+  // Keeps the driver loaded to the end: once unloaded, what it holds for the process looks like our leak.
+  SDL_GL_LoadLibrary(nullptr);
 
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (kind == Kind::Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -105,9 +107,9 @@ bool Window::renewContext() {
 }  // namespace landlord
 
 #ifdef __SANITIZE_ADDRESS__
-/// The GL driver is unloaded before the leak check and so seems to leak what it keeps for the process.
+/// What these libraries keep for the process.
 extern "C" const char* __lsan_default_suppressions() {
-  return "leak:<unknown module>\nleak:_dri.so\nleak:libEGL\nleak:libLLVM\nleak:libfontconfig\nleak:libdbus\n";
+  return "leak:_dri.so\nleak:libEGL\nleak:libLLVM\nleak:libfontconfig\nleak:libdbus\n";
 }
 
 extern "C" const char* __lsan_default_options() {

@@ -15,6 +15,7 @@ using CommonFunction::GetValueByDev;
 
 constexpr float kFirstSlotX = 270, kSlotStep = 185;
 constexpr float kCaptionY = 212, kSlotY = 338, kAmountY = 397;
+constexpr Point kVipMarkOffset{26, -22};
 constexpr Point kMessageAt{480, 152};
 constexpr Point kGetAt{640, 513};
 constexpr Point kMoreAt{480, 513};
@@ -60,6 +61,9 @@ LayerLoginSend::Day LayerLoginSend::addDay(int index) {
                                       ptp(x, kAmountY), kDepthContent)};
   day.stamp->setVisible(false);
   day.beanLabel->setScale(fitScale());
+  // The members' extras, which this edition does not give.
+  add(fmt::format("vip-{}.png", index), kAmountY)->setVisible(false);
+  addImage("VipSend.png", ptp(x, kSlotY) + kVipMarkOffset, kDepthContent)->setVisible(false);
   return day;
 }
 

@@ -50,6 +50,12 @@ constexpr int kDepthToast = 3;
 constexpr int kDepthCursor = 5;
 constexpr int kDepthTopToast = 8;
 
+/// From 1 for the first of `count` station buttons; 0 for any other tag.
+int stationOfTag(int tag, int count) {
+  constexpr int kTagBeforeFirst = 1000;
+  return tag > kTagBeforeFirst && tag <= kTagBeforeFirst + count ? tag - kTagBeforeFirst : 0;
+}
+
 void playClick() {
   GameSound::getGameSound()->playClick();
 }
@@ -237,6 +243,15 @@ void LayerRoomNew::quickEnterClick() {
 void LayerRoomNew::returnClick() {
   playClick();
   Navigation::goTo(UI_Menu);
+}
+
+void LayerRoomNew::touchstationItemButtonEvent(int tag) {
+  const int index = _scrollView->page() * kTilesPerPage + stationOfTag(tag, kTilesPerPage - 1);
+  RoomManager::getRoomManager()->enterRoom(kArea, index);
+}
+
+void LayerRoomNew::touchstationItemButtonEventByScrollview(int tag) {
+  RoomManager::getRoomManager()->enterRoom(kArea, stationOfTag(tag, 2 * kTilesPerPage - 1));
 }
 
 }  // namespace landlord

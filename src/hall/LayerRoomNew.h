@@ -45,6 +45,10 @@ class LayerRoomNew : public Layer {
   void VoteClick();
   void quickEnterClick();
   void returnClick();
+  /// For the station buttons, tagged from 1001, of layouts that have them: on the page in view, or in one
+  /// row.
+  void touchstationItemButtonEvent(int tag);
+  void touchstationItemButtonEventByScrollview(int tag);
 
  private:
   std::function<bool()> coverTest() const;

@@ -191,6 +191,11 @@ void SceneMenu::menuChangeUserButtonCallback() {
   schedule("hideHandUnderDialog", 0, [this] { _cursor->setOpacity(openAccountDialog() ? 0 : kOpaque); });
 }
 
+void SceneMenu::onConfirm(int messageType) {
+  constexpr int kFatalMessage = 15;
+  if (messageType == kFatalMessage) menuCloseCallback();
+}
+
 void SceneMenu::menuNoticeButtonCallback() {
   GlobalData& global = *GlobalData::getGlobalData();
   _msgBoxTip->show(global.notice);

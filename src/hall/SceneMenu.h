@@ -34,6 +34,8 @@ class SceneMenu : public HallScreen {
   /// To the room list; after a failed login, by way of a new one.
   void menuStartGameButtonCallback();
   void menuCloseCallback();
+  /// The answer to a box about a network message: the fatal kind ends the program.
+  void onConfirm(int messageType);
   // No control of this edition leads to these.
   void menuChangeUserButtonCallback();
   void menuSetButtonCallback();
