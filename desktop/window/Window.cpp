@@ -50,14 +50,14 @@ std::unique_ptr<Window> Window::open(Kind kind, Pixels size, std::string& error)
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
     SDL_GL_SetAttribute(channel, 8);
-  // Keeps the driver loaded to the end: once unloaded, what it holds for the process looks like our leak.
-  SDL_GL_LoadLibrary(nullptr);
 
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (kind == Kind::Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   SDL_Window* opened = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                         size.height, flags);
   if (!opened) return fail("cannot open a window with OpenGL ES 2");
+  // Held until the process ends: an unloaded GL driver would leave its allocations looking like leaks.
+  SDL_GL_LoadLibrary(nullptr);
   if (kind != Kind::Offscreen) SDL_SetWindowMinimumSize(opened, kSmallest.width, kSmallest.height);
   std::unique_ptr<Window> window(new Window(opened));
   if (!window->renewContext()) return fail("OpenGL ES 2 is not available");
@@ -105,14 +105,3 @@ bool Window::renewContext() {
 }
 
 }  // namespace landlord
-
-#ifdef __SANITIZE_ADDRESS__
-/// What these libraries keep for the process.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:_dri.so\nleak:libEGL\nleak:libLLVM\nleak:libfontconfig\nleak:libdbus\n";
-}
-
-extern "C" const char* __lsan_default_options() {
-  return "print_suppressions=0";
-}
-#endif

@@ -8,6 +8,9 @@ game=
 trap '[[ -z $game ]] || kill -KILL "$game"; rm -rf "$work"' EXIT
 unset SDL_VIDEODRIVER WAYLAND_DISPLAY
 export SDL_AUDIODRIVER=dummy
+# SDL never shuts down the D-Bus library that it opens for a real window.
+echo leak:libdbus >"$work/leaks"
+export LSAN_OPTIONS=suppressions=$work/leaks:print_suppressions=0
 
 fail() {
   tail -n 20 "$work/log" >&2
