@@ -17,6 +17,8 @@ constexpr int kOutputs = 2;
 constexpr int kBufferSamples = 1024;
 constexpr int kChannels = 16;
 constexpr int kEveryChannel = -1;
+/// Below the mixer's maximum, so that a voice, an effect and the music together do not clip.
+constexpr float kFullVolume = MIX_MAX_VOLUME * 0.7f;
 
 struct Mixer {
   enum class Device { Untried, Open, Absent };
@@ -42,8 +44,8 @@ bool isOpen() {
 
 void applyVolumes() {
   if (!isOpen()) return;
-  Mix_VolumeMusic(static_cast<int>(mixer().musicVolume * MIX_MAX_VOLUME));
-  Mix_Volume(kEveryChannel, static_cast<int>(mixer().effectsVolume * MIX_MAX_VOLUME));
+  Mix_VolumeMusic(static_cast<int>(mixer().musicVolume * kFullVolume));
+  Mix_Volume(kEveryChannel, static_cast<int>(mixer().effectsVolume * kFullVolume));
 }
 
 /// Opens the device for the first sound.
