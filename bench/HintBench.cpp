@@ -1,6 +1,6 @@
-// The heaviest thing that the rules engine does in a frame. Its budget is 1% of a frame: 167 microseconds.
-#include <benchmark/benchmark.h>
-
+// The heaviest thing that the rules engine does in a frame.
+#include "bench/Figures.h"
+#include "bench/Measure.h"
 #include "tests/support/Cards.h"
 
 namespace landlord {
@@ -11,6 +11,7 @@ void wildCardHint(benchmark::State& state, const char* played) {
   const SSlandlordCard wild(kSix, CARDTYPE_GUID);
   const CardList others = cardsOf("X 22 A KK QQ JJJ TTT 9 8 7 55");
   const CARD_SUIT toBeat = playOf(played);
+  const Seconds cpuBefore = threadCpuTime();
   for ([[maybe_unused]] auto iteration : state) {
     for (int value = kThree; value <= kTwo; ++value) {
       CardList hand = others;
@@ -20,6 +21,7 @@ void wildCardHint(benchmark::State& state, const char* played) {
       benchmark::DoNotOptimize(DudovOvaroverErove::GetSuitableCardsToKill(hand, answer, toBeat, wild));
     }
   }
+  report(state, kWildHintShareOfFrame, (threadCpuTime() - cpuBefore) / state.iterations() / kFrameTime);
 }
 
 BENCHMARK_CAPTURE(wildCardHint, single, "4")->Unit(benchmark::kMicrosecond);

@@ -1,19 +1,11 @@
-// What the links cost. Budgets: two idle links take under 1% of a core, and a round trip through the client
-// at most four times a bare loopback echo. Both are timings between threads, so they need a quiet machine.
-#include <benchmark/benchmark.h>
-
-#include <ctime>
-
+// What the links cost, idle and on a round trip.
+#include "bench/Figures.h"
+#include "bench/Measure.h"
 #include "net/link/EncTcp.h"
 #include "tests/support/LoopbackPeer.h"
 
 namespace landlord {
 namespace {
-
-using Seconds = std::chrono::duration<double>;
-
-constexpr double kIdleBudgetPercent = 1;
-constexpr double kRoundTripBudget = 4;
 
 wire::Bytes request() {
   return *wire::longFrame(wire::Cmd::RefreshBeans, wire::Bytes(8));
@@ -24,17 +16,6 @@ void awaitNext(CEncTcp& link) {
   while (!link.GetFirstRecv()) std::this_thread::yield();
 }
 
-Seconds timed(const auto& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::steady_clock::now() - start;
-}
-
-void report(benchmark::State& state, const char* name, double value, double budget) {
-  state.counters[name] = value;
-  state.SetLabel(value <= budget ? "within budget" : "OVER BUDGET");
-}
-
 void twoIdleLinks(benchmark::State& state) {
   const test::Listener listener;
   CEncTcp plaza(CEncTcp::Kind::Plaza), room(CEncTcp::Kind::Room);
@@ -43,12 +24,11 @@ void twoIdleLinks(benchmark::State& state) {
     awaitNext(*link);
   }
 
-  const std::clock_t cpuBefore = std::clock();
+  const Seconds cpuBefore = processCpuTime();
   const Seconds elapsed = timed([&] {
     for ([[maybe_unused]] auto iteration : state) std::this_thread::sleep_for(std::chrono::seconds(1));
   });
-  const double cpu = static_cast<double>(std::clock() - cpuBefore) / CLOCKS_PER_SEC;
-  report(state, "percent_of_a_core", 100 * cpu / elapsed.count(), kIdleBudgetPercent);
+  report(state, kIdleLinkCpu, (processCpuTime() - cpuBefore) / elapsed);
 }
 
 BENCHMARK(twoIdleLinks)->Iterations(2)->UseRealTime()->Unit(benchmark::kSecond);
@@ -78,23 +58,21 @@ void roundTrip(benchmark::State& state) {
   });
   awaitNext(link);
 
-  Seconds bareTotal{}, linkTotal{};
+  Timings bareTrips, linkTrips;
   for ([[maybe_unused]] auto iteration : state) {
-    bareTotal += timed([&] {
+    bareTrips.add(timed([&] {
       bare.sendRaw(frame);
       benchmark::DoNotOptimize(bare.receiveRaw(frame.size()));
-    });
-    const Seconds trip = timed([&] {
+    }));
+    linkTrips.add(timed([&] {
       link.Write(request());
       awaitNext(link);
-    });
-    linkTotal += trip;
-    state.SetIterationTime(trip.count());
+    }));
   }
-  report(state, "times_a_bare_echo", linkTotal / bareTotal, kRoundTripBudget);
+  report(state, kRoundTripVsBareTcp, linkTrips.median() / bareTrips.median());
 }
 
-BENCHMARK(roundTrip)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(roundTrip)->MinTime(1)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace landlord

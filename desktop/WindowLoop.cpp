@@ -1,5 +1,6 @@
 #include "desktop/WindowLoop.h"
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
 
 #include <optional>
@@ -8,6 +9,7 @@
 #include "app/GameApp.h"
 #include "desktop/DesktopGame.h"
 #include "engine/Director.h"
+#include "engine/Log.h"
 
 namespace landlord {
 namespace {
@@ -41,6 +43,11 @@ std::optional<Key> remoteKey(const SDL_ControllerButtonEvent& event) {
   }
 }
 
+void announceFirstFrame() {
+  glFinish();
+  Log::info("{}", WindowLoop::kFirstFrameLine);
+}
+
 }  // namespace
 
 WindowLoop::WindowLoop(Window& window, DesktopGame& game)
@@ -57,6 +64,7 @@ void WindowLoop::run() {
     offerKeyboard();
     _app.draw();
     _window.present();
+    if (!std::exchange(_hasShown, true)) announceFirstFrame();
     waitForNextFrame();
   }
 }

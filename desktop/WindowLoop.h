@@ -16,6 +16,9 @@ enum class TouchPhase;
 
 class WindowLoop {
  public:
+  /// Logged once the first frame is complete; the start is timed by it.
+  static constexpr const char* kFirstFrameLine = "the first frame is shown";
+
   WindowLoop(Window& window, DesktopGame& game);
 
   /// Until the player leaves or the window is closed.
@@ -34,6 +37,7 @@ class WindowLoop {
   DesktopGame& _game;
   GameApp& _app;
   std::chrono::steady_clock::time_point _nextFrame;
+  bool _hasShown = false;
   bool _closed = false;
   bool _background = false;
 };

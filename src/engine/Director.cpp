@@ -76,6 +76,11 @@ void Director::changeScene() {
 }
 
 void Director::draw() {
+  compose();
+  _renderer->submit();
+}
+
+void Director::compose() {
   const Rect view = viewport();
   _renderer->begin(_frameSize, view, view.height / _winSize.height);
   if (_running) _running->visit(*_renderer, {}, 1);

@@ -1,5 +1,5 @@
 // Owns the running scene and the mapping of the design canvas onto the host's surface, and turns the
-// host's frames into ticks and pictures. Game loop only. Only `draw` needs a GL context.
+// host's frames into ticks and pictures. Game loop only. Only drawing needs a GL context.
 #pragma once
 
 #include <string>
@@ -61,6 +61,8 @@ class Director {
   /// The same for a given time.
   void step(float seconds);
   void draw();
+  /// The first half of `draw`: turns the scene into triangles and leaves them with the renderer.
+  void compose();
   /// How many the last `draw` made.
   int drawCalls() const;
 

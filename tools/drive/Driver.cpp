@@ -98,6 +98,7 @@ void Driver::frame() {
     std::this_thread::sleep_for(kFrame);
   }
   _game->step();
+  if (_watcher) _watcher();
 }
 
 void Driver::wait(double seconds) {

@@ -37,6 +37,8 @@ class Driver {
   void wait(double seconds);
   /// False when `done` has not held within the limit.
   bool waitUntil(const std::function<bool()>& done, double limitSeconds = 30);
+  /// Called at the end of every frame from now on, in place of the one before; may be empty.
+  void afterEachFrame(std::function<void()> watcher) { _watcher = std::move(watcher); }
 
   /// Shows a screen or dialog of "tools/drive/Samples.h". False for an unknown name.
   bool open(const std::string& name);
@@ -79,6 +81,7 @@ class Driver {
   Window::Pixels _size;
   std::unique_ptr<Window> _window;
   std::unique_ptr<DesktopGame> _game;
+  std::function<void()> _watcher;
 };
 
 }  // namespace landlord

@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/mat4x4.hpp>
-#include <span>
 #include <utility>
 
 #include "engine/Log.h"
@@ -173,6 +172,13 @@ Renderer::Batch& Renderer::batchFor(Texture* texture, Rect bounds) {
 }
 
 void Renderer::end() {
+  _vertices.clear();
+  for (const Batch& batch : batches())
+    for (const Quad& quad : batch.quads)
+      for (const int corner : kTriangleCorners) _vertices.push_back(quad[corner]);
+}
+
+void Renderer::submit() {
   glViewport(0, 0, static_cast<GLsizei>(_surface.width), static_cast<GLsizei>(_surface.height));
   glDisable(GL_SCISSOR_TEST);
   glClearColor(0, 0, 0, 1);
@@ -184,12 +190,6 @@ void Renderer::end() {
 }
 
 void Renderer::drawBatches() {
-  const std::span batches(_batches.data(), _batchCount);
-  _vertices.clear();
-  for (const Batch& batch : batches)
-    for (const Quad& quad : batch.quads)
-      for (const int corner : kTriangleCorners) _vertices.push_back(quad[corner]);
-
   glUseProgram(_program);
   const glm::mat4 projection = glm::ortho(0.0f, _surface.width, 0.0f, _surface.height);
   glUniformMatrix4fv(_projection, 1, GL_FALSE, &projection[0][0]);
@@ -203,7 +203,7 @@ void Renderer::drawBatches() {
   glEnable(GL_SCISSOR_TEST);
 
   GLint first = 0;
-  for (const Batch& batch : batches) {
+  for (const Batch& batch : batches()) {
     if (batch.texture->glName == 0) TextureCache::upload(*batch.texture);
     glBindTexture(GL_TEXTURE_2D, batch.texture->glName);
     glScissor(batch.clip.x, batch.clip.y, batch.clip.width, batch.clip.height);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <vector>
 
 #include "engine/render/GlyphAtlas.h"
@@ -20,10 +21,20 @@ struct Tint {
 
 class Renderer {
  public:
+  struct Vertex {
+    Point position;  ///< In pixels.
+    Point texel;
+    std::array<uint8_t, 4> color;
+  };
+
   /// `canvas` is where the window's points lie on the surface, `scale` the pixels for each point.
   void begin(Size surface, Rect canvas, float scale);
   void end();
+  /// Hands the ended frame to GL.
+  void submit();
   int drawCalls() const { return static_cast<int>(_batchCount); }
+  /// The ended frame's triangles, in drawing order.
+  std::span<const Vertex> vertices() const { return _vertices; }
 
   // `place` and `pen` are in the space that `toWorld` maps to window points.
 
@@ -43,11 +54,6 @@ class Renderer {
   void forgetContext();
 
  private:
-  struct Vertex {
-    Point position;  ///< In pixels.
-    Point texel;
-    std::array<uint8_t, 4> color;
-  };
   using Quad = std::array<Vertex, 4>;
 
   struct Batch {
@@ -59,6 +65,7 @@ class Renderer {
 
   void setUpContext();
   Batch& batchFor(Texture* texture, Rect bounds);
+  std::span<const Batch> batches() const { return {_batches.data(), _batchCount}; }
   void drawBatches();
 
   Size _surface;
