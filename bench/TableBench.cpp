@@ -11,7 +11,7 @@
 namespace landlord {
 namespace {
 
-/// Every frame is composed, but to save time only one in so many goes to GL.
+/// Every frame is composed, but to save time only the first of a screen and one in so many go to GL.
 constexpr int kFramesForEachDrawn = 20;
 /// The own turns that are played before the frame is compared with the floor's.
 constexpr int kTurnsBeforeComparing = 2;
@@ -29,16 +29,20 @@ struct Watch {
     Director& director = Director::get();
     director.compose();
     const Seconds spent = threadCpuTime() - frameStart;
-    if (++frames % kFramesForEachDrawn == 0) drawAndFinish(driver);
     if (atTable) {
       ownWork.add(spent);
       mostDrawCalls = std::max(mostDrawCalls, director.drawCalls());
-      if (frames % kFramesForEachDrawn == 0) mostMegabytes = std::max(mostMegabytes, residentMegabytes());
+    }
+    const bool isNewScreen = std::exchange(screen, driver.screen()) != driver.screen();
+    if (++frames % kFramesForEachDrawn == 0 || isNewScreen) {
+      drawAndFinish(driver);
+      if (atTable) mostMegabytes = std::max(mostMegabytes, residentMegabytes());
     }
     frameStart = threadCpuTime();
   }
 
   bool atTable = false;
+  std::string screen;
   int frames = 0;
   Seconds frameStart{};
   Timings ownWork;

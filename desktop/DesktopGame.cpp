@@ -1,10 +1,24 @@
 #include "desktop/DesktopGame.h"
 
+#include <malloc.h>
+
 #include "app/GameApp.h"
 #include "core/BuildSettings.h"
 #include "engine/Random.h"
 
 namespace landlord {
+namespace {
+
+/// Left to itself, glibc's heap keeps room for the largest pictures that were ever decoded.
+void returnLargeBlocksWhenFreed() {
+#ifdef __GLIBC__
+  constexpr int kLargeBlock = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+  mallopt(M_TRIM_THRESHOLD, 2 * kLargeBlock);
+#endif
+}
+
+}  // namespace
 
 std::unique_ptr<DesktopGame> DesktopGame::launch(const Options& options, LocalServer::Mode mode,
                                                  std::string& error) {
@@ -12,6 +26,7 @@ std::unique_ptr<DesktopGame> DesktopGame::launch(const Options& options, LocalSe
     error = std::move(reason);
     return nullptr;
   };
+  returnLargeBlocksWhenFreed();
   GameApp& app = *GameApp::getGameApp();
   if (options.seed) Random::seed(*options.seed);
   if (!app.setFolders("", options.dataDir)) return fail("cannot write to the data folder " + options.dataDir);

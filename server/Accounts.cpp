@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kColumns = "id, nickname, face, beans, wins, losses";
 
 std::string selectAccounts(std::string_view rest) {
-  return std::string("SELECT ") + kColumns + " FROM accounts " + std::string(rest);
+  return std::string("SELECT ").append(kColumns).append(" FROM accounts ").append(rest);
 }
 
 Account accountIn(const Database::Row& row) {

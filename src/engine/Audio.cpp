@@ -4,7 +4,9 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <future>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/Assets.h"
 #include "engine/Log.h"
@@ -20,11 +22,15 @@ constexpr int kEveryChannel = -1;
 /// Below the mixer's maximum, so that a voice, an effect and the music together do not clip.
 constexpr float kFullVolume = MIX_MAX_VOLUME * 0.7f;
 
+/// Decoding one takes milliseconds, so it is done on another thread.
+using Effect = std::shared_future<Mix_Chunk*>;
+
 struct Mixer {
   enum class Device { Untried, Open, Absent };
 
   Device device = Device::Untried;
-  std::unordered_map<std::string, Mix_Chunk*> effects;
+  std::unordered_map<std::string, Effect> effects;
+  std::vector<std::string> dueEffects;  ///< To be played as soon as they are decoded.
   Mix_Music* music = nullptr;
   std::string musicName;
   bool musicPaused = false;
@@ -58,6 +64,7 @@ bool open() {
     return false;
   }
   mixer().device = Mixer::Device::Open;
+  Mix_Init(MIX_INIT_OGG);  // Here, so that no decoding thread does it.
   Mix_AllocateChannels(kChannels);
   applyVolumes();
   return true;
@@ -70,12 +77,27 @@ bool canPlay(const std::string& name) {
   return false;
 }
 
-Mix_Chunk* effect(const std::string& name) {
-  if (!canPlay(name)) return nullptr;
+/// Starts decoding on first use. The device must be open.
+const Effect& effect(const std::string& name) {
   const auto [entry, added] = mixer().effects.try_emplace(name);
-  if (added) entry->second = Mix_LoadWAV(Assets::path(name).c_str());
-  if (!entry->second) Assets::noteMissing(name);
+  if (added) entry->second = std::async(std::launch::async, [path = Assets::path(name)] { return Mix_LoadWAV(path.c_str()); });
   return entry->second;
+}
+
+/// Waits for the decoding.
+Mix_Chunk* chunkOf(const std::string& name) {
+  Mix_Chunk* chunk = effect(name).get();
+  if (!chunk) Assets::noteMissing(name);
+  return chunk;
+}
+
+/// False while the effect is still being decoded.
+bool startEffect(const std::string& name) {
+  if (effect(name).wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+  Mix_Chunk* chunk = chunkOf(name);
+  // When every channel is taken, perhaps by effects that were paused for good, the oldest gives way.
+  if (chunk && Mix_PlayChannel(kEveryChannel, chunk, 0) < 0) Mix_PlayChannel(Mix_GroupOldest(kEveryChannel), chunk, 0);
+  return true;
 }
 
 void announce(const std::string& name) {
@@ -122,13 +144,15 @@ bool isMusicPaused() {
 
 void playEffect(const std::string& name) {
   announce(name);
-  Mix_Chunk* chunk = effect(name);
-  if (!chunk || Mix_PlayChannel(kEveryChannel, chunk, 0) >= 0) return;
-  // Every channel is taken, perhaps by effects that were paused for good: the oldest gives way.
-  Mix_PlayChannel(Mix_GroupOldest(kEveryChannel), chunk, 0);
+  if (canPlay(name) && !startEffect(name)) mixer().dueEffects.push_back(name);
+}
+
+void update() {
+  std::erase_if(mixer().dueEffects, startEffect);
 }
 
 void pauseAllEffects() {
+  mixer().dueEffects.clear();
   if (isOpen()) Mix_Pause(kEveryChannel);
 }
 
@@ -156,7 +180,7 @@ float effectsVolume() {
 
 float preloadEffect(const std::string& name) {
   constexpr float kBytesPerSecond = kSampleRate * kOutputs * sizeof(int16_t);
-  const Mix_Chunk* chunk = effect(name);
+  const Mix_Chunk* chunk = canPlay(name) ? chunkOf(name) : nullptr;
   return chunk ? static_cast<float>(chunk->alen) / kBytesPerSecond : 0;
 }
 
@@ -167,7 +191,8 @@ void setListener(std::function<void(const std::string&)> listener) {
 void shutDown() {
   stopMusic();
   if (!isOpen()) return;
-  for (const auto& [name, chunk] : mixer().effects) Mix_FreeChunk(chunk);
+  for (const auto& [name, decoded] : mixer().effects) Mix_FreeChunk(decoded.get());
+  mixer().dueEffects.clear();
   mixer().effects.clear();
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);

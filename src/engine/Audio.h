@@ -16,7 +16,10 @@ void resumeMusic();
 const std::string& currentMusic();
 bool isMusicPaused();
 
+/// The first time, it starts once it is decoded: as a rule in the next frame.
 void playEffect(const std::string& name);
+/// Starts the effects that have been decoded meanwhile. The director calls it every frame.
+void update();
 /// Pauses the effects that are sounding; later ones play.
 void pauseAllEffects();
 void resumeAllEffects();

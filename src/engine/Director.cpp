@@ -65,6 +65,7 @@ void Director::step() {
 void Director::step(float seconds) {
   if (!_paused) Scheduler::tick(seconds);
   if (_next) changeScene();
+  Audio::update();
 }
 
 void Director::changeScene() {
@@ -73,6 +74,7 @@ void Director::changeScene() {
   if (_running) _running->exit();
   Dispatch::keepAlive(std::exchange(_running, std::move(next)));
   if (_running) _running->enter();
+  _renderer->sceneChanged();
 }
 
 void Director::draw() {
@@ -101,6 +103,7 @@ void Director::shutDown() {
   changeScene();
   _next.reset();
   _messageBox.reset();
+  _renderer->shutDown();
   Audio::shutDown();
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/render/Font.h"
+#include "engine/render/GpuTextures.h"
 
 namespace landlord {
 namespace {
@@ -24,7 +25,7 @@ void GlyphAtlas::beginFrame() {
   if (_full && _framesSinceReset < kCrowdedFrames) _side = std::min(_side * 2, kLargestSide);
 
   _texture.pixels = {static_cast<float>(_side), static_cast<float>(_side)};
-  TextureCache::bindNew(_texture);
+  GpuTextures::bindNew(_texture);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, _side, _side, 0, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE,
                nullptr);
   _glyphs.clear();

@@ -87,6 +87,7 @@ std::array<uint8_t, 4> premultiplied(Tint tint) {
 void Renderer::begin(Size surface, Rect canvas, float scale) {
   if (_program == 0) setUpContext();
   _glyphs.beginFrame();
+  _textures.beginFrame(scale);
   _surface = surface;
   _toPixels = {{scale, 0}, {0, scale}, {canvas.x, canvas.y}};
   _clip = intersection({0, 0, surface.width, surface.height}, canvas);
@@ -111,7 +112,7 @@ void Renderer::setUpContext() {
 void Renderer::forgetContext() {
   _program = 0;
   _glyphs.forgetContext();
-  TextureCache::forgetUploads();
+  _textures.forgetContext();
 }
 
 void Renderer::narrowClip(Rect windowPoints) {
@@ -136,7 +137,11 @@ void Renderer::picture(const Transform& toWorld, Rect place, const SpriteFrame& 
         {(part.x + part.width * across) / whole.width, (part.y + part.height * (1 - up)) / whole.height},
         color};
   };
-  batchFor(frame.texture, bounds).quads.push_back({corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});
+  Batch& batch = batchFor(frame.texture, bounds);
+  batch.faded |= tint.alpha < 1;
+  const Quad& quad = batch.quads.emplace_back(Quad{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});
+  const Point diagonal = quad[2].position - quad[0].position;
+  batch.scaled |= !upright || Size{std::abs(diagonal.x), std::abs(diagonal.y)} != _textures.sizeOnGpu(frame);
 }
 
 void Renderer::fill(const Transform& toWorld, Rect place, Tint tint) {
@@ -167,6 +172,7 @@ Renderer::Batch& Renderer::batchFor(Texture* texture, Rect bounds) {
   batch.texture = texture;
   batch.clip = _clip;
   batch.bounds = bounds;
+  batch.scaled = batch.faded = false;
   batch.quads.clear();
   return batch;
 }
@@ -184,9 +190,9 @@ void Renderer::submit() {
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   drawBatches();
-  // What was loaded ahead goes to the GPU one picture a frame, but does not hold up the very first.
-  if (!std::exchange(_hasDrawn, true)) return;
-  if (Texture* waiting = TextureCache::nextToUpload()) TextureCache::upload(*waiting);
+  if (std::exchange(_sceneIsNew, false)) _textures.releaseUnused();
+  // Nothing competes with the very first frame.
+  if (std::exchange(_hasDrawn, true)) _textures.loadAhead();
 }
 
 void Renderer::drawBatches() {
@@ -198,14 +204,14 @@ void Renderer::drawBatches() {
   describe(kPosition, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
   describe(kTexel, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, texel));
   describe(kColor, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
-  glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glEnable(GL_SCISSOR_TEST);
 
   GLint first = 0;
   for (const Batch& batch : batches()) {
-    if (batch.texture->glName == 0) TextureCache::upload(*batch.texture);
-    glBindTexture(GL_TEXTURE_2D, batch.texture->glName);
+    // Filtering and blending are most of what a pixel costs, so each is off where it would change nothing.
+    _textures.bind(*batch.texture, batch.scaled);
+    (batch.texture->opaque && !batch.faded ? glDisable : glEnable)(GL_BLEND);
     glScissor(batch.clip.x, batch.clip.y, batch.clip.width, batch.clip.height);
     const auto count = static_cast<GLsizei>(batch.quads.size() * kTriangleCorners.size());
     glDrawArrays(GL_TRIANGLES, first, count);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/render/GlyphAtlas.h"
-#include "engine/render/Texture.h"
+#include "engine/render/GpuTextures.h"
 
 namespace landlord {
 
@@ -52,6 +52,9 @@ class Renderer {
 
   /// Every GL name is void: all is made again in the next frames.
   void forgetContext();
+  /// After the next frame, frees the pictures that only earlier scenes needed.
+  void sceneChanged() { _sceneIsNew = true; }
+  void shutDown() { _textures.stopLoadingAhead(); }
 
  private:
   using Quad = std::array<Vertex, 4>;
@@ -60,6 +63,8 @@ class Renderer {
     Texture* texture = nullptr;
     Rect clip;
     Rect bounds;
+    bool scaled = false;  ///< Some quad does not lie pixel for pixel on the surface.
+    bool faded = false;  ///< Some quad is tinted with less than full alpha.
     std::vector<Quad> quads;
   };
 
@@ -75,9 +80,11 @@ class Renderer {
   size_t _batchCount = 0;
   std::vector<Vertex> _vertices;
   GlyphAtlas _glyphs;
+  GpuTextures _textures;
   unsigned _program = 0;
   unsigned _buffer = 0;
   int _projection = 0;
+  bool _sceneIsNew = false;
   bool _hasDrawn = false;
 };
 

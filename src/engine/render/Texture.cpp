@@ -1,16 +1,12 @@
 #include "engine/render/Texture.h"
 
-#include <GLES2/gl2.h>
-#include <SDL_image.h>
 #include <tinyxml2.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <nlohmann/json.hpp>
-#include <set>
 
 #include "engine/Assets.h"
 
@@ -22,7 +18,7 @@ constexpr float kBakedDensity = 2;
 struct Caches {
   std::map<std::string, Texture> textures;
   std::map<std::string, SpriteFrame, std::less<>> frames;
-  std::set<std::string> sheets;
+  std::map<std::string, Texture*> sheets;
 };
 
 Caches& caches() {
@@ -69,25 +65,6 @@ std::optional<Size> probeSize(const std::string& path) {
   return std::nullopt;
 }
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-/// RGBA bytes, colours multiplied by alpha so that filtering leaves no fringes.
-Surface decode(const std::string& path) {
-  Surface surface(IMG_Load(path.c_str()), SDL_FreeSurface);
-  if (!surface) return surface;
-  if (surface->format->format != SDL_PIXELFORMAT_RGBA32)
-    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  if (!surface) return surface;
-  auto* pixel = static_cast<uint8_t*>(surface->pixels);
-  for (const uint8_t* end = pixel + surface->pitch * surface->h; pixel != end; pixel += 4) {
-    const int alpha = pixel[3];
-    if (alpha == kOpaque) continue;
-    for (int channel = 0; channel < 3; ++channel)
-      pixel[channel] = (pixel[channel] * alpha + kOpaque / 2) / kOpaque;
-  }
-  return surface;
-}
-
 /// The value that follows a key in a plist dictionary.
 const tinyxml2::XMLElement* valueOf(const tinyxml2::XMLElement* dictionary, std::string_view name) {
   if (!dictionary) return nullptr;
@@ -118,7 +95,10 @@ SpriteFrame SpriteFrame::inset(float left, float right, float top, float bottom)
 namespace TextureCache {
 
 Texture* load(const std::string& file) {
-  if (contains(file)) return &caches().textures[file];
+  if (const auto known = all().find(file); known != all().end()) {
+    known->second.expected = true;
+    return &known->second;
+  }
   const std::optional<Size> pixels = probeSize(Assets::path(file));
   if (!pixels || pixels->width == 0 || pixels->height == 0) {
     Assets::noteMissing(file);
@@ -131,35 +111,8 @@ bool contains(const std::string& file) {
   return caches().textures.contains(file);
 }
 
-void bindNew(Texture& texture) {
-  if (texture.glName == 0) glGenTextures(1, &texture.glName);
-  glBindTexture(GL_TEXTURE_2D, texture.glName);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-}
-
-void upload(Texture& texture) {
-  bindNew(texture);
-  if (const Surface surface = decode(Assets::path(texture.file))) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, surface->w, surface->h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 surface->pixels);
-    return;
-  }
-  Assets::noteMissing(texture.file);
-  constexpr uint32_t kClear = 0;
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &kClear);
-}
-
-Texture* nextToUpload() {
-  for (auto& [file, texture] : caches().textures)
-    if (texture.glName == 0) return &texture;
-  return nullptr;
-}
-
-void forgetUploads() {
-  for (auto& [file, texture] : caches().textures) texture.glName = 0;
+std::map<std::string, Texture>& all() {
+  return caches().textures;
 }
 
 }  // namespace TextureCache
@@ -167,7 +120,10 @@ void forgetUploads() {
 namespace SpriteFrameCache {
 
 bool loadSheet(const std::string& plist) {
-  if (caches().sheets.contains(plist)) return true;
+  if (const auto known = caches().sheets.find(plist); known != caches().sheets.end()) {
+    known->second->expected = true;
+    return true;
+  }
   tinyxml2::XMLDocument document;
   document.Parse(Assets::read(plist).value_or("").c_str());
   const auto* root = document.RootElement() ? document.RootElement()->FirstChildElement("dict") : nullptr;
@@ -185,7 +141,7 @@ bool loadSheet(const std::string& plist) {
     if (std::sscanf(place, "{{%f,%f},{%f,%f}}", &rect.x, &rect.y, &rect.width, &rect.height) == 4)
       caches().frames[textOf(name)] = {texture, rect};
   }
-  caches().sheets.insert(plist);
+  caches().sheets[plist] = texture;
   return true;
 }
 

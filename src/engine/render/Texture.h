@@ -1,7 +1,9 @@
 // Pictures, sprite sheets and their frames. All are kept until the process ends, so pointers stay good.
-// Loading needs no GL context: pixels go to the GPU when the renderer first has use or time for them.
+// Loading needs no GL context: the pixels are the business of "engine/render/GpuTextures.h".
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -13,7 +15,13 @@ struct Texture {
   std::string file;  ///< Empty for a texture whose pixels the renderer makes itself.
   Size pixels;
   float density = 1;  ///< Pixels for each design point.
+  bool expected = true;  ///< Loaded, for the first time or again, and not drawn since.
+
+  // Its state on the GPU.
   unsigned glName = 0;
+  bool halved = false;
+  bool opaque = false;
+  uint64_t lastDrawn = 0;  ///< The number of that frame.
 };
 
 /// A part of a texture.
@@ -32,15 +40,8 @@ namespace TextureCache {
 /// A PNG or JPEG by packaged name or absolute path. None, and noted as missing, when it is unreadable.
 Texture* load(const std::string& file);
 bool contains(const std::string& file);
-
-// These serve the renderer.
-/// Binds the texture, first giving it a GL name if it has none.
-void bindNew(Texture& texture);
-/// Decodes the file into a new GL texture.
-void upload(Texture& texture);
-/// A loaded texture that is not on the GPU yet, if any.
-Texture* nextToUpload();
-void forgetUploads();
+/// By file.
+std::map<std::string, Texture>& all();
 
 }  // namespace TextureCache
 
