@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "bench/Figures.h"
+#include "engine/Log.h"
 
 namespace landlord {
 namespace {
@@ -25,7 +26,8 @@ class FigureReporter : public benchmark::BenchmarkReporter {
   void Finalize() override {
     std::vector<std::string> members;
     for (const auto& [key, limit] : kFigures)
-      members.push_back(fmt::format("\"{}\": {}", key, _worst.contains(key) ? fmt::format("{:.4g}", _worst[key]) : "null"));
+      members.push_back(
+          fmt::format("\"{}\": {}", key, _worst.contains(key) ? fmt::format("{:.4g}", _worst[key]) : "null"));
     fmt::print("{{{}}}\n", fmt::join(members, ", "));
   }
 
@@ -39,6 +41,7 @@ class FigureReporter : public benchmark::BenchmarkReporter {
 
 int run(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
+  Log::setLevel(Log::Level::Warning);
   bool json = false;
   for (const std::string_view option : std::span(argv + 1, argc - 1)) {
     if (option == "--json") {

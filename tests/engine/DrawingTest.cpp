@@ -127,6 +127,48 @@ TEST_F(DrawingTest, EverythingComesBackAfterALostContextOrAFloodOfGlyphs) {
   EXPECT_TRUE(shot == before);
 }
 
+TEST_F(DrawingTest, PicturesAreHalvedOnlyWhileTheSurfaceCannotShowMore) {
+  Screenshot stripes{40, 40};
+  for (int i = 0; i < stripes.width * stripes.height; ++i)
+    stripes.rgb.insert(stripes.rgb.end(), 3, i % 4 == 0 ? 255 : 0);
+  ASSERT_TRUE(stripes.savePng(folder.path() / "stripes.png"));
+  Sprite* sprite = scene->addChild(Sprite::createFromFile("stripes.png"), Point{10, 10});
+  sprite->setScale(0.5f);
+  draw();
+  EXPECT_NEAR(at(10, 10).r, 64, 1) << "no stripe is skipped";
+
+  sprite->setScale(1);
+  director.setDesignResolution({200, 100}, ResolutionPolicy::ShowAll);
+  draw();
+  EXPECT_EQ(at(20, 20), kWhite);
+  EXPECT_EQ(at(21, 20), kBlack);
+
+  scene->addChild(LayerColor::create(kBlue, kOpaque), -1);
+  sprite->setOpacity(51);
+  draw();
+  EXPECT_EQ(at(20, 20), (Color{51, 51, 255})) << "an opaque picture still fades";
+}
+
+TEST_F(DrawingTest, ANewSceneFreesThePicturesThatItNeitherShowsNorLoads) {
+  const Texture& sheet = *SpriteFrameCache::find("f0.png")->texture;
+  const auto showScene = [&](const char* frameName) {
+    scene = Scene::create();
+    scene->addChild(Sprite::create(frameName), Point{10, 10});
+    director.replaceScene(scene);
+    director.step(0);
+    draw();
+  };
+  showScene("f0.png");
+  SpriteFrameCache::loadSheet("sheet.plist");
+  showScene("");
+  EXPECT_NE(sheet.glName, 0u);
+  showScene("f0.png");
+  showScene("");
+  EXPECT_EQ(sheet.glName, 0u);
+  showScene("f0.png");
+  EXPECT_EQ(at(10, 10), kRed);
+}
+
 TEST(LabelTest, MeasuresWrapsAndShrinksAtOnce) {
   EXPECT_EQ(Label::create("斗地\n主", "Arial", 20)->contentSize(), (Size{40, 50}));
   EXPECT_GT(Label::measure("a ", "Arial", 20), Label::measure("a", "Arial", 20));
