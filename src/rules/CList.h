@@ -51,15 +51,15 @@ class CList {
     using pointer = Element*;
     using reference = Element&;
 
-    explicit Iterator(POSITION position = nullptr) : m_position(position) {}
-    Element& operator*() const { return element(m_position); }
-    Element* operator->() const { return &element(m_position); }
-    Iterator& operator++() { return *this = Iterator(m_position->next); }
-    Iterator operator++(int) { return std::exchange(*this, Iterator(m_position->next)); }
+    explicit Iterator(POSITION position = nullptr) : _position(position) {}
+    Element& operator*() const { return element(_position); }
+    Element* operator->() const { return &element(_position); }
+    Iterator& operator++() { return *this = Iterator(_position->next); }
+    Iterator operator++(int) { return std::exchange(*this, Iterator(_position->next)); }
     bool operator==(const Iterator&) const = default;
 
    private:
-    POSITION m_position;
+    POSITION _position;
   };
 
  public:
@@ -68,30 +68,30 @@ class CList {
   using const_iterator = Iterator<const TYPE>;
 
   CList() = default;
-  explicit CList(int blockSize) : m_blockSize(blockSize) { assert(blockSize > 0); }
+  explicit CList(int blockSize) : _blockSize(blockSize) { assert(blockSize > 0); }
   CList(std::initializer_list<TYPE> elements) : CList(elements.begin(), elements.end()) {}
   template <std::input_iterator Source>
   CList(Source first, Source last) {
     for (; first != last; ++first) AddTail(*first);
   }
-  CList(const CList& other) : m_blockSize(other.m_blockSize) { AddTail(other); }
-  CList(CList&& other) noexcept : m_blockSize(other.m_blockSize), m_nodes(std::exchange(other.m_nodes, {})) {}
+  CList(const CList& other) : _blockSize(other._blockSize) { AddTail(other); }
+  CList(CList&& other) noexcept : _blockSize(other._blockSize), _nodes(std::exchange(other._nodes, {})) {}
   CList& operator=(CList other) noexcept {
-    std::swap(m_nodes, other.m_nodes);
+    std::swap(_nodes, other._nodes);
     return *this;
   }
   ~CList() { RemoveAll(); }
 
-  int GetCount() const { return m_nodes.count; }
-  int GetSize() const { return m_nodes.count; }
-  bool IsEmpty() const { return m_nodes.count == 0; }
+  int GetCount() const { return _nodes.count; }
+  int GetSize() const { return _nodes.count; }
+  bool IsEmpty() const { return _nodes.count == 0; }
 
-  POSITION GetHeadPosition() const { return m_nodes.head; }
-  POSITION GetTailPosition() const { return m_nodes.tail; }
-  TYPE& GetHead() { return element(m_nodes.head); }
-  const TYPE& GetHead() const { return element(m_nodes.head); }
-  TYPE& GetTail() { return element(m_nodes.tail); }
-  const TYPE& GetTail() const { return element(m_nodes.tail); }
+  POSITION GetHeadPosition() const { return _nodes.head; }
+  POSITION GetTailPosition() const { return _nodes.tail; }
+  TYPE& GetHead() { return element(_nodes.head); }
+  const TYPE& GetHead() const { return element(_nodes.head); }
+  TYPE& GetTail() { return element(_nodes.tail); }
+  const TYPE& GetTail() const { return element(_nodes.tail); }
   TYPE& GetAt(POSITION position) { return element(position); }
   const TYPE& GetAt(POSITION position) const { return element(position); }
 
@@ -101,8 +101,8 @@ class CList {
   TYPE& GetPrev(POSITION& position) { return element(std::exchange(position, position->prev)); }
   const TYPE& GetPrev(POSITION& position) const { return element(std::exchange(position, position->prev)); }
 
-  POSITION AddHead(const TYPE& value) { return insert(nullptr, m_nodes.head, value); }
-  POSITION AddTail(const TYPE& value) { return insert(m_nodes.tail, nullptr, value); }
+  POSITION AddHead(const TYPE& value) { return insert(nullptr, _nodes.head, value); }
+  POSITION AddTail(const TYPE& value) { return insert(_nodes.tail, nullptr, value); }
 
   /// Adds copies of all of `other`, in its order. `other` may be this list.
   void AddHead(const CList& other) {
@@ -123,35 +123,35 @@ class CList {
     return position ? insert(position, position->next, value) : AddTail(value);
   }
 
-  TYPE RemoveHead() { return take(m_nodes.head); }
-  TYPE RemoveTail() { return take(m_nodes.tail); }
+  TYPE RemoveHead() { return take(_nodes.head); }
+  TYPE RemoveTail() { return take(_nodes.tail); }
 
   void RemoveAt(POSITION position) {
     assert(position);
-    (position->prev ? position->prev->next : m_nodes.head) = position->next;
-    (position->next ? position->next->prev : m_nodes.tail) = position->prev;
+    (position->prev ? position->prev->next : _nodes.head) = position->next;
+    (position->next ? position->next->prev : _nodes.tail) = position->prev;
     CNode* node = static_cast<CNode*>(position);
     node->~CNode();
     release(node);
-    if (--m_nodes.count == 0) RemoveAll();
+    if (--_nodes.count == 0) RemoveAll();
   }
 
   void RemoveAll() {
-    while (m_nodes.head) static_cast<CNode*>(std::exchange(m_nodes.head, m_nodes.head->next))->~CNode();
-    CPlex::FreeDataChain(m_nodes.blocks);
-    m_nodes = {};
+    while (_nodes.head) static_cast<CNode*>(std::exchange(_nodes.head, _nodes.head->next))->~CNode();
+    CPlex::FreeDataChain(_nodes.blocks);
+    _nodes = {};
   }
 
   /// The first equal element from the head, or behind `startAfter`; null when there is none.
   POSITION Find(const TYPE& value, POSITION startAfter = nullptr) const {
-    POSITION position = startAfter ? startAfter->next : m_nodes.head;
+    POSITION position = startAfter ? startAfter->next : _nodes.head;
     while (position && !(element(position) == value)) position = position->next;
     return position;
   }
 
-  iterator begin() { return iterator(m_nodes.head); }
+  iterator begin() { return iterator(_nodes.head); }
   iterator end() { return iterator(); }
-  const_iterator begin() const { return const_iterator(m_nodes.head); }
+  const_iterator begin() const { return const_iterator(_nodes.head); }
   const_iterator end() const { return const_iterator(); }
 
   bool operator==(const CList& other) const {
@@ -178,18 +178,18 @@ class CList {
     return static_cast<CNode*>(position)->data;
   }
 
-  void release(void* slot) { m_nodes.free = new (slot) CListLinks{m_nodes.free}; }
+  void release(void* slot) { _nodes.free = new (slot) CListLinks{_nodes.free}; }
 
   POSITION insert(POSITION prev, POSITION next, const TYPE& value) {
-    if (!m_nodes.free) {
-      std::byte* slots = CPlex::Create(m_nodes.blocks, m_blockSize, sizeof(CNode))->data();
-      for (int i = m_blockSize - 1; i >= 0; --i) release(slots + i * sizeof(CNode));
+    if (!_nodes.free) {
+      std::byte* slots = CPlex::Create(_nodes.blocks, _blockSize, sizeof(CNode))->data();
+      for (int i = _blockSize - 1; i >= 0; --i) release(slots + i * sizeof(CNode));
     }
-    void* slot = std::exchange(m_nodes.free, m_nodes.free->next);
+    void* slot = std::exchange(_nodes.free, _nodes.free->next);
     POSITION node = new (slot) CNode{{next, prev}, value};
-    (prev ? prev->next : m_nodes.head) = node;
-    (next ? next->prev : m_nodes.tail) = node;
-    ++m_nodes.count;
+    (prev ? prev->next : _nodes.head) = node;
+    (next ? next->prev : _nodes.tail) = node;
+    ++_nodes.count;
     return node;
   }
 
@@ -199,8 +199,8 @@ class CList {
     return value;
   }
 
-  int m_blockSize = kDefaultBlockSize;
-  Nodes m_nodes;
+  int _blockSize = kDefaultBlockSize;
+  Nodes _nodes;
 };
 
 }  // namespace landlord

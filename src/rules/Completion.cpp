@@ -9,10 +9,6 @@ namespace {
 
 using Rules = DudovOvaroverErove;
 
-constexpr int kShortestStraight = 5;
-constexpr int kShortestPairChain = 3;
-constexpr int kShortestTripleChain = 2;
-
 /// Swaps selected cards in for unselected ones of the same value, so that the player's choice stays raised.
 CardList preferSelected(CardList cards, const CardList& selection) {
   for (const SSlandlordCard& chosen : selection) {
@@ -54,27 +50,27 @@ bool found(const CARD_SUIT& play) {
 class Answer {
  public:
   Answer(const CardList& hand, const CARD_SUIT& toBeat, CardList& selection)
-      : m_hand(hand),
-        m_groups(hand, kNoCard),
-        m_selection(selection),
-        m_first(selection.GetHead()),
-        m_last(selection.GetTail()),
-        m_selected(selection.GetCount()),
-        m_count(toBeat.cbCardCount),
-        m_head(toBeat.HeadValue()) {}
+      : _hand(hand),
+        _groups(hand, kNoCard),
+        _selection(selection),
+        _first(selection.GetHead()),
+        _last(selection.GetTail()),
+        _selected(selection.GetCount()),
+        _count(toBeat.cbCardCount),
+        _head(toBeat.HeadValue()) {}
 
   CARD_SUIT to(int type) {
     switch (type) {
       case SUIT_DOUBLE: return toPair();
-      case SUIT_TRIPLE: return m_selected == 1 ? tripleOf(m_first) : m_selected == 2 ? bomb() : CARD_SUIT();
+      case SUIT_TRIPLE: return _selected == 1 ? tripleOf(_first) : _selected == 2 ? bomb() : CARD_SUIT();
       case SUIT_TRI_AND_SGL: return toTripleWithOne();
       case SUIT_TRI_AND_DBL: return toTripleWithPair();
-      case SUIT_SGL_TRACTOR: return m_first.cbValue == m_last.cbValue ? bomb() : toStraight();
+      case SUIT_SGL_TRACTOR: return _first.cbValue == _last.cbValue ? bomb() : toStraight();
       case SUIT_DBL_TRACTOR: return toPairChain();
       case SUIT_TRI_TRACTOR:
       case SUIT_PLANE: return toTripleChain();
       case SUIT_BOMB:
-      case SUIT_SOFT_BOMB: return m_first.cbValue > m_head ? bomb() : CARD_SUIT();
+      case SUIT_SOFT_BOMB: return _first.cbValue > _head ? bomb() : CARD_SUIT();
       case SUIT_FOUR_AND_TWO:
       case SUIT_SUPER_PLANE: return bomb();
       default: return {};
@@ -87,94 +83,92 @@ class Answer {
   }
 
   CARD_SUIT tripleOf(SSlandlordCard card) const {
-    return card.cbValue > m_head ? groupOf(m_groups.triples, SUIT_TRIPLE, card) : CARD_SUIT();
+    return card.cbValue > _head ? groupOf(_groups.triples, SUIT_TRIPLE, card) : CARD_SUIT();
   }
 
   /// The bomb that a selection asks for by beginning and ending in it.
   CARD_SUIT bomb() const {
-    if (m_selected < 2 || m_first.cbValue != m_last.cbValue) return {};
-    return groupOf(m_groups.hardBombs, SUIT_BOMB, m_first);
+    if (_selected < 2 || _first.cbValue != _last.cbValue) return {};
+    return groupOf(_groups.hardBombs, SUIT_BOMB, _first);
   }
 
   CARD_SUIT toPair() const {
-    if (m_first.cbValue > m_head) {
-      if (m_groups.pairs.Find(m_first)) return groupOf(m_groups.pairs, SUIT_DOUBLE, m_first);
+    if (_first.cbValue > _head) {
+      if (_groups.pairs.Find(_first)) return groupOf(_groups.pairs, SUIT_DOUBLE, _first);
       // Aces and twos are worth more as pairs than as a bomb.
-      const bool splitsBomb = m_first.cbValue >= kAce && m_groups.hardBombs.Find(m_first);
-      const CardList group =
-          cardsOfValue(splitsBomb ? m_groups.hardBombs : m_groups.triples, m_first.cbValue);
-      if (POSITION position = group.Find(m_first))
-        return makePlay(SUIT_DOUBLE,
-                        {m_first, group.GetAt(position->next ? position->next : position->prev)});
+      const bool splitsBomb = _first.cbValue >= kAce && _groups.hardBombs.Find(_first);
+      const CardList group = cardsOfValue(splitsBomb ? _groups.hardBombs : _groups.triples, _first.cbValue);
+      if (POSITION position = group.Find(_first))
+        return makePlay(SUIT_DOUBLE, {_first, group.GetAt(position->next ? position->next : position->prev)});
     }
-    if (m_selected < 2 || std::next(m_selection.begin())->cbValue != m_first.cbValue) return {};
-    return groupOf(m_groups.hardBombs, SUIT_BOMB, m_first);
+    if (_selected < 2 || std::next(_selection.begin())->cbValue != _first.cbValue) return {};
+    return groupOf(_groups.hardBombs, SUIT_BOMB, _first);
   }
 
   CARD_SUIT toTripleWithOne() const {
-    if (m_selected != 2) return {};
-    if (CARD_SUIT triple = tripleOf(m_first); found(triple)) return triple;
-    return m_first.cbValue == m_last.cbValue ? bomb() : tripleOf(m_last);
+    if (_selected != 2) return {};
+    if (CARD_SUIT triple = tripleOf(_first); found(triple)) return triple;
+    return _first.cbValue == _last.cbValue ? bomb() : tripleOf(_last);
   }
 
   CARD_SUIT toTripleWithPair() const {
-    if (m_selected != 1 && m_selected != 3 && m_selected != 4) return {};
-    return m_groups.pairs.Find(m_last) ? groupOf(m_groups.pairs, SUIT_DOUBLE, m_last) : tripleOf(m_last);
+    if (_selected != 1 && _selected != 3 && _selected != 4) return {};
+    return _groups.pairs.Find(_last) ? groupOf(_groups.pairs, SUIT_DOUBLE, _last) : tripleOf(_last);
   }
 
   CARD_SUIT toStraight() {
-    Rules::SortCards(m_selection);
-    const SSlandlordCard highest = m_selection.GetHead();
-    const SSlandlordCard lowest = m_selection.GetTail();
-    if (lowest.cbValue <= m_head - m_count + 1 || highest.cbValue - lowest.cbValue >= m_count) return {};
+    Rules::SortCards(_selection);
+    const SSlandlordCard highest = _selection.GetHead();
+    const SSlandlordCard lowest = _selection.GetTail();
+    if (lowest.cbValue <= _head - _count + 1 || highest.cbValue - lowest.cbValue >= _count) return {};
 
-    CardList chain = m_last.cbValue > m_first.cbValue
-                         ? walkChain(m_hand, m_hand.Find(lowest), Direction::Up, 1, m_count)
-                         : walkChain(m_hand, m_hand.Find(highest), Direction::Down, 1, m_count);
-    if (chain.GetCount() != m_count || chain.GetHead().cbValue <= m_head)
-      chain = lowestChainAbove(m_hand, m_head, 1, m_count);
-    return makePlay(SUIT_SGL_TRACTOR, preferSelected(chain, m_selection));
+    CardList chain = _last.cbValue > _first.cbValue
+                         ? walkChain(_hand, _hand.Find(lowest), Direction::Up, 1, _count)
+                         : walkChain(_hand, _hand.Find(highest), Direction::Down, 1, _count);
+    if (chain.GetCount() != _count || chain.GetHead().cbValue <= _head)
+      chain = lowestChainAbove(_hand, _head, 1, _count);
+    return makePlay(SUIT_SGL_TRACTOR, preferSelected(chain, _selection));
   }
 
   /// Whether the chain meets every selected card's value, reading the selection from its end.
   bool meetsSelection(const CardList& chain) const {
-    POSITION reading = m_selection.GetTailPosition();
+    POSITION reading = _selection.GetTailPosition();
     for (const SSlandlordCard& card : chain)
-      if (reading && card.cbValue == m_selection.GetAt(reading).cbValue) reading = reading->prev;
+      if (reading && card.cbValue == _selection.GetAt(reading).cbValue) reading = reading->prev;
     return !reading;
   }
 
   /// The lowest chain that beats the play and suits the player.
   template <class Predicate>
   CardList chainWhere(const CardList& cards, int width, Predicate suits) const {
-    CardList chain = lowestChainAbove(cards, m_head, width, m_count);
+    CardList chain = lowestChainAbove(cards, _head, width, _count);
     while (!chain.IsEmpty() && !suits(chain))
-      chain = lowestChainAbove(cards, chain.GetHead().cbValue, width, m_count);
+      chain = lowestChainAbove(cards, chain.GetHead().cbValue, width, _count);
     return chain;
   }
 
   CARD_SUIT toPairChain() const {
-    if (m_selected < 2 || m_last.cbValue <= m_head) return {};
+    if (_selected < 2 || _last.cbValue <= _head) return {};
     const CardList chain =
-        chainWhere(m_hand, 2, [this](const CardList& cards) { return meetsSelection(cards); });
-    return chain.IsEmpty() ? bomb() : makePlay(SUIT_DBL_TRACTOR, preferSelected(chain, m_selection));
+        chainWhere(_hand, 2, [this](const CardList& cards) { return meetsSelection(cards); });
+    return chain.IsEmpty() ? bomb() : makePlay(SUIT_DBL_TRACTOR, preferSelected(chain, _selection));
   }
 
   CARD_SUIT toTripleChain() const {
     const auto holdsCursor = [this](const CardList& cards) {
-      return Rules::GetPositionByValue(cards, m_last.cbValue) != nullptr;
+      return Rules::GetPositionByValue(cards, _last.cbValue) != nullptr;
     };
-    return makePlay(SUIT_TRI_TRACTOR, chainWhere(m_groups.triples, 3, holdsCursor));
+    return makePlay(SUIT_TRI_TRACTOR, chainWhere(_groups.triples, 3, holdsCursor));
   }
 
-  const CardList& m_hand;
-  HandGroups m_groups;
-  CardList& m_selection;
-  SSlandlordCard m_first;
-  SSlandlordCard m_last;
-  int m_selected;
-  int m_count;
-  int m_head;
+  const CardList& _hand;
+  HandGroups _groups;
+  CardList& _selection;
+  SSlandlordCard _first;
+  SSlandlordCard _last;
+  int _selected;
+  int _count;
+  int _head;
 };
 
 }  // namespace

@@ -5,6 +5,9 @@
 
 namespace landlord {
 
+/// The fewest values that each kind of chain spans.
+inline constexpr int kShortestStraight = 5, kShortestPairChain = 3, kShortestTripleChain = 2;
+
 /// A list split by how often each value occurs. Groups keep the order in which their values appear.
 struct CountGroups {
   enum class Jokers { AsRocket, AsSingles };

@@ -31,84 +31,84 @@ CardList withoutValuesOf(const CardList& cards, const CardList& used) {
 class Search {
  public:
   Search(const CardList& hand, const CARD_SUIT& toBeat, int wildValue)
-      : m_hand(hand),
-        m_groups(hand, wildValue),
-        m_wildValue(wildValue),
-        m_type(static_cast<SUIT_TYPE>(toBeat.cbSuitType)),
-        m_count(toBeat.cbCardCount),
-        m_head(toBeat.HeadValue()) {}
+      : _hand(hand),
+        _groups(hand, wildValue),
+        _wildValue(wildValue),
+        _type(static_cast<SUIT_TYPE>(toBeat.cbSuitType)),
+        _count(toBeat.cbCardCount),
+        _head(toBeat.HeadValue()) {}
 
   CARD_SUIT answer() const {
-    if (m_type == SUIT_ROCKET || m_type > SUIT_SUPER_PLANE) return {};
-    if (m_type == SUIT_BOMB) return bombAbove(m_head);
-    if (m_type == SUIT_SOFT_BOMB) return bombAbove(kNoCard);
-    if (CardList cards = sameType(); !cards.IsEmpty()) return makePlay(m_type, std::move(cards));
-    if (!m_groups.softBombs.IsEmpty()) return makePlay(SUIT_SOFT_BOMB, lastCards(m_groups.softBombs, 4));
+    if (_type == SUIT_ROCKET || _type > SUIT_SUPER_PLANE) return {};
+    if (_type == SUIT_BOMB) return bombAbove(_head);
+    if (_type == SUIT_SOFT_BOMB) return bombAbove(kNoCard);
+    if (CardList cards = sameType(); !cards.IsEmpty()) return makePlay(_type, std::move(cards));
+    if (!_groups.softBombs.IsEmpty()) return makePlay(SUIT_SOFT_BOMB, lastCards(_groups.softBombs, 4));
     return bombAbove(kNoCard);
   }
 
  private:
   CARD_SUIT bombAbove(int floor) const {
-    CardList bomb = smallestAbove(m_groups.hardBombs, floor, 4);
-    return bomb.IsEmpty() ? makePlay(SUIT_ROCKET, m_groups.rocket) : makePlay(SUIT_BOMB, std::move(bomb));
+    CardList bomb = smallestAbove(_groups.hardBombs, floor, 4);
+    return bomb.IsEmpty() ? makePlay(SUIT_ROCKET, _groups.rocket) : makePlay(SUIT_BOMB, std::move(bomb));
   }
 
   CardList sameType() const {
-    switch (m_type) {
+    switch (_type) {
       case SUIT_SINGLE: return single();
-      case SUIT_DOUBLE: return smallestAbove({&m_groups.pairs, &m_groups.triples}, m_head, 2);
-      case SUIT_TRIPLE: return smallestAbove(m_groups.triples, m_head, 3);
+      case SUIT_DOUBLE: return smallestAbove({&_groups.pairs, &_groups.triples}, _head, 2);
+      case SUIT_TRIPLE: return smallestAbove(_groups.triples, _head, 3);
       case SUIT_TRI_AND_SGL: return tripleWith(1);
       case SUIT_TRI_AND_DBL: return tripleWith(2);
-      case SUIT_SGL_TRACTOR: return lowestChainAbove(m_hand, m_head, 1, m_count);
-      case SUIT_DBL_TRACTOR: return lowestChainAbove(m_hand, m_head, 2, m_count);
-      case SUIT_TRI_TRACTOR: return lowestChainAbove(m_groups.triples, m_head, 3, m_count);
+      case SUIT_SGL_TRACTOR: return lowestChainAbove(_hand, _head, 1, _count);
+      case SUIT_DBL_TRACTOR: return lowestChainAbove(_hand, _head, 2, _count);
+      case SUIT_TRI_TRACTOR: return lowestChainAbove(_groups.triples, _head, 3, _count);
       case SUIT_PLANE: return plane();
       default: return {};
     }
   }
 
   CardList single() const {
-    for (POSITION position = m_groups.singles.GetTailPosition(); position;) {
-      const SSlandlordCard& card = m_groups.singles.GetPrev(position);
-      if (card.cbValue > m_head && (!card.IsWild() || card.cbValue == m_wildValue)) return {card};
+    for (POSITION position = _groups.singles.GetTailPosition(); position;) {
+      const SSlandlordCard& card = _groups.singles.GetPrev(position);
+      if (card.cbValue > _head && (!card.IsWild() || card.cbValue == _wildValue)) return {card};
     }
-    return smallestAbove({&m_groups.pairs, &m_groups.triples, &m_groups.rocket}, m_head, 1);
+    return smallestAbove({&_groups.pairs, &_groups.triples, &_groups.rocket}, _head, 1);
   }
 
   CardList tripleWith(int wingWidth) const {
-    const CardList triple = smallestAbove(m_groups.triples, m_head, 3);
+    const CardList triple = smallestAbove(_groups.triples, _head, 3);
     if (triple.IsEmpty()) return {};
-    const CardList otherTriples = withoutValuesOf(m_groups.triples, triple);
+    const CardList otherTriples = withoutValuesOf(_groups.triples, triple);
     const CardList wing = wingWidth == 1
-                              ? smallestAbove({&m_groups.singles, &m_groups.pairs, &otherTriples}, kNoCard, 1)
-                              : smallestAbove({&m_groups.pairs, &otherTriples}, kNoCard, 2);
+                              ? smallestAbove({&_groups.singles, &_groups.pairs, &otherTriples}, kNoCard, 1)
+                              : smallestAbove({&_groups.pairs, &otherTriples}, kNoCard, 2);
     return wing.IsEmpty() ? CardList() : triple + wing;
   }
 
   CardList plane() const {
-    const bool hasSingleWings = m_count % 4 == 0;
-    const int links = m_count / (hasSingleWings ? 4 : 5);
+    const bool hasSingleWings = _count % 4 == 0;
+    const int links = _count / (hasSingleWings ? 4 : 5);
     // A higher chain would leave just as many cards for wings, so only the lowest is tried.
-    CardList cards = lowestChainAbove(m_groups.triples, m_head, 3, 3 * links);
+    CardList cards = lowestChainAbove(_groups.triples, _head, 3, 3 * links);
     if (cards.IsEmpty()) return {};
 
-    CardList spare = hasSingleWings ? m_groups.pairs + m_groups.singles : m_groups.pairs;
-    while (cards.GetCount() < m_count && !spare.IsEmpty()) cards.AddTail(spare.RemoveTail());
-    while (cards.GetCount() < m_count) {
-      const CardList otherTriples = withoutValuesOf(m_groups.triples, cards);
+    CardList spare = hasSingleWings ? _groups.pairs + _groups.singles : _groups.pairs;
+    while (cards.GetCount() < _count && !spare.IsEmpty()) cards.AddTail(spare.RemoveTail());
+    while (cards.GetCount() < _count) {
+      const CardList otherTriples = withoutValuesOf(_groups.triples, cards);
       if (!hasSingleWings || otherTriples.IsEmpty()) return {};
       cards.AddTail(otherTriples.GetTail());
     }
     return cards;
   }
 
-  const CardList& m_hand;
-  HandGroups m_groups;
-  int m_wildValue;
-  SUIT_TYPE m_type;
-  int m_count;
-  int m_head;
+  const CardList& _hand;
+  HandGroups _groups;
+  int _wildValue;
+  SUIT_TYPE _type;
+  int _count;
+  int _head;
 };
 
 }  // namespace

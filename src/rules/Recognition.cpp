@@ -10,9 +10,6 @@ namespace {
 
 using Rules = DudovOvaroverErove;
 
-constexpr int kShortestStraight = 5;
-constexpr int kShortestWideChain = 6;
-
 bool isOneOf(int count, std::initializer_list<int> counts) {
   return std::ranges::find(counts, count) != counts.end();
 }
@@ -41,7 +38,8 @@ bool fallsEvenly(const CardList& cards, int width) {
 }
 
 bool canBeChain(const CardList& cards, int width, int shortest) {
-  return cards.GetCount() >= shortest && cards.GetCount() % width == 0 && cards.GetHead().cbValue <= kAce;
+  return cards.GetCount() >= shortest * width && cards.GetCount() % width == 0 &&
+         cards.GetHead().cbValue <= kAce;
 }
 
 void moveToHead(CardList& cards, int first, int count) {
@@ -123,12 +121,12 @@ bool DudovOvaroverErove::IsShunzi(const CardList& cards) {
 }
 
 bool DudovOvaroverErove::IsLiandui(const CardList& cards) {
-  return canBeChain(cards, 2, kShortestWideChain) && fallsEvenly(cards, 2);
+  return canBeChain(cards, 2, kShortestPairChain) && fallsEvenly(cards, 2);
 }
 
 bool DudovOvaroverErove::IsTriTractor(const CardList& cards) {
   const int triples = cards.GetCount() / 3;
-  return canBeChain(cards, 3, kShortestWideChain) && hasGroups(cards, 0, 3, triples) &&
+  return canBeChain(cards, 3, kShortestTripleChain) && hasGroups(cards, 0, 3, triples) &&
          cards.GetHead().cbValue - cards.GetTail().cbValue == triples - 1;
 }
 
