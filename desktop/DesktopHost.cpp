@@ -100,7 +100,7 @@ void DesktopHost::record(std::string method, const Arguments&... arguments) {
 }
 
 DesktopHost::Answer DesktopHost::answerLater(Service service, std::function<void(const Answer&)> give) {
-  const Answer answer = _profile.next(service);
+  Answer answer = _profile.next(service);
   const auto delay =
       std::chrono::round<std::chrono::microseconds>(std::chrono::duration<double>(answer.delay));
   if (answer.result != Result::None)

@@ -1,6 +1,7 @@
 #include "core/CommonFunction.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/UserManager.h"
@@ -18,12 +19,6 @@ std::string formatLocalTime(const char* format) {
   const std::tm now = Clock::localTime();
   std::array<char, 80> text{};
   return {text.data(), std::strftime(text.data(), text.size(), format, &now)};
-}
-
-double radian(double degrees) {
-  // Seven decimals, so that every client computes the same distance.
-  constexpr double kPi = 3.1415926;  // NOLINT(modernize-use-std-numbers)
-  return degrees * kPi / 180;
 }
 
 double haversine(double angle) {
@@ -49,6 +44,10 @@ bool IsMan(int chair) {
   const NetUser* user = UserManager::getUserManager()->getUserByLogicChair(chair);
   if (!user) Log::info("取不到用户对象，在GlobalData::IsMan里");
   return user && getPhoneHeadIndex(user->getHeadID()) % 2 == 1;
+}
+
+std::string GetIcoSImageByByte(int index) {
+  return fmt::format("head{}.png", index);
 }
 
 std::string GetExpressionImageByByte(int number) {
@@ -92,14 +91,20 @@ int getDigit(int32_t number, int position) {
   return number % 10;
 }
 
+double radian(double degrees) {
+  // Seven decimals, so that every client computes the same distance.
+  constexpr double kPi = 3.1415926;  // NOLINT(modernize-use-std-numbers)
+  return degrees * kPi / 180;
+}
+
 double get_distance(double latitude1, double longitude1, double latitude2, double longitude2) {
-  constexpr double kEarthRadiusKm = 6378.137, kFourDecimals = 10000;
+  constexpr double kEarthRadiusKm = 6378.137, kMetresPerKm = 1000, kFourDecimals = 10000;
   const double from = radian(latitude1), to = radian(latitude2);
   const double chord = haversine(from - to) +
                        std::cos(from) * std::cos(to) * haversine(radian(longitude1) - radian(longitude2));
   // Rounding can push opposite points just outside the sine's range.
   const double angle = 2 * std::asin(std::sqrt(std::clamp(chord, 0.0, 1.0)));
-  return std::round(angle * kEarthRadiusKm * kFourDecimals * 1000) / kFourDecimals;
+  return std::round(angle * kEarthRadiusKm * kFourDecimals * kMetresPerKm) / kFourDecimals;
 }
 
 }  // namespace landlord::CommonFunction

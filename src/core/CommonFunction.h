@@ -29,6 +29,8 @@ int getPhoneHeadIndex(int headId);
 /// Whether the player on a chair has a man's head; false for an empty chair.
 bool IsMan(int chair);
 
+/// The frame name of a head index's still picture.
+std::string GetIcoSImageByByte(int index);
 /// The frame name of an emoticon.
 std::string GetExpressionImageByByte(int number);
 /// The same from a chat text; the first emoticon unless the text starts with a number from 1 to 70.
@@ -48,6 +50,7 @@ int GetCurTimeMin();
 /// The decimal digit at `position`, the units being 1; 0 beyond the number's length.
 int getDigit(int32_t number, int position);
 
+double radian(double degrees);
 /// The great-circle distance in metres, to four decimals, between two positions in degrees.
 double get_distance(double latitude1, double longitude1, double latitude2, double longitude2);
 

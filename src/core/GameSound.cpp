@@ -15,41 +15,36 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// How a play sounds: a voice (none when empty), and perhaps an effect some time after it.
-struct PlaySound {
-  std::string voice;
-  const char* effect = nullptr;
-  std::chrono::milliseconds delay{};
-};
+constexpr int kDealtCards = 17;
+constexpr auto kDealInterval = 100ms;
 
 /// One of the takes `name`1 to `name``takes`.
 std::string anyTake(std::string_view name, int takes) {
   return fmt::format("{}{}", name, Random::between(1, takes));
 }
 
-PlaySound soundOf(const CARD_SUIT& play) {
+}  // namespace
+
+GameSound::PlaySound GameSound::soundOf(const CARD_SUIT& play) {
   constexpr int kLongStraight = 10;
   const std::string face = intToStr(CommonFunction::changeCardIndex(play.HeadValue()));
   switch (play.cbSuitType) {
     case SUIT_SINGLE: return {face};
-    case SUIT_ROCKET: return {"zhadan4", "sound/rocket.ogg", 800ms};
+    case SUIT_ROCKET: return {"zhadan4", kRocket, 800ms};
     case SUIT_BOMB:
-    case SUIT_SOFT_BOMB: return {anyTake("zhadan", 3), "sound/bomb.ogg", 100ms};
+    case SUIT_SOFT_BOMB: return {anyTake("zhadan", 3), kBomb, 100ms};
     case SUIT_DOUBLE: return {"dui" + face};
     case SUIT_TRIPLE: return {"sanzhan"};
     case SUIT_TRI_AND_SGL: return {"sandaiyi"};
     case SUIT_TRI_AND_DBL: return {"sandaier"};
-    case SUIT_SGL_TRACTOR:
-      return {play.cbCardCount < kLongStraight ? "sunzhi" : "sunzhi2", "sound/shun.ogg", 300ms};
+    case SUIT_SGL_TRACTOR: return {play.cbCardCount < kLongStraight ? "sunzhi" : "sunzhi2", kShun, 300ms};
     case SUIT_DBL_TRACTOR: return {"liandui"};
     case SUIT_TRI_TRACTOR:
-    case SUIT_PLANE: return {"plane", "sound/feiji.ogg", 800ms};
+    case SUIT_PLANE: return {"plane", kPlane, 800ms};
     case SUIT_FOUR_AND_TWO: return {"sidaier"};
     default: return {};
   }
 }
-
-}  // namespace
 
 GameSound* GameSound::getGameSound() {
   static GameSound sound;
@@ -73,8 +68,14 @@ void GameSound::playDuanYu(std::string_view text, int chair) {
 void GameSound::playOutCard(int chair, const CARD_SUIT& play) {
   if (!SetConfig::getSetConfig()->getReadCard()) return;
   const PlaySound sound = soundOf(play);
-  if (sound.effect) _followUp = {sound.effect, Clock::now() + sound.delay};
+  if (sound.effect) _chain = {{sound.effect, Clock::now() + sound.delay}};
   if (!sound.voice.empty()) playVoice(chair, sound.voice);
+}
+
+void GameSound::playFaPaiEx() {
+  stopSoundReq();
+  for (int card = 0; card < kDealtCards; ++card)
+    _chain.push_back({kDeal, Clock::now() + card * kDealInterval});
 }
 
 void GameSound::playVoice(int chair, std::string_view name) {
@@ -93,9 +94,9 @@ void GameSound::setIsPlayEffect(bool allowed, float seconds) {
 }
 
 void GameSound::update() {
-  if (_followUp && Clock::now() >= _followUp->due) {
-    playEffect(_followUp->path);
-    _followUp.reset();
+  if (!_chain.empty() && Clock::now() >= _chain.front().due) {
+    playEffect(_chain.front().path);
+    _chain.pop_front();
   }
   if (_mute.isTimeOut(true)) _effectsAllowed = true;
 }

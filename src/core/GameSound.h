@@ -3,7 +3,7 @@
 #pragma once
 
 #include <chrono>
-#include <optional>
+#include <deque>
 #include <string>
 #include <string_view>
 
@@ -33,9 +33,14 @@ class GameSound {
   void playOutCard(int chair, const CARD_SUIT& play);
 
   void playClick() { playEffect("sound/click.ogg"); }
-  void playFaiPai() { playEffect("sound/fapai.ogg"); }
+  void playFaiPai() { playEffect(kDeal); }
+  /// A whole deal: one `playFaiPai` for each card of a hand.
+  void playFaPaiEx();
   void playAlarm() { playEffect("sound/alarm.ogg"); }
   void playAddGold() { playEffect("sound/add.ogg"); }
+  void playRocket() { playEffect(kRocket); }
+  void playBombEffect() { playEffect(kBomb); }
+  void playShunEffect() { playEffect(kShun); }
   void playResult(bool won) { playEffect(won ? "sound/Complete.ogg" : "sound/Failed.ogg"); }
 
   /// Plays a file, unless effects are off.
@@ -45,21 +50,32 @@ class GameSound {
   /// themselves, as a Duration of that many seconds runs out.
   void setIsPlayEffect(bool allowed, float seconds);
 
-  /// Drops the effect that waits to follow a voice.
-  void stopSoundReq() { _followUp.reset(); }
+  /// Drops the effects that still wait: the one that follows a voice, or the rest of a deal.
+  void stopSoundReq() { _chain.clear(); }
 
   /// Every frame.
   void update();
 
  private:
+  static constexpr char kDeal[] = "sound/fapai.ogg", kRocket[] = "sound/rocket.ogg",
+                        kBomb[] = "sound/bomb.ogg", kShun[] = "sound/shun.ogg", kPlane[] = "sound/feiji.ogg";
+
+  /// How a play sounds: a voice (none when empty), and perhaps an effect some time after it.
+  struct PlaySound {
+    std::string voice;
+    const char* effect = nullptr;
+    std::chrono::milliseconds delay{};
+  };
+
   struct SoundReq {
     std::string path;
     std::chrono::microseconds due;
   };
 
+  static PlaySound soundOf(const CARD_SUIT& play);
   void playVoice(int chair, std::string_view name);
 
-  std::optional<SoundReq> _followUp;
+  std::deque<SoundReq> _chain;  ///< Earliest first. A new chain replaces it.
   bool _effectsAllowed = true;
   Duration _mute;
 };

@@ -36,6 +36,8 @@ class RoomManager {
   int getStationCount() const { return static_cast<int>(_stations.size()); }
   /// The area's shown stations, in the order to show them.
   std::vector<StationEx> getStationEx(enStationArea stationArea) const;
+  std::vector<StationEx> getLaiziStation() const { return getStationEx(enStationArea::Laizi); }
+  std::vector<StationEx> getNormalStation() const { return getStationEx(enStationArea::Normal); }
   /// Whether the player's real beans are within the station's ceiling.
   bool canEnterStation(const StationEx& station) const;
   /// The station that quick enter takes; its id is StationEx::kNoId when there is none.

@@ -83,10 +83,7 @@ void UserManager::onOwnRecord(const NetUser& record) {
     keptBeans = me.beans;
     Log::info("摇一摇房间是练习场，把用户的金豆保存一下 ,用户的金豆是:{}", me.beans);
   }
-  // An account without a nickname goes by the device's model in the hall, and keeps that name at the table.
-  const std::string hallName = me.getNickName();
   me.copyData(record);
-  if (record.getNickName().empty()) me.setNickName(hallName);
   if (record.getCityStr().empty()) return;
   Log::debug("UserManager::onUserEnter 把所在地CITY写入: {} ", record.getCityStr());
   UserXML::getUserXML()->save();

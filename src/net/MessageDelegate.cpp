@@ -1,5 +1,7 @@
 #include "net/MessageDelegate.h"
 
+#include <algorithm>
+
 #include "core/CommonFunction.h"
 #include "core/GlobalData.h"
 #include "core/RoomManager.h"

@@ -1,6 +1,8 @@
 // The connection manager's frame and its plaza half; the room half is in NetManagerRoom.cpp.
 #include "net/NetManager.h"
 
+#include <utility>
+
 #include "core/BuildSettings.h"
 #include "core/CommonFunction.h"
 #include "core/GlobalData.h"
@@ -158,8 +160,7 @@ void NetManager::ConnectionToPlaza(enRegisterAndLoginStatus state) {
   _road.state = state;
   _road.accepted = _road.listComplete = false;
   UseTimeLog::start(kLoginStopwatch);
-  closeEncTcpPlaza();
-  _plaza = std::make_unique<CEncTcp>(CEncTcp::Kind::Plaza);
+  createEncTcpPlaza();
 
   UseTimeLog::start(kResolveStopwatch);
   _resolver->start(BuildSettings::get().hallHost);
@@ -176,7 +177,8 @@ void NetManager::connectOnceResolved() {
   Route route = routeToHall(_hallAddresses);
   // A host that redirects the hall puts one name in the place of every address.
   if (route.address == build.hallHost && !resolved->empty()) route.address = resolved->front();
-  Log::info("NetManager 连接广场，IP是：{}{}", route.address, route.proxyAddress ? " (proxy)" : "");
+  Log::info("NetManager 连接广场，IP是：{}{}", route.address,
+            route.proxyAddress ? " through " + *route.proxyAddress : "");
 
   const auto address = parseAddress(route.address);
   const auto proxyAddress = route.proxyAddress ? parseAddress(*route.proxyAddress) : std::nullopt;
@@ -185,6 +187,15 @@ void NetManager::connectOnceResolved() {
   std::optional<Proxy> proxy;
   if (proxyAddress) proxy = Proxy{{*proxyAddress, kProxyPort}};
   _plaza->Connect({*address, build.hallPort}, proxy);
+}
+
+void NetManager::createEncTcpPlaza() {
+  closeEncTcpPlaza();
+  _plaza = std::make_unique<CEncTcp>(CEncTcp::Kind::Plaza);
+}
+
+bool NetManager::closeEncTcp(const CEncTcp& link) {
+  return link.kind() == CEncTcp::Kind::Plaza ? closeEncTcpPlaza() : closeEncTcpRoom();
 }
 
 bool NetManager::closeEncTcpPlaza() {
@@ -294,8 +305,12 @@ void NetManager::finishPlazaLogin() {
   CommonFunction::GetHFQNumber(dbid);
   if (CommonFunction::getChannel() == Channel::kVote && !CheckIsVoteBeautifull())
     CommonFunction::GetVoteBeautifulStatus(dbid);
+  ReWriteUserIdentification();
+}
+
+void NetManager::ReWriteUserIdentification() {
   const DeviceIdentity device = DeviceIdentity::get();
-  CommonFunction::ReWriteUserIdentification(dbid, device.identity, device.mac);
+  CommonFunction::ReWriteUserIdentification(me().dbid, device.identity, device.mac);
 }
 
 void NetManager::onNetGetUserAddOnInfo(const CMD_GP_UserGameInfo& info) {

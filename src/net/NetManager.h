@@ -41,6 +41,8 @@ class NetManager {
 
   /// Every frame: handles what both links received, then the delayed close and the two login time-outs.
   void update();
+  /// Closes the plaza link or the room link, whichever kind `link` is.
+  bool closeEncTcp(const CEncTcp& link);
 
   // The hall.
 
@@ -135,14 +137,17 @@ class NetManager {
   void ProcessPlazaMessageQueue();
   void ProcessRoomMessageQueue();
 
+  void createEncTcpPlaza();
   void connectOnceResolved();
   void onNetConnection();
   void autoRegister();
   void loginById(const std::string& userId, const std::string& password);
   void finishPlazaLogin();
+  void ReWriteUserIdentification();
   void sendMatchContact();
   void queryIsRubyMatchCanDuiHuan();
 
+  CEncTcp& createEncTcpRoom();
   void onNetRoomConnection();
   void enterShakeRoom();
   bool sendToRoom(std::optional<wire::Bytes> frame);

@@ -33,10 +33,14 @@ void NetManager::ConnectToRoom(uint32_t address, uint16_t port) {
   GlobalData::getGlobalData()->beansTooLow = false;
   UseTimeLog::start(kLogonStopwatch);
   _roomLogin.start();
+  createEncTcpRoom().Connect({address, port});
+}
+
+CEncTcp& NetManager::createEncTcpRoom() {
   _delayedClose.stop();
   closeEncTcpRoom();
   _room = std::make_unique<CEncTcp>(CEncTcp::Kind::Room);
-  _room->Connect({address, port});
+  return *_room;
 }
 
 bool NetManager::closeEncTcpRoom() {
@@ -141,12 +145,12 @@ bool NetManager::sendVersion() {
 }
 
 bool NetManager::sendEnableLookOn() {
-  return sendGameCmd(GameCmd::EnableLookOn,
-                     bytesOf(ENABLE_LOOK_ON{.cbAllow = Settings::getBool(kLookOnKey)}));
+  return _roomLogonSent && SendEnableLookOnCmd(*_room, Settings::getBool(kLookOnKey));
 }
 
 bool NetManager::sendChatMsg(const std::string& text) {
-  return sendOldCommand(wire::Main::Chat, wire::encode(wire::Chat{.text = wire::utf8ToGbk(text)}));
+  return sendOldCommand(wire::Main::Chat,
+                        wire::encode(wire::Chat{.text = CommonFunction::Code_Convert_G2U(text)}));
 }
 
 bool NetManager::sendMsgBoxRet(int32_t boxId, int32_t param, int button) {
@@ -163,7 +167,7 @@ bool NetManager::sendGetTop10Rank() {
 }
 
 bool NetManager::sendRefreshBeanCmd(int32_t dbid) {
-  return sendCommand(Cmd::RefreshBeans, bytesOf(CMD_GR_RefreshBeans{dbid}));
+  return _roomLogonSent && SendRefreshBeanCmd(*_room, dbid);
 }
 
 void NetManager::useProp(int id) {

@@ -59,6 +59,12 @@ TEST_F(Sounds, AnEffectFollowsItsVoiceUnlessALaterOneReplacesIt) {
   EXPECT_EQ(after(5s), "sound/man/sunzhi.ogg ");
 }
 
+TEST_F(Sounds, ADealSoundsOnceForEachCard) {
+  sound.playFaPaiEx();
+  for (int card = 0; card < 17; ++card) EXPECT_EQ(after(card == 0 ? 0ms : 100ms), "sound/fapai.ogg ") << card;
+  EXPECT_EQ(after(5s), "");
+}
+
 TEST_F(Sounds, WithCardVoicesOffPhrasesAreStillSpoken) {
   SetConfig::getSetConfig()->setReadCard(false);
   play(SUIT_BOMB);

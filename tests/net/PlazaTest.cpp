@@ -139,6 +139,39 @@ TEST_F(Plaza, ATimeOutIsReportedOnceAndTheNextLoginTakesTheNextAddress) {
   acceptLink();
 }
 
+TEST_F(Plaza, SomeChannelsAndDebugHostsTakeTheirOwnRouteToTheHall) {
+  auto& build = const_cast<BuildSettings&>(BuildSettings::get());
+  build.proxyAddresses = {"127.0.0.11", "127.0.0.12"};
+  build.fixedHallAddress = "127.0.0.41";
+  build.testHallAddress = "127.0.0.99";
+  const auto route = [&] {
+    auto log = std::make_shared<std::string>();
+    Log::setListener([log](std::string_view line) {
+      if (line.find("连接广场") != std::string_view::npos) *log = line;
+    });
+    net.login();
+    Log::setListener({});
+    return *log;
+  };
+
+  device.channel = "7020";
+  EXPECT_THAT(route(), HasSubstr("127.0.0.1 through 127.0.0.12"));
+  passSeconds(11);
+  EXPECT_THAT(route(), HasSubstr("127.0.0.1 through 127.0.0.11")) << "once every address has failed";
+  device.channel = "7041";
+  EXPECT_THAT(route(), HasSubstr("127.0.0.41"));
+  device.debug = true;
+  EXPECT_THAT(route(), HasSubstr("127.0.0.99"));
+}
+
+TEST_F(Plaza, AnAccountWhosePasswordIsLostIsFoundAgainThroughTheDevice) {
+  Settings::setBool(UserXML::kLogonedKey, true);
+  account.setDBID(12345);
+  net.login();
+  acceptLink();
+  EXPECT_THAT(hex(nextSent()), testing::StartsWith(hex(bytes("64 49"))));
+}
+
 TEST(HallAddresses, FailOverMovesOnFromAnAddressThatIsListedTwiceOrNotAtAll) {
   const auto& builtIn = BuildSettings::get().hallAddresses;
   HallIPList twice;

@@ -90,7 +90,9 @@ struct Device : Host {
   std::optional<std::string> getIMSI() override { return subscriberId; }
   std::optional<std::string> getLocalMacAddress() override { return mac; }
   std::optional<std::string> getYaoyiyaoUserID() override { return "258"; }
+  std::optional<bool> isDebugVersion() override { return debug; }
 
+  bool debug = false;
   std::string channel = "7001";
   std::string subscriberId = "abc";  // MD5 900150983cd24fb0d6963f7d28e17f72
   std::string mac = "a";             // MD5 0cc175b9c0f1b6a831c399e269772661

@@ -9,6 +9,7 @@
 #include "core/util/Md5.h"
 #include "core/util/Text.h"
 #include "engine/Log.h"
+#include "wire/Commands.h"
 
 namespace landlord::CommonFunction {
 namespace {
@@ -109,7 +110,7 @@ bool ReWriteUserIdentification(int32_t dbid, const std::string& identity, const 
 void sendRequest() {
   constexpr int kPlatformId = 1;
   sendAndroidRequest(fmt::format("{}?PlatID={}&MAC={}&Version=1.0&GameID={}",
-                                 BuildSettings::get().logEndpoint, kPlatformId, getMAC(), kGameId));
+                                 BuildSettings::get().logEndpoint, kPlatformId, getMAC(), wire::kGameId));
 }
 
 void sendAndroidRequest(const std::string& url) {

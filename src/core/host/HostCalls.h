@@ -7,9 +7,6 @@
 
 namespace landlord {
 
-/// The game's id at the operator's services.
-inline constexpr int kGameId = 39;
-
 /// The distribution channels that the game treats specially.
 namespace Channel {
 inline constexpr int kVote = 7014;

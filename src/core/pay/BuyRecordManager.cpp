@@ -18,6 +18,10 @@ constexpr std::pair<const char*, std::string BuyRecordInfo::*> kFields[] = {
     {"buy_record_status", &BuyRecordInfo::status},
 };
 
+void saveToPos(const BuyRecordInfo& record, int index) {
+  for (const auto& [key, field] : kFields) setStrValueByKeyAndIndex(key, index, record.*field);
+}
+
 }  // namespace
 
 BuyRecordManager* BuyRecordManager::getBuyRecordManager() {
@@ -34,11 +38,13 @@ void BuyRecordManager::save(const BuyRecordInfo& record) {
   Log::debug("{}", isFull ? "写入一条记录时，记录数已经达到最大值，写到最后" : "新写入一条记录");
   _records.push_back(record);
   if (isFull) _records.pop_front();
+  saveAll();
+}
 
+void BuyRecordManager::saveAll() const {
   const Settings::Batch batch;
   const int count = static_cast<int>(_records.size());
-  for (int i = 0; i < count; ++i)
-    for (const auto& [key, field] : kFields) setStrValueByKeyAndIndex(key, i, _records[i].*field);
+  for (int i = 0; i < count; ++i) saveToPos(_records[i], i);
   Settings::setInt(kCountKey, count);
 }
 

@@ -30,6 +30,7 @@ class BuyRecordManager {
 
  private:
   BuyRecordManager() { load(); }
+  void saveAll() const;
 
   std::deque<BuyRecordInfo> _records;
 };

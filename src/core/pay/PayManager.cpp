@@ -13,6 +13,7 @@
 #include "core/pay/BuyRecordManager.h"
 #include "core/pay/PropertyManager.h"
 #include "engine/Log.h"
+#include "wire/Commands.h"
 
 namespace landlord {
 namespace {
@@ -40,8 +41,8 @@ bool payfee(const PayReq& request) {
   Log::info("PayManager::payfee 调用JAVA函数 , userID = {}, yuan = {} , type = {}", request.dbid, yuan,
             static_cast<int>(request.type));
   const bool asked = Host::get().payFeeCallByCpp(
-      request.dbid, {std::to_string(kGameId), channel, "0", "OTT", channel, ids[0], "PrenvikTV版", ids[1],
-                     std::to_string(yuan), ids[2], describe(yuan), ids[3]});
+      request.dbid, {std::to_string(wire::kGameId), channel, "0", "OTT", channel, ids[0], "PrenvikTV版",
+                     ids[1], std::to_string(yuan), ids[2], describe(yuan), ids[3]});
   if (!asked) Log::info("jni: PayManager::payfee : payFeeCallByCpp 此函数不存在");
   return asked;
 }
@@ -62,7 +63,7 @@ bool PayManager::pay(const RechargeInfo& info, PayType type) {
     Log::warning("PayManager::pay the price is not on the list");
     return false;
   }
-  _request = {.id = ++_lastId, .dbid = NetUser::getMyNetUser()->getDBID(), .type = type, .info = info};
+  _request = {.id = _ids.getID(), .dbid = NetUser::getMyNetUser()->getDBID(), .type = type, .info = info};
   const bool asked = payfee(_request);
   if (asked) _answerWait.start(kAnswerSeconds);
   Log::debug("PayManager::pay pay fee :{}元 ,type = {}", info.yuan, static_cast<int>(type));

@@ -7,6 +7,7 @@
 
 #include "core/Duration.h"
 #include "core/pay/RechargeInfo.h"
+#include "core/util/IDCreator.h"
 
 namespace landlord {
 
@@ -49,7 +50,7 @@ class PayManager {
   void update();
 
  private:
-  int32_t _lastId = 0;
+  IDCreator _ids;
   PayReq _request;
   Duration _answerWait;
   std::deque<PayReq> _results;

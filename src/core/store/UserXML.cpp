@@ -23,7 +23,7 @@ UserXMLInfo readSlot(int slot) {
           .city = getstrValueByKeyAndIndex(kCityKey, slot, "")};
 }
 
-void writeSlot(int slot, const UserXMLInfo& account) {
+void saveDataToXML(int slot, const UserXMLInfo& account) {
   Log::debug("新写入一个用户到XML ，DBID ={},昵称={}", account.dbid, account.nickname);
   setIntValueByKeyAndIndex(kDbidKey, slot, leadingNumber(account.dbid));
   setStrValueByKeyAndIndex(kPasswordKey, slot, SecretBox::seal(account.password));
@@ -49,6 +49,10 @@ UserXML* UserXML::getUserXML() {
 
 int UserXML::getCount() const {
   return std::clamp(Settings::getInt(kCountKey), 0, kMaxAccounts);
+}
+
+void UserXML::setCount(int count) {
+  Settings::setInt(kCountKey, count);
 }
 
 void UserXML::load() {
@@ -82,9 +86,9 @@ void UserXML::save() {
   } else if (count == kMaxAccounts) {
     slot = Random::between(0, kMaxAccounts - 1);
   } else {
-    Settings::setInt(kCountKey, count + 1);
+    setCount(count + 1);
   }
-  writeSlot(slot, own);
+  saveDataToXML(slot, own);
   Settings::setInt(kLastSlotKey, slot);
 }
 
@@ -100,9 +104,9 @@ void UserXML::deleteAtIndex(int slot) {
   const int last = lastSlot(count);
 
   const Settings::Batch batch;
-  for (int i = slot; i + 1 < count; ++i) writeSlot(i, readSlot(i + 1));
+  for (int i = slot; i + 1 < count; ++i) saveDataToXML(i, readSlot(i + 1));
   eraseSlot(count - 1);
-  Settings::setInt(kCountKey, count - 1);
+  setCount(count - 1);
   Settings::setInt(kLastSlotKey, last == slot ? 0 : last - (last > slot ? 1 : 0));
   // With no account left, the next start must register instead of logging in as nobody.
   if (count == 1) Settings::setBool(kLogonedKey, false);

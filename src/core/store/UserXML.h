@@ -37,6 +37,9 @@ class UserXML {
   void deleteAtIndex(int slot);
 
   NetUser account;
+
+ private:
+  void setCount(int count);
 };
 
 }  // namespace landlord

@@ -45,12 +45,20 @@ std::string findBlankAndDeleteIt(std::string_view text) {
 
 namespace CommonFunction {
 
+std::string codeGB2312toUTF(std::string_view gbk) {
+  return wire::gbkToUtf8(findBlankAndDeleteIt(gbk));
+}
+
+std::string codeUTFtoGB2312(std::string_view utf8) {
+  return wire::utf8ToGbk(utf8);
+}
+
 std::string Code_Convert(std::string_view gbk, size_t fieldSize) {
-  return wire::gbkToUtf8(findBlankAndDeleteIt(gbk), withoutTerminator(fieldSize));
+  return std::string(wire::cutUtf8(codeGB2312toUTF(gbk), withoutTerminator(fieldSize)));
 }
 
 std::string Code_Convert_G2U(std::string_view utf8, size_t fieldSize) {
-  return wire::utf8ToGbk(utf8, withoutTerminator(fieldSize));
+  return std::string(wire::cutGbk(codeUTFtoGB2312(utf8), withoutTerminator(fieldSize)));
 }
 
 std::string GB2312ToUTF8(std::string_view gbk) {

@@ -23,7 +23,12 @@ std::string findBlankAndDeleteIt(std::string_view text);
 namespace CommonFunction {
 
 /// A server's text as UTF-8, with `findBlankAndDeleteIt` applied. It ends at its first NUL; bad bytes are
-/// replaced. The result fits, with a terminator, a field of `fieldSize` bytes.
+/// replaced.
+std::string codeGB2312toUTF(std::string_view gbk);
+/// A text for a server, in GBK.
+std::string codeUTFtoGB2312(std::string_view utf8);
+
+/// `codeGB2312toUTF`, cut between characters to fit, with a terminator, a field of `fieldSize` bytes.
 std::string Code_Convert(std::string_view gbk, size_t fieldSize = wire::kNoLimit);
 
 /// The same for a record's text field.
@@ -32,7 +37,7 @@ std::string Code_Convert(const wire::Text<N>& gbk, size_t fieldSize = wire::kNoL
   return Code_Convert(gbk.raw(), fieldSize);
 }
 
-/// A text for a server, in GBK. The result fits, with a terminator, a field of `fieldSize` bytes.
+/// `codeUTFtoGB2312`, cut likewise.
 std::string Code_Convert_G2U(std::string_view utf8, size_t fieldSize = wire::kNoLimit);
 
 /// `Code_Convert` to at most 1023 bytes; empty for a text of more than 1024.

@@ -47,10 +47,6 @@ constexpr Rewording kRewordings[] = {
     {{"对不起，现在已经不允许入场比赛"}, "对不起，现在已经不允许入场比赛。"},
 };
 
-MessageDelegate* dispatcher() {
-  return MessageDelegate::getMessageDelegate();
-}
-
 /// The marker stands at the start. Where it does not, skipping its length would cut a character in two.
 void showIfMarked(const std::string& text) {
   const size_t marker = text.find(wire::kShowTextMarker);

@@ -1,6 +1,7 @@
 #include "net/protocol/DataHandler.h"
 
 #include "engine/Log.h"
+#include "net/MessageDelegate.h"
 #include "net/link/EncTcp.h"
 #include "net/protocol/CommonProtocol.h"
 #include "net/protocol/PlazaProtocol.h"
@@ -49,6 +50,10 @@ void OnSocketReadEvent(wire::ByteSpan frame, CEncTcp& link) {
     return Log::warning("OnSocketReadEvent dropped command {} from the wrong link", main);
   Log::debug("OnSocketReadEvent {}/{}, {} bytes", main, message->info.sub, message->body.size());
   dispatch(*message, link);
+}
+
+MessageDelegate* dispatcher() {
+  return MessageDelegate::getMessageDelegate();
 }
 
 void logMalformed(const wire::Message& message) {

@@ -9,10 +9,14 @@
 namespace landlord {
 
 class CEncTcp;
+class MessageDelegate;
 
 /// Handles one deciphered frame. A handler may close `link`, so the caller must not use it afterwards.
 void OnSocketReadEvent(wire::ByteSpan frame, CEncTcp& link);
 
+// For the handlers.
+
+MessageDelegate* dispatcher();
 void logMalformed(const wire::Message& message);
 
 /// Calls `handler`, with `arguments` in front of the record, if the message gave one.

@@ -20,10 +20,6 @@ using wire::Cmd;
 
 constexpr char kUseIdLoginKey[] = "bUseIDLogin";
 
-MessageDelegate* dispatcher() {
-  return MessageDelegate::getMessageDelegate();
-}
-
 bool send(CEncTcp& link, Cmd command, const auto& record) {
   return link.Write(wire::longFrame(command, wire::bytesOf(record)));
 }
@@ -111,6 +107,10 @@ bool SendRegisterCmd(CEncTcp& link, const std::string& name, const std::string& 
   return sendLogon(link, Cmd::Register, form, password);
 }
 
+bool SendGetGameServer(CEncTcp& link) {
+  return send(link, Cmd::GetServerList, CMD_GP_GetServerList{});
+}
+
 bool SendChangeInfoCmd(CEncTcp& link, int32_t dbid, const std::string& nickname, uint16_t head) {
   CMD_GP_ChangeInfo change{.dwUserDBID = dbid, .wFaceID = head};
   change.szNickName.set(nickname);
@@ -140,7 +140,7 @@ void onMainServerListMessage(const wire::Message& message, CEncTcp& link) {
   const bool isLastPart = message.info.more == 0;
   switch (message.command()) {
     case Cmd::KindList:
-      if (isLastPart) send(link, Cmd::GetServerList, CMD_GP_GetServerList{});
+      if (isLastPart) SendGetGameServer(link);
       return;
     case Cmd::StationList:
       return RoomManager::getRoomManager()->onNetGetStationList(wire::readAll<tagGameStation>(message.body));

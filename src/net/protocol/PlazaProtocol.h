@@ -16,6 +16,7 @@ bool SendIDLoginCmd(CEncTcp& link, const std::string& id, const std::string& pas
 /// `name` is empty for a registration from the dialog.
 bool SendRegisterCmd(CEncTcp& link, const std::string& name, const std::string& nickname,
                      const std::string& password, uint16_t head);
+bool SendGetGameServer(CEncTcp& link);
 bool SendChangeInfoCmd(CEncTcp& link, int32_t dbid, const std::string& nickname, uint16_t head);
 bool SendAddOnRequest(CEncTcp& link, wire::Cmd request, int32_t dbid, uint16_t selector = 0);
 bool SendGetSendGoldCmd(CEncTcp& link, int32_t dbid);

@@ -22,10 +22,6 @@ using wire::GameMsg;
 constexpr char kRoomNoticeKey[] = "notice";
 constexpr uint8_t kLastOwnablePropId = 99;  // higher ids are counters, such as the accumulated wins
 
-MessageDelegate* dispatcher() {
-  return MessageDelegate::getMessageDelegate();
-}
-
 void onFirstScene(CEncTcp* link, const wire::Snapshot& snapshot) {
   link->Write(wire::gameCommandFrame(wire::GameCmd::FirstSceneAck));
   dispatcher()->onNetFirstScene(snapshot);
@@ -99,6 +95,15 @@ bool SendSitCmd(CEncTcp& link, uint16_t table, uint8_t chair, bool lookOn) {
   return SendSeatingPrelude(link) &&
          link.Write(lookOn ? wire::longFrame(Cmd::LookOn, wire::bytesOf(CMD_GR_LookOn{seat}))
                            : wire::longFrame(Cmd::Sit, wire::bytesOf(seat)));
+}
+
+bool SendEnableLookOnCmd(CEncTcp& link, bool allow) {
+  return link.Write(
+      wire::gameCommandFrame(wire::GameCmd::EnableLookOn, wire::bytesOf(ENABLE_LOOK_ON{.cbAllow = allow})));
+}
+
+bool SendRefreshBeanCmd(CEncTcp& link, int32_t dbid) {
+  return link.Write(wire::longFrame(Cmd::RefreshBeans, wire::bytesOf(CMD_GR_RefreshBeans{dbid})));
 }
 
 void OnExitRoom(const wire::Message& message) {

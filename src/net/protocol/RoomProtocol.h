@@ -13,6 +13,8 @@ bool SendLoginRoomCmd(CEncTcp& link, int32_t dbid, const std::string& password);
 bool SendSeatingPrelude(CEncTcp& link);
 /// The prelude, then the request to sit or to look on.
 bool SendSitCmd(CEncTcp& link, uint16_t table, uint8_t chair, bool lookOn);
+bool SendEnableLookOnCmd(CEncTcp& link, bool allow);
+bool SendRefreshBeanCmd(CEncTcp& link, int32_t dbid);
 
 void OnExitRoom(const wire::Message& message);
 void RecvGameCmd(const wire::Message& message, CEncTcp& link);
