@@ -49,28 +49,28 @@ std::string hashOf(std::string_view password, const std::string& salt, int round
 std::optional<Account> Accounts::create(const std::string& name, std::string_view password,
                                         const std::string& nickname, int faceId) {
   const std::string salt = newSalt();
-  const std::string hash = hashOf(password, salt, m_passwordRounds);
+  const std::string hash = hashOf(password, salt, _passwordRounds);
   if (hash.empty()) return std::nullopt;
-  const auto created = m_database.row(
+  const auto created = _database.row(
       "INSERT OR IGNORE INTO accounts (id, name, salt, rounds, hash, nickname, face, beans) "
       "VALUES ((SELECT coalesce(max(id) + 1, ?) FROM accounts), nullif(?, ''), ?, ?, ?, ?, ?, ?) RETURNING "
       "id",
-      {kFirstId, name, salt, m_passwordRounds, hash, nickname, faceId, kStartingBeans});
+      {kFirstId, name, salt, _passwordRounds, hash, nickname, faceId, kStartingBeans});
   return created ? find(created->number(0)) : std::nullopt;
 }
 
 std::optional<Account> Accounts::find(std::int32_t id) {
-  const auto row = m_database.row(selectAccounts("WHERE id = ?"), {id});
+  const auto row = _database.row(selectAccounts("WHERE id = ?"), {id});
   return row ? std::optional(accountIn(*row)) : std::nullopt;
 }
 
 std::int32_t Accounts::idOf(const std::string& name) {
-  const auto row = m_database.row("SELECT id FROM accounts WHERE name = ?", {name});
+  const auto row = _database.row("SELECT id FROM accounts WHERE name = ?", {name});
   return row ? row->number(0) : 0;
 }
 
 bool Accounts::hasPassword(std::int32_t id, std::string_view password) {
-  const auto row = m_database.row("SELECT salt, rounds, hash FROM accounts WHERE id = ?", {id});
+  const auto row = _database.row("SELECT salt, rounds, hash FROM accounts WHERE id = ?", {id});
   if (!row) return false;
   const std::string given = hashOf(password, row->text(0), row->number(1));
   const std::string stored = row->text(2);
@@ -79,26 +79,26 @@ bool Accounts::hasPassword(std::int32_t id, std::string_view password) {
 }
 
 bool Accounts::setProfile(std::int32_t id, const std::string& nickname, int faceId) {
-  return m_database
+  return _database
       .row("UPDATE accounts SET nickname = ?, face = ? WHERE id = ? RETURNING id", {nickname, faceId, id})
       .has_value();
 }
 
 bool Accounts::setBeans(std::int32_t id, std::int32_t beans) {
-  return m_database
+  return _database
       .row("UPDATE accounts SET beans = ? WHERE id = ? RETURNING id", {std::clamp(beans, 0, kMostBeans), id})
       .has_value();
 }
 
 void Accounts::recordHand(std::int32_t id, std::int32_t beanChange, bool won) {
-  m_database.run(
+  _database.run(
       "UPDATE accounts SET beans = max(0, min(beans + ?, ?)), wins = wins + ?, losses = losses + ? WHERE id "
       "= ?",
       {beanChange, kMostBeans, won ? 1 : 0, won ? 0 : 1, id});
 }
 
 std::optional<Gift> Accounts::visit(std::int32_t id, int day) {
-  const auto row = m_database.row(
+  const auto row = _database.row(
       "UPDATE accounts SET streak = CASE ?1 - login_day WHEN 0 THEN streak WHEN 1 THEN streak + 1 ELSE 1 "
       "END, "
       "login_day = ?1 WHERE id = ?2 RETURNING streak, gift_day",
@@ -108,7 +108,7 @@ std::optional<Gift> Accounts::visit(std::int32_t id, int day) {
 }
 
 bool Accounts::claim(std::int32_t id, int day, const Gift& gift) {
-  return m_database
+  return _database
       .row(
           "UPDATE accounts SET beans = min(beans + ?1, ?2), gift_day = ?3 WHERE id = ?4 AND gift_day < ?3 "
           "RETURNING id",
@@ -118,15 +118,15 @@ bool Accounts::claim(std::int32_t id, int day, const Gift& gift) {
 
 std::vector<Account> Accounts::richest(int count) {
   std::vector<Account> accounts;
-  if (const auto rows = m_database.run(selectAccounts("ORDER BY beans DESC, id LIMIT ?"), {count}))
+  if (const auto rows = _database.run(selectAccounts("ORDER BY beans DESC, id LIMIT ?"), {count}))
     for (const Database::Row& row : *rows) accounts.push_back(accountIn(row));
   return accounts;
 }
 
 int Accounts::rankOf(const Account& account) {
   const auto ahead =
-      m_database.row("SELECT count(*) FROM accounts WHERE beans > ?1 OR (beans = ?1 AND id < ?2)",
-                     {account.beans, account.id});
+      _database.row("SELECT count(*) FROM accounts WHERE beans > ?1 OR (beans = ?1 AND id < ?2)",
+                    {account.beans, account.id});
   return ahead ? ahead->number(0) + 1 : 0;
 }
 

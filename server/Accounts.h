@@ -40,7 +40,7 @@ class Accounts {
   /// Keeps every sum of two purses within 32 bits.
   static constexpr std::int32_t kMostBeans = 999'999'999;
 
-  Accounts(Database& database, int passwordRounds) : m_database(database), m_passwordRounds(passwordRounds) {}
+  Accounts(Database& database, int passwordRounds) : _database(database), _passwordRounds(passwordRounds) {}
 
   /// None when the name is taken. An account without a name logs in by its id only.
   std::optional<Account> create(const std::string& name, std::string_view password,
@@ -63,8 +63,8 @@ class Accounts {
   int rankOf(const Account& account);
 
  private:
-  Database& m_database;
-  int m_passwordRounds;
+  Database& _database;
+  int _passwordRounds;
 };
 
 }  // namespace landlord::server

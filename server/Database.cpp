@@ -66,7 +66,7 @@ std::optional<Database> Database::open(const std::filesystem::path& dataDir, std
   sqlite3* handle = nullptr;
   const bool opened = sqlite3_open(file.c_str(), &handle) == SQLITE_OK;
   Database database;
-  database.m_handle.reset(handle);
+  database._handle.reset(handle);
   if (opened && sqlite3_busy_timeout(handle, kBusyMilliseconds) == SQLITE_OK &&
       sqlite3_exec(handle, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK)
     return database;
@@ -78,13 +78,13 @@ std::optional<std::vector<Database::Row>> Database::run(const std::string& sql,
                                                         std::initializer_list<Value> values) {
   sqlite3_stmt* statement = nullptr;
   std::vector<Row> rows;
-  int status = sqlite3_prepare_v2(m_handle.get(), sql.c_str(), -1, &statement, nullptr);
+  int status = sqlite3_prepare_v2(_handle.get(), sql.c_str(), -1, &statement, nullptr);
   if (status == SQLITE_OK) {
     int index = 0;
     for (const Value& value : values) bindValue(statement, ++index, value);
     while ((status = sqlite3_step(statement)) == SQLITE_ROW) rows.push_back(currentRow(statement));
   }
-  if (status != SQLITE_DONE) std::fprintf(stderr, "Database::run %s\n", sqlite3_errmsg(m_handle.get()));
+  if (status != SQLITE_DONE) std::fprintf(stderr, "Database::run %s\n", sqlite3_errmsg(_handle.get()));
   sqlite3_finalize(statement);
   if (status != SQLITE_DONE) return std::nullopt;
   return rows;

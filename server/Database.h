@@ -38,7 +38,7 @@ class Database {
     void operator()(sqlite3* handle) const;
   };
 
-  std::unique_ptr<sqlite3, Closer> m_handle;
+  std::unique_ptr<sqlite3, Closer> _handle;
 };
 
 }  // namespace landlord::server

@@ -57,95 +57,95 @@ std::optional<wire::Bytes> configFrame(const Station& station, int chair, const 
 
 Dealer::Dealer(House& house, const Station& station, const std::array<Player, kChairs>& players,
                Events events)
-    : m_house(house), m_station(station), m_events(std::move(events)) {
-  for (int chair = 0; chair < kChairs; ++chair) m_seats[chair].player = players[chair];
+    : _house(house), _station(station), _events(std::move(events)) {
+  for (int chair = 0; chair < kChairs; ++chair) _seats[chair].player = players[chair];
   deal();
 }
 
 void Dealer::attach(int chair, Link& link) {
-  m_seats[chair].player.link = &link;
-  m_seats[chair].isSilent = false;
-  m_seats[chair].isDealing = m_isDealing;
+  _seats[chair].player.link = &link;
+  _seats[chair].isSilent = false;
+  _seats[chair].isDealing = _isDealing;
   greet(chair);
   startTurn(chair);
 }
 
 void Dealer::detach(int chair) {
-  m_seats[chair].player.link = nullptr;
-  if (m_isDealing) return onDealShown(chair);
+  _seats[chair].player.link = nullptr;
+  if (_isDealing) return onDealShown(chair);
   startTurn(chair);
 }
 
 void Dealer::onSignOfLife(int chair) {
-  if (std::exchange(m_seats[chair].isSilent, false)) startTurn(chair);
+  if (std::exchange(_seats[chair].isSilent, false)) startTurn(chair);
 }
 
 void Dealer::deal() {
-  m_fixed = {};
-  if (!m_house.fixedDeals.empty()) {
-    m_fixed = std::move(m_house.fixedDeals.front());
-    m_house.fixedDeals.pop_front();
+  _fixed = {};
+  if (!_house.fixedDeals.empty()) {
+    _fixed = std::move(_house.fixedDeals.front());
+    _house.fixedDeals.pop_front();
   }
   std::array<std::int32_t, kChairs> beans;
-  std::ranges::transform(m_seats, beans.begin(), [](const Seat& seat) { return seat.player.beans; });
-  m_hand.emplace(*dealCards(m_fixed, m_station.withWildCards, m_house.dice), m_station.stakes(), beans);
+  std::ranges::transform(_seats, beans.begin(), [](const Seat& seat) { return seat.player.beans; });
+  _hand.emplace(*dealCards(_fixed, _station.withWildCards, _house.dice), _station.stakes(), beans);
 
-  m_isDealing = true;
+  _isDealing = true;
   bool isWatched = false;
   for (int chair = 0; chair < kChairs; ++chair) {
-    m_seats[chair].isDealing = m_seats[chair].player.link != nullptr;
-    isWatched |= m_seats[chair].isDealing;
-    m_redeals == 0 ? greet(chair) : sendSnapshot(chair);
+    _seats[chair].isDealing = _seats[chair].player.link != nullptr;
+    isWatched |= _seats[chair].isDealing;
+    _redeals == 0 ? greet(chair) : sendSnapshot(chair);
   }
   for (int chair = 0; chair < kChairs; ++chair)
-    if (m_seats[chair].player.isRobot && m_fixed.robotShows[chair]) showCards(chair);
-  m_pause.start(m_house.timers, isWatched ? kLongestDeal : kShortestDeal, [this] { endDealing(); });
+    if (_seats[chair].player.isRobot && _fixed.robotShows[chair]) showCards(chair);
+  _pause.start(_house.timers, isWatched ? kLongestDeal : kShortestDeal, [this] { endDealing(); });
 }
 
 void Dealer::onDealShown(int chair) {
-  m_seats[chair].isDealing = false;
-  if (m_isDealing) {
-    if (std::ranges::none_of(m_seats, &Seat::isDealing)) endDealing();
-  } else if (m_hand->state() == enGame_Bid) {
+  _seats[chair].isDealing = false;
+  if (_isDealing) {
+    if (std::ranges::none_of(_seats, &Seat::isDealing)) endDealing();
+  } else if (_hand->state() == enGame_Bid) {
     sendSnapshot(chair);  // A client that came in late has shown the deal by itself.
   }
 }
 
 void Dealer::endDealing() {
-  m_isDealing = false;
-  m_pause.stop();
+  _isDealing = false;
+  _pause.stop();
   advance();
 }
 
 void Dealer::advance() {
-  for (Seat& seat : m_seats) seat.turn.stop();
-  if (m_hand->state() == enGame_Free) {
+  for (Seat& seat : _seats) seat.turn.stop();
+  if (_hand->state() == enGame_Free) {
     notify(0, GameMsg::Redeal);
-    ++m_redeals;
-    return m_pause.start(m_house.timers, kRedealPause, [this] { deal(); });
+    ++_redeals;
+    return _pause.start(_house.timers, kRedealPause, [this] { deal(); });
   }
 
   sendSnapshots();
   for (int chair = 0; chair < kChairs; ++chair) startTurn(chair);
-  if (m_hand->state() != enGame_LastOutCard) return;
-  m_events.onScored(*m_hand);
-  m_pause.start(m_house.timers, kPauseBeforeResult, [this, onFinished = m_events.onFinished] {
-    m_hand->showResult();
+  if (_hand->state() != enGame_LastOutCard) return;
+  _events.onScored(*_hand);
+  _pause.start(_house.timers, kPauseBeforeResult, [this, onFinished = _events.onFinished] {
+    _hand->showResult();
     sendSnapshots();
     onFinished();
   });
 }
 
 void Dealer::startTurn(int chair) {
-  if (m_isDealing || !m_hand->awaits(chair)) return;
-  Seat& seat = m_seats[chair];
-  milliseconds wait = timeToDecide(m_hand->state()) + kGrace;
+  if (_isDealing || !_hand->awaits(chair)) return;
+  Seat& seat = _seats[chair];
+  milliseconds wait = timeToDecide(_hand->state()) + kGrace;
   if (seat.player.isRobot)
-    wait = milliseconds(m_house.dice.between(kQuickestRobot.count(), kSlowestRobot.count()));
+    wait = milliseconds(_house.dice.between(kQuickestRobot.count(), kSlowestRobot.count()));
   else if (seat.isSilent || !seat.player.link)
     wait = kStandInPause;
-  seat.turn.start(m_house.timers, wait, [this, chair] {
-    m_seats[chair].isSilent = true;
+  seat.turn.start(_house.timers, wait, [this, chair] {
+    _seats[chair].isSilent = true;
     decideFor(chair);
   });
 }
@@ -153,34 +153,31 @@ void Dealer::startTurn(int chair) {
 // A robot that stands in for a player plays their cards, but raises no stakes with their beans. It calls
 // only where a table of absent players would otherwise be dealt to for ever.
 void Dealer::decideFor(int chair) {
-  const bool isRobot = m_seats[chair].player.isRobot;
-  const CardList& cards = m_hand->cards(chair);
-  switch (m_hand->state()) {
+  const bool isRobot = _seats[chair].player.isRobot;
+  const CardList& cards = _hand->cards(chair);
+  switch (_hand->state()) {
     case enGame_Bid:
-      call(chair, isRobot ? m_fixed.robotBids[chair].value_or(Robot::wantsToCall(cards, m_redeals))
-                          : m_redeals >= kRedealsBeforeStandInCalls);
+      call(chair, isRobot ? _fixed.robotBids[chair].value_or(Robot::wantsToCall(cards, _redeals))
+                          : _redeals >= kRedealsBeforeStandInCalls);
       break;
-    case enGame_Rob:
-      rob(chair, isRobot && m_fixed.robotBids[chair].value_or(Robot::wantsToRob(cards)));
-      break;
+    case enGame_Rob: rob(chair, isRobot && _fixed.robotBids[chair].value_or(Robot::wantsToRob(cards))); break;
     case enGame_Double:
-      if (!isRobot ||
-          !decideDouble(chair, m_fixed.robotDoubles[chair].value_or(Robot::chooseDoubling(cards))))
+      if (!isRobot || !decideDouble(chair, _fixed.robotDoubles[chair].value_or(Robot::chooseDoubling(cards))))
         decideDouble(chair, wire::kNoDouble);
       break;
     default:
-      const bool mustPass = isRobot && m_fixed.robotsAlwaysPass && m_hand->open().cbRoundHasOut;
-      play(chair, mustPass ? CardList() : Robot::choosePlay(Robot::viewOf(*m_hand, chair)));
+      const bool mustPass = isRobot && _fixed.robotsAlwaysPass && _hand->open().cbRoundHasOut;
+      play(chair, mustPass ? CardList() : Robot::choosePlay(Robot::viewOf(*_hand, chair)));
   }
 }
 
 void Dealer::onCommand(int chair, GameCmd command, wire::ByteSpan data) {
   if (apply(chair, command, data)) return;
-  ++m_house.commandsRefused;
+  ++_house.commandsRefused;
   // The client may have run ahead. In any other state a snapshot would replay the deal, the reveal or the
   // end.
-  const enGameState state = m_hand->state();
-  if (!m_isDealing && (state == enGame_Bid || state == enGame_Rob || state == enGame_OutCard))
+  const enGameState state = _hand->state();
+  if (!_isDealing && (state == enGame_Bid || state == enGame_Rob || state == enGame_OutCard))
     sendSnapshot(chair);
 }
 
@@ -188,7 +185,7 @@ bool Dealer::apply(int chair, GameCmd command, wire::ByteSpan data) {
   const std::optional<std::uint8_t> choice = wire::read<std::uint8_t>(data);
   switch (command) {
     case GameCmd::Bid:
-      return !m_isDealing && (choice == wire::kBidCall || choice == wire::kBidPass) &&
+      return !_isDealing && (choice == wire::kBidCall || choice == wire::kBidPass) &&
              call(chair, choice == wire::kBidCall);
     case GameCmd::Rob:
       return (choice == wire::kRob || choice == wire::kRobPass) && rob(chair, choice == wire::kRob);
@@ -206,7 +203,7 @@ bool Dealer::apply(int chair, GameCmd command, wire::ByteSpan data) {
 }
 
 bool Dealer::call(int chair, bool wants) {
-  if (!m_hand->call(chair, wants)) return false;
+  if (!_hand->call(chair, wants)) return false;
   notify(chair, wants ? GameMsg::Called : GameMsg::NotCalled);
   advance();
   return true;
@@ -214,22 +211,22 @@ bool Dealer::call(int chair, bool wants) {
 
 // Here and in doubling, a decision that the player cannot pay for counts as declining, as in the client.
 bool Dealer::rob(int chair, bool wants) {
-  wants = wants && m_hand->canPay(chair, m_station.stakes().robCost);
-  if (!m_hand->rob(chair, wants)) return false;
+  wants = wants && _hand->canPay(chair, _station.stakes().robCost);
+  if (!_hand->rob(chair, wants)) return false;
   notify(chair, wants ? GameMsg::Robbed : GameMsg::NotRobbed);
   advance();
   return true;
 }
 
 bool Dealer::decideDouble(int chair, std::uint8_t decision) {
-  if (decision == wire::kSuperDouble && !m_hand->canPay(chair, m_station.stakes().superDoubleCost))
+  if (decision == wire::kSuperDouble && !_hand->canPay(chair, _station.stakes().superDoubleCost))
     decision = wire::kNoDouble;
-  if (!m_hand->decideDouble(chair, decision)) return false;
-  m_seats[chair].turn.stop();
+  if (!_hand->decideDouble(chair, decision)) return false;
+  _seats[chair].turn.stop();
   notify(chair, GameMsg::JiaBei, wire::bytesOf(decision));
-  if (m_hand->awaits(chairAfter(chair)) || m_hand->awaits(chairAfter(chairAfter(chair)))) return true;
-  m_pause.start(m_house.timers, kPauseBeforePlay, [this] {
-    m_hand->beginPlay();
+  if (_hand->awaits(chairAfter(chair)) || _hand->awaits(chairAfter(chairAfter(chair)))) return true;
+  _pause.start(_house.timers, kPauseBeforePlay, [this] {
+    _hand->beginPlay();
     advance();
   });
   return true;
@@ -237,35 +234,35 @@ bool Dealer::decideDouble(int chair, std::uint8_t decision) {
 
 // The cards themselves go out with the next snapshot.
 bool Dealer::showCards(int chair) {
-  if (!m_hand->showCards(chair)) return false;
+  if (!_hand->showCards(chair)) return false;
   notify(chair, GameMsg::MingPai);
   return true;
 }
 
 bool Dealer::play(int chair, const CardList& cards) {
-  if (!(cards.IsEmpty() ? m_hand->pass(chair) : m_hand->play(chair, cards))) return false;
+  if (!(cards.IsEmpty() ? _hand->pass(chair) : _hand->play(chair, cards))) return false;
   if (cards.IsEmpty()) notify(chair, GameMsg::Passed);
   advance();
   return true;
 }
 
 void Dealer::notify(int chair, GameMsg message, wire::ByteSpan data) {
-  for (const Seat& seat : m_seats)
+  for (const Seat& seat : _seats)
     if (seat.player.link) seat.player.link->send(wire::gameMessageFrame(chair, message, data));
 }
 
 void Dealer::greet(int chair) {
-  Link* link = m_seats[chair].player.link;
+  Link* link = _seats[chair].player.link;
   if (!link) return;
-  link->send(configFrame(m_station, chair, &*m_hand));
-  if (std::ranges::count_if(m_seats, [](const Seat& seat) { return seat.player.isRobot; }) == kChairs - 1)
+  link->send(configFrame(_station, chair, &*_hand));
+  if (std::ranges::count_if(_seats, [](const Seat& seat) { return seat.player.isRobot; }) == kChairs - 1)
     link->send(wire::gameMessageFrame(chair, GameMsg::Robot));
   sendSnapshot(chair, GameMsg::FirstScene);
 }
 
 void Dealer::sendSnapshot(int chair, GameMsg frame) {
-  if (Link* link = m_seats[chair].player.link)
-    link->send(wire::gameMessageFrame(chair, frame, wire::encode(m_hand->snapshotFor(chair))));
+  if (Link* link = _seats[chair].player.link)
+    link->send(wire::gameMessageFrame(chair, frame, wire::encode(_hand->snapshotFor(chair))));
 }
 
 void Dealer::sendSnapshots() {

@@ -30,7 +30,7 @@ class Dealer {
   /// Deals at once.
   Dealer(House& house, const Station& station, const std::array<Player, kChairs>& players, Events events);
 
-  const Hand& hand() const { return *m_hand; }
+  const Hand& hand() const { return *_hand; }
 
   /// The chair's client shows the table from now on, and is brought up to date.
   void attach(int chair, Link& link);
@@ -68,15 +68,15 @@ class Dealer {
   void sendSnapshot(int chair, wire::GameMsg frame = wire::GameMsg::SceneChanged);
   void sendSnapshots();
 
-  House& m_house;
-  const Station& m_station;
-  Events m_events;
-  std::array<Seat, kChairs> m_seats;
-  FixedDeal m_fixed;
-  std::optional<Hand> m_hand;
-  bool m_isDealing = false;
-  int m_redeals = 0;
-  Timer m_pause;
+  House& _house;
+  const Station& _station;
+  Events _events;
+  std::array<Seat, kChairs> _seats;
+  FixedDeal _fixed;
+  std::optional<Hand> _hand;
+  bool _isDealing = false;
+  int _redeals = 0;
+  Timer _pause;
 };
 
 /// The station's game settings, with the doubling of a running hand if there is one.

@@ -53,7 +53,7 @@ void Hall::onMessage(Link& link, const wire::Message& message) {
     case Cmd::Register: return onRegister(link, message);
     case Cmd::AccountLogin:
       if (const auto login = link.read<CMD_GP_Logon_ByAccount>(message))
-        logIn(link, m_accounts.idOf(login->szAccount.utf8()), login->szPassword.raw());
+        logIn(link, _accounts.idOf(login->szAccount.utf8()), login->szPassword.raw());
       return;
     case Cmd::IdLogin:
       if (const auto login = link.read<CMD_GP_Logon_ByID>(message))
@@ -74,10 +74,10 @@ void Hall::onRegister(Link& link, const wire::Message& message) {
   const auto request = link.read<CMD_GP_Register>(message);
   if (!request) return;
   const std::string name = request->szAccount.utf8();
-  const bool isTaken = m_accounts.idOf(name) != 0;
+  const bool isTaken = _accounts.idOf(name) != 0;
   if (!isTaken) {
-    if (const auto account = m_accounts.create(name, request->szPassword.raw(), request->szNickName.utf8(),
-                                               request->wFaceID)) {
+    if (const auto account =
+            _accounts.create(name, request->szPassword.raw(), request->szNickName.utf8(), request->wFaceID)) {
       link.player = account->id;
       return welcome(link, *account);
     }
@@ -88,12 +88,12 @@ void Hall::onRegister(Link& link, const wire::Message& message) {
 }
 
 void Hall::logIn(Link& link, std::int32_t id, std::string_view password) {
-  if (const auto account = logOn(link, m_accounts, id, password)) welcome(link, *account);
+  if (const auto account = logOn(link, _accounts, id, password)) welcome(link, *account);
 }
 
 void Hall::welcome(Link& link, const Account& account) {
-  m_lastPlayer = account.id;
-  m_loginAddresses[account.id] = link.ends().peerAddress;
+  _lastPlayer = account.id;
+  _loginAddresses[account.id] = link.ends().peerAddress;
 
   CMD_GP_Logon_Success_Ex success;
   success.dwUserDBID = account.id;
@@ -104,10 +104,10 @@ void Hall::welcome(Link& link, const Account& account) {
 }
 
 void Hall::sendGift(Link& link, std::int32_t id, bool claims) {
-  const int today = calendarDay(m_wallTime());
-  const std::optional<Gift> gift = m_accounts.visit(id, today);
-  const bool granted = gift && claims && m_accounts.claim(id, today, *gift);
-  const std::optional<Account> account = m_accounts.find(id);
+  const int today = calendarDay(_wallTime());
+  const std::optional<Gift> gift = _accounts.visit(id, today);
+  const bool granted = gift && claims && _accounts.claim(id, today, *gift);
+  const std::optional<Account> account = _accounts.find(id);
   if (!gift || !account) return;
 
   CMD_GP_Logon_SendGoldInfo_V1 record;
@@ -121,7 +121,7 @@ void Hall::sendGift(Link& link, std::int32_t id, bool claims) {
 void Hall::sendLists(Link& link) {
   std::vector<tagGameStation> stations;
   std::vector<tagGameServer> rooms;
-  for (const auto& [index, port] : m_roomPorts) {
+  for (const auto& [index, port] : _roomPorts) {
     tagGameStation& station = stations.emplace_back();
     station.dwStationID = index + 1;
     station.szName.set(kStations[index].name);
@@ -150,7 +150,7 @@ void Hall::onAddOnRequest(Link& link, const wire::Message& message) {
 }
 
 void Hall::sendGameInfo(Link& link) {
-  const std::optional<Account> account = m_accounts.find(link.player);
+  const std::optional<Account> account = _accounts.find(link.player);
   if (!account) return;
   CMD_GP_UserGameInfo info;
   info.szNickName.set(account->nickname);
@@ -158,7 +158,7 @@ void Hall::sendGameInfo(Link& link) {
   info.lScore = account->wins - account->losses;
   info.lWins = account->wins;
   info.lLosses = account->losses;
-  info.lOverallRank = m_accounts.rankOf(*account);
+  info.lOverallRank = _accounts.rankOf(*account);
   info.lAreaRank = info.lOverallRank;
   link.send(Cmd::UserGameInfo, info);
 }
@@ -168,7 +168,7 @@ void Hall::sendRanking(Link& link, std::uint8_t kind) {
   CMD_GP_Ranking ranking;
   ranking.cbKind = kind;
   int rank = 0;
-  for (const Account& account : m_accounts.richest(std::size(ranking.rows))) {
+  for (const Account& account : _accounts.richest(std::size(ranking.rows))) {
     CMD_GP_Ranking::Row& row = ranking.rows[rank];
     row.lRank = ++rank;
     row.szNickName.set(account.nickname);
@@ -187,8 +187,7 @@ void Hall::onChangeInfo(Link& link, const wire::Message& message) {
   } else if (request->szNickName.empty()) {
     result.szMsg.set("昵称不能为空");
   } else {
-    result.cbResult =
-        m_accounts.setProfile(request->dwUserDBID, request->szNickName.utf8(), request->wFaceID);
+    result.cbResult = _accounts.setProfile(request->dwUserDBID, request->szNickName.utf8(), request->wFaceID);
     result.szMsg.set(result.cbResult ? "修改用户信息成功" : "修改失败，请稍后再试");
   }
   link.send(Cmd::ChangeInfoResult, result);
@@ -197,8 +196,8 @@ void Hall::onChangeInfo(Link& link, const wire::Message& message) {
 // Changes and gift claims come on fresh links and carry no password. The most that can be checked is that
 // they come from where the account last logged in.
 bool Hall::speaksFor(const Link& link, std::int32_t id) const {
-  const auto login = m_loginAddresses.find(id);
-  return login != m_loginAddresses.end() && login->second == link.ends().peerAddress;
+  const auto login = _loginAddresses.find(id);
+  return login != _loginAddresses.end() && login->second == link.ends().peerAddress;
 }
 
 }  // namespace landlord::server

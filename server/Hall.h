@@ -13,13 +13,13 @@ namespace landlord::server {
 class Hall {
  public:
   Hall(Accounts& accounts, std::function<std::time_t()> wallTime)
-      : m_accounts(accounts), m_wallTime(std::move(wallTime)) {}
+      : _accounts(accounts), _wallTime(std::move(wallTime)) {}
 
-  void setRoomPort(int station, std::uint16_t port) { m_roomPorts[station] = port; }
+  void setRoomPort(int station, std::uint16_t port) { _roomPorts[station] = port; }
   void onMessage(Link& link, const wire::Message& message);
 
   /// Whoever logged in last; 0 before anyone has.
-  std::int32_t lastPlayer() const { return m_lastPlayer; }
+  std::int32_t lastPlayer() const { return _lastPlayer; }
 
  private:
   void onRegister(Link& link, const wire::Message& message);
@@ -33,11 +33,11 @@ class Hall {
   void onChangeInfo(Link& link, const wire::Message& message);
   bool speaksFor(const Link& link, std::int32_t id) const;
 
-  Accounts& m_accounts;
-  std::function<std::time_t()> m_wallTime;
-  std::map<int, std::uint16_t> m_roomPorts;
-  std::map<std::int32_t, std::uint32_t> m_loginAddresses;
-  std::int32_t m_lastPlayer = 0;
+  Accounts& _accounts;
+  std::function<std::time_t()> _wallTime;
+  std::map<int, std::uint16_t> _roomPorts;
+  std::map<std::int32_t, std::uint32_t> _loginAddresses;
+  std::int32_t _lastPlayer = 0;
 };
 
 }  // namespace landlord::server

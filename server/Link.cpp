@@ -5,30 +5,30 @@
 namespace landlord::server {
 
 void Link::receive(wire::ByteSpan bytes, const std::function<void(const wire::Bytes&)>& onFrame) {
-  m_bytesReceived += bytes.size();
-  if (m_closing || m_silenced) return;
-  m_cutter.append(bytes);
-  while (!m_closing && !m_silenced) {
-    std::optional<wire::Bytes> frame = m_cutter.next();
+  _bytesReceived += bytes.size();
+  if (_closing || _silenced) return;
+  _cutter.append(bytes);
+  while (!_closing && !_silenced) {
+    std::optional<wire::Bytes> frame = _cutter.next();
     if (!frame) break;
-    if (!m_cipher.DecryptData(*frame)) return close();
-    m_hasKey = true;
+    if (!_cipher.DecryptData(*frame)) return close();
+    _hasKey = true;
     onFrame(*frame);
   }
-  if (m_cutter.broken()) close();
+  if (_cutter.broken()) close();
 }
 
 bool Link::send(std::optional<wire::Bytes> frame) {
-  if (!frame || !m_hasKey || m_closing || m_silenced || !m_cipher.EncryptData(*frame)) return false;
+  if (!frame || !_hasKey || _closing || _silenced || !_cipher.EncryptData(*frame)) return false;
   sendRaw(*frame);
-  if (m_fault) --m_framesBeforeFault;
+  if (_fault) --_framesBeforeFault;
   applyFaultIfDue();
   return true;
 }
 
 void Link::sendRaw(wire::ByteSpan bytes) {
-  m_outbox.insert(m_outbox.end(), bytes.begin(), bytes.end());
-  m_bytesSent += bytes.size();
+  _outbox.insert(_outbox.end(), bytes.begin(), bytes.end());
+  _bytesSent += bytes.size();
 }
 
 void Link::refuse(std::string_view reason) {
@@ -37,13 +37,13 @@ void Link::refuse(std::string_view reason) {
 }
 
 void Link::breakAfter(LinkFault fault, int frames) {
-  m_fault = fault;
-  m_framesBeforeFault = frames;
+  _fault = fault;
+  _framesBeforeFault = frames;
   applyFaultIfDue();
 }
 
 void Link::applyFaultIfDue() {
-  if (m_fault && m_framesBeforeFault <= 0) (m_fault == LinkFault::Drop ? m_closing : m_silenced) = true;
+  if (_fault && _framesBeforeFault <= 0) (_fault == LinkFault::Drop ? _closing : _silenced) = true;
 }
 
 }  // namespace landlord::server

@@ -26,11 +26,11 @@ class Link {
     std::uint16_t peerPort = 0;
   };
 
-  explicit Link(const Ends& ends) : m_ends(ends) {}
+  explicit Link(const Ends& ends) : _ends(ends) {}
 
-  const Ends& ends() const { return m_ends; }
-  LinkKind kind() const { return m_ends.station == kHall ? LinkKind::Hall : LinkKind::Room; }
-  LinkTraffic traffic() const { return {m_ends.peerPort, m_ends.localPort, m_bytesReceived, m_bytesSent}; }
+  const Ends& ends() const { return _ends; }
+  LinkKind kind() const { return _ends.station == kHall ? LinkKind::Hall : LinkKind::Room; }
+  LinkTraffic traffic() const { return {_ends.peerPort, _ends.localPort, _bytesReceived, _bytesSent}; }
 
   /// Hands each whole frame, deciphered, to `onFrame`. Bad bytes close the link.
   void receive(wire::ByteSpan bytes, const std::function<void(const wire::Bytes&)>& onFrame);
@@ -58,12 +58,12 @@ class Link {
   /// Tells the client why, in a phrase that it knows, and closes.
   void refuse(std::string_view reason);
   /// What was sent before still goes out; nothing more is read.
-  void close() { m_closing = true; }
-  bool isClosing() const { return m_closing; }
+  void close() { _closing = true; }
+  bool isClosing() const { return _closing; }
   void breakAfter(LinkFault fault, int frames);
 
   /// What waits for the socket, which takes from the front.
-  wire::Bytes& outbox() { return m_outbox; }
+  wire::Bytes& outbox() { return _outbox; }
 
   /// The account that has logged on over this link; 0 before.
   std::int32_t player = 0;
@@ -71,17 +71,17 @@ class Link {
  private:
   void applyFaultIfDue();
 
-  Ends m_ends;
-  wire::FrameCutter m_cutter;
-  wire::CEncrypt m_cipher;
-  wire::Bytes m_outbox;
-  std::uint64_t m_bytesReceived = 0;
-  std::uint64_t m_bytesSent = 0;
-  bool m_hasKey = false;
-  bool m_closing = false;
-  bool m_silenced = false;
-  std::optional<LinkFault> m_fault;
-  int m_framesBeforeFault = 0;
+  Ends _ends;
+  wire::FrameCutter _cutter;
+  wire::CEncrypt _cipher;
+  wire::Bytes _outbox;
+  std::uint64_t _bytesReceived = 0;
+  std::uint64_t _bytesSent = 0;
+  bool _hasKey = false;
+  bool _closing = false;
+  bool _silenced = false;
+  std::optional<LinkFault> _fault;
+  int _framesBeforeFault = 0;
 };
 
 }  // namespace landlord::server

@@ -110,8 +110,8 @@ struct Network::Sockets {
   std::vector<std::shared_ptr<Connection>> connections;
 };
 
-Network::Network(Events events) : m_sockets(std::make_unique<Sockets>()) {
-  m_sockets->events = std::move(events);
+Network::Network(Events events) : _sockets(std::make_unique<Sockets>()) {
+  _sockets->events = std::move(events);
 }
 
 Network::~Network() = default;
@@ -119,7 +119,7 @@ Network::~Network() = default;
 std::uint16_t Network::listen(const std::string& address, std::uint16_t port, int station,
                               std::string& error) {
   asio::error_code code;
-  tcp::acceptor acceptor(m_sockets->io);
+  tcp::acceptor acceptor(_sockets->io);
   tcp::endpoint endpoint(asio::ip::make_address_v4(address, code), port);
   if (!code) acceptor.open(tcp::v4(), code);
   if (!code) acceptor.set_option(tcp::acceptor::reuse_address(true), code);
@@ -130,31 +130,31 @@ std::uint16_t Network::listen(const std::string& address, std::uint16_t port, in
     error = "cannot listen on " + address + ":" + std::to_string(port) + ": " + code.message();
     return 0;
   }
-  m_sockets->listeners.push_back({std::move(acceptor), station});
-  m_sockets->accept(m_sockets->listeners.back());
+  _sockets->listeners.push_back({std::move(acceptor), station});
+  _sockets->accept(_sockets->listeners.back());
   return endpoint.port();
 }
 
 void Network::poll(std::chrono::microseconds patience) {
   // A bounded share, so that a client that never stops sending cannot hold up the timers.
   constexpr int kMostEventsAtOnce = 256;
-  if (patience.count() > 0) m_sockets->io.run_one_for(patience);
-  for (int handled = 0; handled < kMostEventsAtOnce && m_sockets->io.poll_one() > 0;) ++handled;
+  if (patience.count() > 0) _sockets->io.run_one_for(patience);
+  for (int handled = 0; handled < kMostEventsAtOnce && _sockets->io.poll_one() > 0;) ++handled;
 }
 
 void Network::flush() {
   // The end of one link can give the others something to send.
-  do std::ranges::for_each(m_sockets->connections, Sockets::write);
-  while (m_sockets->endOne());
+  do std::ranges::for_each(_sockets->connections, Sockets::write);
+  while (_sockets->endOne());
 }
 
 void Network::post(std::function<void()> task) {
-  asio::post(m_sockets->io, std::move(task));
+  asio::post(_sockets->io, std::move(task));
 }
 
 std::vector<Link*> Network::links() {
   std::vector<Link*> links;
-  for (const auto& connection : m_sockets->connections) links.push_back(&connection->link);
+  for (const auto& connection : _sockets->connections) links.push_back(&connection->link);
   return links;
 }
 

@@ -38,7 +38,7 @@ class Network {
 
  private:
   struct Sockets;
-  std::unique_ptr<Sockets> m_sockets;
+  std::unique_ptr<Sockets> _sockets;
 };
 
 }  // namespace landlord::server

@@ -39,11 +39,11 @@ void Rooms::onMessage(Link& link, const wire::Message& message) {
 
 void Rooms::onClose(Link& link) {
   onLeave(link);
-  std::erase_if(m_visitors, [&](const auto& visitor) { return visitor.second == &link; });
+  std::erase_if(_visitors, [&](const auto& visitor) { return visitor.second == &link; });
 }
 
 Rooms::Chair Rooms::chairOf(std::int32_t id) {
-  for (Table& table : m_tables)
+  for (Table& table : _tables)
     if (const auto index = table.chairOf(id)) return {&table, *index};
   return {};
 }
@@ -55,21 +55,21 @@ Rooms::Chair Rooms::chairOf(const Link& link) {
 
 void Rooms::onLogon(Link& link, const wire::Message& message) {
   const auto logon = link.read<CMD_GR_Logon>(message);
-  if (!logon || !logOn(link, m_house.accounts, logon->dwUserDBID, logon->szPassword.raw())) return;
+  if (!logon || !logOn(link, _house.accounts, logon->dwUserDBID, logon->szPassword.raw())) return;
   if (const Chair held = chairOf(link.player);
       held && held.table->hand() && held.table->station() != link.ends().station)
     return link.refuse("登陆游戏服务器失败：您已在服务器中游戏");
 
   // An older link may be dead without anyone having noticed, so the newer one wins.
-  if (const auto older = m_visitors.find(link.player); older != m_visitors.end()) {
+  if (const auto older = _visitors.find(link.player); older != _visitors.end()) {
     older->second->close();
     onClose(*older->second);
   }
-  m_visitors[link.player] = &link;
+  _visitors[link.player] = &link;
 
   const Chair held = chairOf(link.player);
   const std::optional<Account> account =
-      held ? m_house.accounts.find(link.player) : accountWithPocketMoney(link);
+      held ? _house.accounts.find(link.player) : accountWithPocketMoney(link);
   if (!account) return link.close();
   link.send(scoreHeaderFrame());
   link.send(userComeFrame(*account, held ? held.table->placeOf(held.index) : Place()));
@@ -81,7 +81,7 @@ void Rooms::onSit(Link& link) {
   onLeave(link);
   if (const Chair held = chairOf(link.player)) return held.table->readmit(held.index, link);
 
-  const std::optional<Account> account = m_house.accounts.find(link.player);
+  const std::optional<Account> account = _house.accounts.find(link.player);
   if (account && canAfford(link, *account))
     tableFor(link.ends().station).seat(*account, link);
   else
@@ -94,7 +94,7 @@ void Rooms::onLeave(Link& link) {
 }
 
 void Rooms::onRefreshBeans(Link& link) {
-  if (const auto account = m_house.accounts.find(link.player)) link.send(userScoreFrame(*account));
+  if (const auto account = _house.accounts.find(link.player)) link.send(userScoreFrame(*account));
   link.send(wire::longFrame(Cmd::RefreshBeansResult));
 }
 
@@ -112,9 +112,9 @@ void Rooms::onTableMessage(Link& link, Chair chair, const wire::Message& message
 
 // Nobody is ever too poor to play.
 std::optional<Account> Rooms::accountWithPocketMoney(Link& link) {
-  std::optional<Account> account = m_house.accounts.find(link.player);
+  std::optional<Account> account = _house.accounts.find(link.player);
   if (!account || account->beans >= kLowestEntry) return account;
-  if (!m_house.accounts.setBeans(account->id, account->beans + kFreeBeans)) return account;
+  if (!_house.accounts.setBeans(account->id, account->beans + kFreeBeans)) return account;
   account->beans += kFreeBeans;
 
   CMD_CM_MB_Sys_Msg notice;
@@ -125,10 +125,10 @@ std::optional<Account> Rooms::accountWithPocketMoney(Link& link) {
 }
 
 Table& Rooms::tableFor(int station) {
-  m_tables.remove_if([](const Table& table) { return table.players() == 0; });
-  for (Table& table : m_tables)
+  _tables.remove_if([](const Table& table) { return table.players() == 0; });
+  for (Table& table : _tables)
     if (table.station() == station && table.hasRoom()) return table;
-  return m_tables.emplace_back(m_house, station, m_tablesOpened++ % wire::kNoTable);
+  return _tables.emplace_back(_house, station, _tablesOpened++ % wire::kNoTable);
 }
 
 }  // namespace landlord::server

@@ -16,7 +16,7 @@ class Rooms {
     explicit operator bool() const { return table != nullptr; }
   };
 
-  explicit Rooms(House& house) : m_house(house) {}
+  explicit Rooms(House& house) : _house(house) {}
 
   void onMessage(Link& link, const wire::Message& message);
   void onClose(Link& link);
@@ -34,10 +34,10 @@ class Rooms {
   std::optional<Account> accountWithPocketMoney(Link& link);
   Table& tableFor(int station);
 
-  House& m_house;
-  std::list<Table> m_tables;
-  std::uint16_t m_tablesOpened = 0;
-  std::map<std::int32_t, Link*> m_visitors;  ///< One room link for each player.
+  House& _house;
+  std::list<Table> _tables;
+  std::uint16_t _tablesOpened = 0;
+  std::map<std::int32_t, Link*> _visitors;  ///< One room link for each player.
 };
 
 }  // namespace landlord::server

@@ -22,26 +22,26 @@ std::unique_ptr<Server> Server::open(ServerOptions options, std::string& error) 
   return std::unique_ptr<Server>(new Server(std::move(services)));
 }
 
-Server::Server(std::unique_ptr<Services> services) : m_services(std::move(services)) {}
+Server::Server(std::unique_ptr<Services> services) : _services(std::move(services)) {}
 
 Server::~Server() = default;
 
 std::uint16_t Server::port() const {
-  return m_services->hallPort;
+  return _services->hallPort;
 }
 
 void Server::runInBackground() {
-  m_services->runInBackground();
+  _services->runInBackground();
 }
 
 void Server::step() {
-  m_services->serve({});
+  _services->serve({});
 }
 
 std::vector<LinkTraffic> Server::traffic() {
   std::vector<LinkTraffic> traffic;
-  m_services->run([&] {
-    for (const Link* link : m_services->network.links()) traffic.push_back(link->traffic());
+  _services->run([&] {
+    for (const Link* link : _services->network.links()) traffic.push_back(link->traffic());
   });
   return traffic;
 }

@@ -66,7 +66,7 @@ class Server {
 
   explicit Server(std::unique_ptr<Services> services);
 
-  std::unique_ptr<Services> m_services;
+  std::unique_ptr<Services> _services;
 };
 
 }  // namespace landlord::server

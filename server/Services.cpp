@@ -17,9 +17,9 @@ Services::Services(const ServerOptions& options, Database opened)
                .onClose = [this](Link& link) { rooms.onClose(link); }}) {}
 
 Services::~Services() {
-  if (!m_thread.joinable()) return;
-  network.post([this] { m_quits = true; });
-  m_thread.join();
+  if (!_thread.joinable()) return;
+  network.post([this] { _quits = true; });
+  _thread.join();
 }
 
 bool Services::listen(const ServerOptions& options, std::string& error) {
@@ -58,13 +58,13 @@ void Services::serve(std::chrono::microseconds patience) {
 }
 
 void Services::runInBackground() {
-  m_thread = std::thread([this] {
-    while (!m_quits) serve(std::chrono::minutes(1));
+  _thread = std::thread([this] {
+    while (!_quits) serve(std::chrono::minutes(1));
   });
 }
 
 void Services::run(const std::function<void()>& task) {
-  if (!m_thread.joinable()) return task();
+  if (!_thread.joinable()) return task();
   const auto done = std::make_shared<std::promise<void>>();
   const std::future<void> finished = done->get_future();
   network.post([&task, done] {

@@ -46,8 +46,8 @@ class Services {
   void onFrame(Link& link, const wire::Bytes& frame);
   std::uint16_t listenOnAnyPort(const std::string& address, int station, std::string& error);
 
-  std::thread m_thread;
-  bool m_quits = false;
+  std::thread _thread;
+  bool _quits = false;
 };
 
 }  // namespace landlord::server

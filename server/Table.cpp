@@ -37,13 +37,13 @@ std::string withPictureTag(std::string_view text) {
 template <class Predicate>
 std::optional<int> Table::findChair(Predicate matches) const {
   for (int step = 0; step < kChairs; ++step)
-    if (const int chair = (m_house.firstChair + step) % kChairs; matches(m_seats[chair])) return chair;
+    if (const int chair = (_house.firstChair + step) % kChairs; matches(_seats[chair])) return chair;
   return std::nullopt;
 }
 
 int Table::players() const {
   return static_cast<int>(
-      std::ranges::count_if(m_seats, [](const auto& seat) { return seat && !seat->isRobot; }));
+      std::ranges::count_if(_seats, [](const auto& seat) { return seat && !seat->isRobot; }));
 }
 
 std::optional<int> Table::chairOf(std::int32_t id) const {
@@ -56,24 +56,24 @@ void Table::seat(const Account& account, Link& link) {
     chair = findChair([](const auto& seat) { return seat->isRobot; });
     vacate(*chair);
   }
-  m_seats[*chair] = Seat{.account = account, .link = &link};
+  _seats[*chair] = Seat{.account = account, .link = &link};
   announce(*chair);
   introduceTableTo(*chair);
   carryOn();
 }
 
 void Table::readmit(int chair, Link& link) {
-  m_seats[chair]->link = &link;
+  _seats[chair]->link = &link;
   setStatus(chair, wire::kUserPlaying);
   introduceTableTo(chair);
 }
 
 void Table::leave(int chair) {
-  m_seats[chair]->link = nullptr;
-  m_seats[chair]->showsTable = false;
-  if (m_dealer) {
+  _seats[chair]->link = nullptr;
+  _seats[chair]->showsTable = false;
+  if (_dealer) {
     setStatus(chair, wire::kUserOffline);
-    m_dealer->detach(chair);
+    _dealer->detach(chair);
   } else {
     vacate(chair);
     carryOn();
@@ -81,78 +81,78 @@ void Table::leave(int chair) {
 }
 
 void Table::onReady(int chair) {
-  if (m_seats[chair]->status != wire::kUserSeated) return;
+  if (_seats[chair]->status != wire::kUserSeated) return;
   setStatus(chair, wire::kUserReady);
   carryOn();
 }
 
 void Table::onSignOfLife(int chair) {
-  if (m_dealer) m_dealer->onSignOfLife(chair);
+  if (_dealer) _dealer->onSignOfLife(chair);
 }
 
 void Table::onGameCommand(int chair, wire::GameCmd command, wire::ByteSpan data) {
-  Seat& seat = *m_seats[chair];
+  Seat& seat = *_seats[chair];
   if (command != wire::GameCmd::Version) {
-    if (m_dealer) m_dealer->onCommand(chair, command, data);
+    if (_dealer) _dealer->onCommand(chair, command, data);
     return;
   }
   // The client sends its version once the table is on screen, and again after every sit answer.
   if (std::exchange(seat.showsTable, true)) return;
-  if (m_dealer)
-    m_dealer->attach(chair, *seat.link);
+  if (_dealer)
+    _dealer->attach(chair, *seat.link);
   else
-    seat.link->send(configFrame(kStations[m_station], chair, nullptr));
+    seat.link->send(configFrame(kStations[_station], chair, nullptr));
 }
 
 void Table::onChat(int chair, std::string_view text) {
-  const wire::Chat chat{userIndexOf(m_seats[chair]->account), withPictureTag(text)};
+  const wire::Chat chat{userIndexOf(_seats[chair]->account), withPictureTag(text)};
   broadcast(wire::shortFrame(wire::Main::Chat, wire::encode(chat)));
 }
 
 void Table::refreshScore(int chair) {
-  Account& account = m_seats[chair]->account;
-  account = m_house.accounts.find(account.id).value_or(account);
+  Account& account = _seats[chair]->account;
+  account = _house.accounts.find(account.id).value_or(account);
   broadcast(userScoreFrame(account));
 }
 
 void Table::introduceTableTo(int chair) {
-  Link& link = *m_seats[chair]->link;
+  Link& link = *_seats[chair]->link;
   for (int other = 0; other < kChairs; ++other)
-    if (other != chair && m_seats[other]) link.send(userComeFrame(m_seats[other]->account, placeOf(other)));
+    if (other != chair && _seats[other]) link.send(userComeFrame(_seats[other]->account, placeOf(other)));
   link.send(wire::shortFrame(wire::Cmd::SitAnswer, wire::bytesOf(tagANS_SITDOWN{1})));
 }
 
 // A user record only fills the client's list; it takes a status to put the head on screen.
 void Table::announce(int chair) {
-  broadcast(userComeFrame(m_seats[chair]->account, placeOf(chair)), chair);
+  broadcast(userComeFrame(_seats[chair]->account, placeOf(chair)), chair);
   setStatus(chair, wire::kUserSeated);
 }
 
 // The last status still names the chair, or the client would not find the head to clear.
 void Table::vacate(int chair) {
-  broadcast(userStatusFrame(m_seats[chair]->account, {.chair = static_cast<std::uint8_t>(chair)}), chair);
-  m_seats[chair].reset();
+  broadcast(userStatusFrame(_seats[chair]->account, {.chair = static_cast<std::uint8_t>(chair)}), chair);
+  _seats[chair].reset();
 }
 
 void Table::setStatus(int chair, wire::UserStatus status) {
-  m_seats[chair]->status = status;
-  broadcast(userStatusFrame(m_seats[chair]->account, placeOf(chair)));
+  _seats[chair]->status = status;
+  broadcast(userStatusFrame(_seats[chair]->account, placeOf(chair)));
 }
 
 void Table::broadcast(const std::optional<wire::Bytes>& frame, std::optional<int> except) {
   for (int chair = 0; chair < kChairs; ++chair)
-    if (chair != except && m_seats[chair] && m_seats[chair]->link) m_seats[chair]->link->send(frame);
+    if (chair != except && _seats[chair] && _seats[chair]->link) _seats[chair]->link->send(frame);
 }
 
 // Takes the table one step towards the next hand. Robots never get ready before a player has: a client
 // leaves the table by itself when both others are ready and it is not.
 void Table::carryOn() {
-  m_robotsTurn.stop();
+  _robotsTurn.stop();
   if (players() == 0) return;
   const auto isReady = [](const auto& seat) { return seat && seat->status == wire::kUserReady; };
   const auto isRobot = [](const auto& seat) { return seat && seat->isRobot; };
   const auto later = [this](Timers::Time delay, auto action) {
-    m_robotsTurn.start(m_house.timers, delay, [this, action] {
+    _robotsTurn.start(_house.timers, delay, [this, action] {
       action();
       carryOn();
     });
@@ -160,7 +160,7 @@ void Table::carryOn() {
 
   if (const auto empty = findChair([](const auto& seat) { return !seat; })) {
     later(findChair(isRobot) ? kNextRobotArrives : kFirstRobotArrives, [this, empty] { seatRobot(*empty); });
-  } else if (std::ranges::all_of(m_seats, isReady)) {
+  } else if (std::ranges::all_of(_seats, isReady)) {
     startHand();
   } else if (findChair([&](const auto& seat) { return isReady(seat) && !isRobot(seat); })) {
     if (const auto robot = findChair([&](const auto& seat) { return isRobot(seat) && !isReady(seat); }))
@@ -169,7 +169,7 @@ void Table::carryOn() {
 }
 
 void Table::seatRobot(int chair) {
-  Dice& dice = m_house.dice;
+  Dice& dice = _house.dice;
   const auto looksLikeSomeoneHere = [this](const RobotProfile& robot) {
     return findChair([&](const auto& seat) { return seat && seat->account.faceId == robot.faceId; })
         .has_value();
@@ -178,52 +178,52 @@ void Table::seatRobot(int chair) {
   while (looksLikeSomeoneHere(kRobots[index])) index = (index + 1) % static_cast<int>(std::size(kRobots));
 
   constexpr int kMostHandsPlayed = 400;
-  const std::int32_t floor = kStations[m_station].fewestBeans;
+  const std::int32_t floor = kStations[_station].fewestBeans;
   const Account account{.id = index + 1,
                         .nickname = kRobots[index].name,
                         .faceId = kRobots[index].faceId,
-                        .beans = floor + kStations[m_station].baseScore * dice.between(100, 500),
+                        .beans = floor + kStations[_station].baseScore * dice.between(100, 500),
                         .wins = dice.between(0, kMostHandsPlayed),
                         .losses = dice.between(0, kMostHandsPlayed)};
-  m_seats[chair] = Seat{.account = account, .isRobot = true};
+  _seats[chair] = Seat{.account = account, .isRobot = true};
   announce(chair);
 }
 
 void Table::startHand() {
   std::array<Dealer::Player, kChairs> players;
   for (int chair = 0; chair < kChairs; ++chair) {
-    Seat& seat = *m_seats[chair];
-    seat.account = m_house.accounts.find(seat.account.id).value_or(seat.account);
+    Seat& seat = *_seats[chair];
+    seat.account = _house.accounts.find(seat.account.id).value_or(seat.account);
     players[chair] = {seat.account.beans, seat.isRobot, seat.showsTable ? seat.link : nullptr};
     setStatus(chair, wire::kUserPlaying);
   }
-  m_dealer.emplace(m_house, kStations[m_station], players,
-                   Dealer::Events{[this](const Hand& hand) { bookScores(hand); }, [this] { finishHand(); }});
+  _dealer.emplace(_house, kStations[_station], players,
+                  Dealer::Events{[this](const Hand& hand) { bookScores(hand); }, [this] { finishHand(); }});
 }
 
 void Table::bookScores(const Hand& hand) {
   for (int chair = 0; chair < kChairs; ++chair) {
     const wire::SnapshotSeat& result = hand.open().seats[chair];
     const std::int32_t change = result.nScore + result.nBeanCost;
-    Account& account = m_seats[chair]->account;
-    if (m_seats[chair]->isRobot) {
+    Account& account = _seats[chair]->account;
+    if (_seats[chair]->isRobot) {
       account.beans = static_cast<std::int32_t>(
           std::min<std::int64_t>(std::int64_t{account.beans} + change, Accounts::kMostBeans));
       ++(result.bWin ? account.wins : account.losses);
     } else {
-      m_house.accounts.recordHand(account.id, change, result.bWin);
+      _house.accounts.recordHand(account.id, change, result.bWin);
     }
   }
 }
 
 void Table::finishHand() {
-  m_dealer.reset();
-  ++m_house.handsFinished;
+  _dealer.reset();
+  ++_house.handsFinished;
   for (int chair = 0; chair < kChairs; ++chair) setStatus(chair, wire::kUserSeated);
   for (int chair = 0; chair < kChairs; ++chair) refreshScore(chair);
   for (int chair = 0; chair < kChairs; ++chair) {
-    const Seat& seat = *m_seats[chair];
-    if (seat.isRobot ? seat.account.beans < kStations[m_station].fewestBeans : !seat.link) vacate(chair);
+    const Seat& seat = *_seats[chair];
+    if (seat.isRobot ? seat.account.beans < kStations[_station].fewestBeans : !seat.link) vacate(chair);
   }
   carryOn();
 }

@@ -12,19 +12,19 @@ namespace landlord::server {
 class Table {
  public:
   Table(House& house, int station, std::uint16_t number)
-      : m_house(house), m_station(station), m_number(number) {}
+      : _house(house), _station(station), _number(number) {}
 
-  int station() const { return m_station; }
+  int station() const { return _station; }
   /// Null between hands.
-  const Hand* hand() const { return m_dealer ? &m_dealer->hand() : nullptr; }
+  const Hand* hand() const { return _dealer ? &_dealer->hand() : nullptr; }
   /// Those who are away from a running hand included.
   int players() const;
-  bool hasRoom() const { return !m_dealer && players() < kChairs; }
+  bool hasRoom() const { return !_dealer && players() < kChairs; }
   std::optional<int> chairOf(std::int32_t id) const;
   Place placeOf(int chair) const {
-    return {m_number, static_cast<std::uint8_t>(chair), m_seats[chair]->status};
+    return {_number, static_cast<std::uint8_t>(chair), _seats[chair]->status};
   }
-  Link* linkOf(int chair) const { return m_seats[chair]->link; }
+  Link* linkOf(int chair) const { return _seats[chair]->link; }
 
   /// Seats a player at a table that has room. A robot gives up its chair if need be.
   void seat(const Account& account, Link& link);
@@ -65,12 +65,12 @@ class Table {
   void bookScores(const Hand& hand);
   void finishHand();
 
-  House& m_house;
-  int m_station;
-  std::uint16_t m_number;
-  std::array<std::optional<Seat>, kChairs> m_seats;
-  std::optional<Dealer> m_dealer;
-  Timer m_robotsTurn;
+  House& _house;
+  int _station;
+  std::uint16_t _number;
+  std::array<std::optional<Seat>, kChairs> _seats;
+  std::optional<Dealer> _dealer;
+  Timer _robotsTurn;
 };
 
 }  // namespace landlord::server

@@ -37,54 +37,54 @@ std::int32_t resolve(const Services& services, std::int32_t player) {
 bool TestControls::fixNextDeal(const FixedDeal& deal) {
   Dice trial(0);
   if (!dealCards(deal, true, trial)) return false;
-  Services& services = *m_server.m_services;
+  Services& services = *_server._services;
   services.run([&] { services.house.fixedDeals.push_back(deal); });
   return true;
 }
 
 void TestControls::setFirstChair(int chair) {
-  Services& services = *m_server.m_services;
+  Services& services = *_server._services;
   services.run([&] { services.house.firstChair = std::clamp(chair, 0, kChairs - 1); });
 }
 
 bool TestControls::setBeans(std::int32_t beans, std::int32_t player) {
-  return ask(*m_server.m_services, [&](Services& services) {
+  return ask(*_server._services, [&](Services& services) {
     return services.accounts.setBeans(resolve(services, player), beans);
   });
 }
 
 bool TestControls::send(LinkKind kind, const std::optional<wire::Bytes>& frame) {
-  return onNewestLink(*m_server.m_services, kind, [&](Link& link) { return link.send(frame); });
+  return onNewestLink(*_server._services, kind, [&](Link& link) { return link.send(frame); });
 }
 
 bool TestControls::sendRaw(LinkKind kind, wire::ByteSpan bytes) {
-  return onNewestLink(*m_server.m_services, kind, [&](Link& link) {
+  return onNewestLink(*_server._services, kind, [&](Link& link) {
     link.sendRaw(bytes);
     return true;
   });
 }
 
 bool TestControls::breakLink(LinkKind kind, LinkFault fault, int afterFrames) {
-  return onNewestLink(*m_server.m_services, kind, [&](Link& link) {
+  return onNewestLink(*_server._services, kind, [&](Link& link) {
     link.breakAfter(fault, afterFrames);
     return true;
   });
 }
 
 void TestControls::breakNextLink(LinkKind kind, LinkFault fault, int afterFrames) {
-  Services& services = *m_server.m_services;
+  Services& services = *_server._services;
   services.run([&] { services.nextLinkFaults[kind] = {fault, afterFrames}; });
 }
 
 std::vector<wire::Bytes> TestControls::takeReceivedFrames() {
-  return ask(*m_server.m_services, [](Services& services) {
+  return ask(*_server._services, [](Services& services) {
     using Frames = std::vector<wire::Bytes>;
     return std::exchange(services.recordedFrames, Frames()).value_or(Frames());
   });
 }
 
 std::optional<PlayerTruth> TestControls::player(std::int32_t id) {
-  return ask(*m_server.m_services, [id](Services& services) -> std::optional<PlayerTruth> {
+  return ask(*_server._services, [id](Services& services) -> std::optional<PlayerTruth> {
     const std::optional<Account> account = services.accounts.find(resolve(services, id));
     if (!account) return std::nullopt;
     PlayerTruth truth{account->id,    account->nickname, account->faceId,
@@ -101,18 +101,18 @@ std::optional<PlayerTruth> TestControls::player(std::int32_t id) {
 }
 
 int TestControls::openLinks(LinkKind kind) {
-  return ask(*m_server.m_services, [kind](Services& services) {
+  return ask(*_server._services, [kind](Services& services) {
     return static_cast<int>(std::ranges::count_if(services.network.links(),
                                                   [kind](const Link* link) { return isOpen(link, kind); }));
   });
 }
 
 int TestControls::handsFinished() {
-  return ask(*m_server.m_services, [](Services& services) { return services.house.handsFinished; });
+  return ask(*_server._services, [](Services& services) { return services.house.handsFinished; });
 }
 
 int TestControls::commandsRefused() {
-  return ask(*m_server.m_services, [](Services& services) { return services.house.commandsRefused; });
+  return ask(*_server._services, [](Services& services) { return services.house.commandsRefused; });
 }
 
 }  // namespace landlord::server

@@ -42,7 +42,7 @@ class TestControls {
   /// In place of a player's id: whoever logged in to the hall last.
   static constexpr std::int32_t kLastPlayer = 0;
 
-  explicit TestControls(Server& server) : m_server(server) {}
+  explicit TestControls(Server& server) : _server(server) {}
 
   /// Queues a deal; each deal or redeal at any table takes the oldest. False when no deck can give it.
   bool fixNextDeal(const FixedDeal& deal);
@@ -74,7 +74,7 @@ class TestControls {
   int commandsRefused();
 
  private:
-  Server& m_server;
+  Server& _server;
 };
 
 }  // namespace landlord::server

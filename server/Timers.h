@@ -13,25 +13,25 @@ class Timers {
  public:
   using Time = std::chrono::microseconds;
 
-  explicit Timers(std::function<Time()> now) : m_now(std::move(now)) {}
+  explicit Timers(std::function<Time()> now) : _now(std::move(now)) {}
 
   /// Earliest first, and among equals in the order of starting.
   void runDue() {
-    while (untilNext() == Time::zero()) m_pending.extract(m_pending.begin()).mapped()();
+    while (untilNext() == Time::zero()) _pending.extract(_pending.begin()).mapped()();
   }
 
   std::optional<Time> untilNext() const {
-    if (m_pending.empty()) return std::nullopt;
-    return std::max(m_pending.begin()->first.first - m_now(), Time::zero());
+    if (_pending.empty()) return std::nullopt;
+    return std::max(_pending.begin()->first.first - _now(), Time::zero());
   }
 
  private:
   friend class Timer;
   using Key = std::pair<Time, std::uint64_t>;
 
-  std::function<Time()> m_now;
-  std::map<Key, std::function<void()>> m_pending;
-  std::uint64_t m_started = 0;
+  std::function<Time()> _now;
+  std::map<Key, std::function<void()>> _pending;
+  std::uint64_t _started = 0;
 };
 
 /// Holds at most one pending action, which dies with it. The action may restart or destroy its timer.
@@ -44,20 +44,20 @@ class Timer {
 
   void start(Timers& timers, Timers::Time delay, std::function<void()> action) {
     stop();
-    m_timers = &timers;
-    m_key = {timers.m_now() + delay, ++timers.m_started};
-    timers.m_pending.emplace(m_key, std::move(action));
+    _timers = &timers;
+    _key = {timers._now() + delay, ++timers._started};
+    timers._pending.emplace(_key, std::move(action));
   }
 
   void stop() {
-    if (m_timers) m_timers->m_pending.erase(m_key);
+    if (_timers) _timers->_pending.erase(_key);
   }
 
-  bool isRunning() const { return m_timers && m_timers->m_pending.contains(m_key); }
+  bool isRunning() const { return _timers && _timers->_pending.contains(_key); }
 
  private:
-  Timers* m_timers = nullptr;
-  Timers::Key m_key;
+  Timers* _timers = nullptr;
+  Timers::Key _key;
 };
 
 }  // namespace landlord::server

@@ -10,10 +10,10 @@ namespace landlord::server {
 
 class Dice {
  public:
-  explicit Dice(std::uint64_t seed) : m_engine(seed) {}
+  explicit Dice(std::uint64_t seed) : _engine(seed) {}
 
   /// From `low` to `high`, both included.
-  int between(int low, int high) { return low + static_cast<int>(m_engine() % (high - low + 1)); }
+  int between(int low, int high) { return low + static_cast<int>(_engine() % (high - low + 1)); }
 
   template <class T>
   void shuffle(std::vector<T>& items) {
@@ -22,7 +22,7 @@ class Dice {
   }
 
  private:
-  std::mt19937_64 m_engine;
+  std::mt19937_64 _engine;
 };
 
 }  // namespace landlord::server

@@ -28,7 +28,7 @@ class Hand {
   Hand(Deal deal, Stakes stakes, std::array<std::int32_t, kChairs> beans);
 
   /// `enGame_Free` once all three have declined to call.
-  enGameState state() const { return static_cast<enGameState>(m_open.nGameState); }
+  enGameState state() const { return static_cast<enGameState>(_open.nGameState); }
   /// Whether a decision of this chair is due.
   bool awaits(int chair) const;
   bool canPay(int chair, int cost) const { return purse(chair) >= cost; }
@@ -44,41 +44,41 @@ class Hand {
   bool play(int chair, const CardList& cards);
   bool pass(int chair);
   /// From the last play to the result, which turns every card up.
-  void showResult() { m_open.nGameState = enGame_End; }
+  void showResult() { _open.nGameState = enGame_End; }
 
   /// What every player knows. The hands in it are empty.
-  const wire::Snapshot& open() const { return m_open; }
+  const wire::Snapshot& open() const { return _open; }
   /// The hand as that chair may see it.
   wire::Snapshot snapshotFor(int viewer) const;
   /// Sorted.
-  const CardList& cards(int chair) const { return m_deal.hands[chair]; }
+  const CardList& cards(int chair) const { return _deal.hands[chair]; }
   /// Cleared on a free lead.
-  const CARD_SUIT& toBeat() const { return m_toBeat; }
+  const CARD_SUIT& toBeat() const { return _toBeat; }
   /// Who made that play.
-  int trickHolder() const { return m_trickHolder; }
-  std::uint8_t doubling(int chair) const { return m_doubling[chair]; }
+  int trickHolder() const { return _trickHolder; }
+  std::uint8_t doubling(int chair) const { return _doubling[chair]; }
 
  private:
   bool isTurn(enGameState state, int chair) const {
-    return m_open.nGameState == state && m_open.cbCurrOutCard == chair;
+    return _open.nGameState == state && _open.cbCurrOutCard == chair;
   }
-  std::int64_t purse(int chair) const { return std::int64_t{m_beans[chair]} + m_open.seats[chair].nBeanCost; }
+  std::int64_t purse(int chair) const { return std::int64_t{_beans[chair]} + _open.seats[chair].nBeanCost; }
   void offerRobAfter(int chair);
   void crownLandlord();
   bool usesWildCardsFairly(const CardList& cards) const;
   void countSpring(bool landlordWon);
   void score(bool landlordWon);
 
-  Deal m_deal;
-  Stakes m_stakes;
-  std::array<std::int32_t, kChairs> m_beans;
-  wire::Snapshot m_open;
-  int m_caller = wire::kNoChair;
-  int m_claimant = wire::kNoChair;  ///< The last to call or rob.
-  std::array<std::uint8_t, kChairs> m_doubling;
-  std::array<int, kChairs> m_playsMade = {};
-  CARD_SUIT m_toBeat;
-  int m_trickHolder = wire::kNoChair;
+  Deal _deal;
+  Stakes _stakes;
+  std::array<std::int32_t, kChairs> _beans;
+  wire::Snapshot _open;
+  int _caller = wire::kNoChair;
+  int _claimant = wire::kNoChair;  ///< The last to call or rob.
+  std::array<std::uint8_t, kChairs> _doubling;
+  std::array<int, kChairs> _playsMade = {};
+  CARD_SUIT _toBeat;
+  int _trickHolder = wire::kNoChair;
 };
 
 }  // namespace landlord::server

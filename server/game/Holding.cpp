@@ -41,28 +41,28 @@ int Move::burden() const {
 
 Holding::Holding(const CardList& cards) {
   for (const SSlandlordCard& card : cards) {
-    ++(card.IsWild() ? m_wildCards : m_counts[card.cbValue]);
-    if (card.IsWild()) m_wildValue = card.cbValue;
+    ++(card.IsWild() ? _wildCards : _counts[card.cbValue]);
+    if (card.IsWild()) _wildValue = card.cbValue;
   }
 }
 
 bool Holding::canPlay(const Move& move) const {
   int missing = 0;
   for (int value = kThree; value <= kBigJoker; ++value) {
-    if (move.counts[value] <= m_counts[value]) continue;
+    if (move.counts[value] <= _counts[value]) continue;
     if (value > kTwo) return false;
-    missing += move.counts[value] - m_counts[value];
+    missing += move.counts[value] - _counts[value];
   }
-  return missing <= m_wildCards && (missing < move.cardCount || move.counts[m_wildValue] == missing);
+  return missing <= _wildCards && (missing < move.cardCount || move.counts[_wildValue] == missing);
 }
 
 Holding Holding::after(const Move& move) const {
   Holding rest = *this;
   for (int value = kThree; value <= kBigJoker; ++value) {
-    rest.m_counts[value] -= move.counts[value];
-    if (rest.m_counts[value] >= 0) continue;
-    rest.m_wildCards += rest.m_counts[value];
-    rest.m_counts[value] = 0;
+    rest._counts[value] -= move.counts[value];
+    if (rest._counts[value] >= 0) continue;
+    rest._wildCards += rest._counts[value];
+    rest._counts[value] = 0;
   }
   return rest;
 }
@@ -77,7 +77,7 @@ std::vector<Move> Holding::moves(int cardCount) const {
         const Move move = mainGroup(top, width, length);
         if (!canPlay(move)) {
           // Wild cards that may not be played alone at this value can still begin a chain.
-          if (length == 1 && width <= m_wildCards) continue;
+          if (length == 1 && width <= _wildCards) continue;
           break;
         }
         if (length > 1 && length < kShortestChain[width]) continue;
@@ -98,7 +98,7 @@ void Holding::addWithWings(std::vector<Move>& moves, Move move, int wingWidth) c
     int bestValue = kNoCard;
     int bestBurden = 0;
     for (int value = kThree; value <= kBigJoker; ++value) {
-      const bool isHeld = m_counts[value] > move.counts[value] || value == m_wildValue;
+      const bool isHeld = _counts[value] > move.counts[value] || value == _wildValue;
       if (!isHeld || move.counts[value] > 1) continue;
       Move tried = move;
       tried.counts[value] += wingWidth;
@@ -117,16 +117,16 @@ void Holding::addWithWings(std::vector<Move>& moves, Move move, int wingWidth) c
 }
 
 int Holding::burden() const {
-  return Holding(*this).burdenWithChains(kThree) + m_wildCards * kWildCardBurden;
+  return Holding(*this).burdenWithChains(kThree) + _wildCards * kWildCardBurden;
 }
 
 int Holding::burdenOfGroups() const {
-  const bool hasRocket = m_counts[kSmallJoker] > 0 && m_counts[kBigJoker] > 0;
+  const bool hasRocket = _counts[kSmallJoker] > 0 && _counts[kBigJoker] > 0;
   int total = hasRocket ? kRocketBurden : 0;
   int freeRides = 0;  // Each triple takes a low single or pair along.
-  for (int value = kThree; value <= kTwo; ++value) freeRides += m_counts[value] == 3;
+  for (int value = kThree; value <= kTwo; ++value) freeRides += _counts[value] == 3;
   for (int value = kThree; value <= (hasRocket ? kTwo : kBigJoker); ++value) {
-    const int count = m_counts[value];
+    const int count = _counts[value];
     const int burden = count == 4 ? kBombBurden : kGroupBurden[count][value];
     const bool rides = count < 3 && burden > 0 && freeRides > 0;
     rides ? --freeRides : total += burden;
@@ -138,22 +138,22 @@ int Holding::burdenOfGroups() const {
 int Holding::burdenWithChains(int lowestStart) {
   int best = burdenOfGroups();
   for (int start = lowestStart; start <= kQueen; ++start) {
-    for (int width = 1; width <= 2 && m_counts[start] >= width; ++width) {
+    for (int width = 1; width <= 2 && _counts[start] >= width; ++width) {
       int end = start;
-      for (; end <= kAce && m_counts[end] >= width; ++end) {
-        m_counts[end] -= width;
+      for (; end <= kAce && _counts[end] >= width; ++end) {
+        _counts[end] -= width;
         if (end - start + 1 >= kShortestChain[width])
           best = std::min(best, chainBurden(end) + burdenWithChains(start));
       }
-      while (end > start) m_counts[--end] += width;
+      while (end > start) _counts[--end] += width;
     }
   }
   return best;
 }
 
 bool Holding::isOneGroup() const {
-  const bool hasRocket = m_counts[kSmallJoker] > 0 && m_counts[kBigJoker] > 0;
-  const auto values = std::ranges::count_if(m_counts, [](int count) { return count > 0; });
+  const bool hasRocket = _counts[kSmallJoker] > 0 && _counts[kBigJoker] > 0;
+  const auto values = std::ranges::count_if(_counts, [](int count) { return count > 0; });
   return values <= (hasRocket ? 2 : 1);
 }
 

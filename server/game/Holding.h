@@ -40,9 +40,9 @@ class Holding {
   int burdenOfGroups() const;
   int burdenWithChains(int lowestStart);
 
-  int m_counts[kBigJoker + 1] = {};  ///< Without the wild cards.
-  int m_wildCards = 0;
-  int m_wildValue = kNoCard;
+  int _counts[kBigJoker + 1] = {};  ///< Without the wild cards.
+  int _wildCards = 0;
+  int _wildValue = kNoCard;
 };
 
 }  // namespace landlord::server

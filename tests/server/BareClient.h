@@ -54,13 +54,13 @@ class BareClient {
   std::optional<LinkTraffic> serversEnd();
   void keep(wire::Bytes frame);
 
-  Server& m_server;
-  int m_socket = -1;
-  wire::CEncrypt m_cipher{1};
-  wire::FrameCutter m_cutter;
-  LinkTraffic m_traffic;
-  std::deque<wire::Bytes> m_frames;
-  std::string m_heard;
+  Server& _server;
+  int _socket = -1;
+  wire::CEncrypt _cipher{1};
+  wire::FrameCutter _cutter;
+  LinkTraffic _traffic;
+  std::deque<wire::Bytes> _frames;
+  std::string _heard;
 };
 
 class ServerTest : public testing::Test {
@@ -72,11 +72,11 @@ class ServerTest : public testing::Test {
 
   ServerTest() { restart(); }
   void restart();
-  TestControls controls() { return TestControls(*m_server); }
+  TestControls controls() { return TestControls(*_server); }
   void pass(std::chrono::milliseconds time);
 
-  BareClient& connect(std::uint16_t port) { return m_clients.emplace_back(*m_server, port); }
-  BareClient& connectToHall() { return connect(m_server->port()); }
+  BareClient& connect(std::uint16_t port) { return _clients.emplace_back(*_server, port); }
+  BareClient& connectToHall() { return connect(_server->port()); }
   BareClient& signUp(const std::string& name);
   BareClient& logIn(std::int32_t id, const char* password = kPassword);
   std::int32_t newPlayer();
@@ -84,11 +84,11 @@ class ServerTest : public testing::Test {
   /// Logs on, takes a seat and shows the table.
   BareClient& sitDown(std::int32_t id, int station = kFirstStation);
 
-  TempDir m_dataDir;
-  std::chrono::microseconds m_now{};
-  std::unique_ptr<Server> m_server;
-  std::list<BareClient> m_clients;
-  std::vector<tagGameServer> m_rooms;
+  TempDir _dataDir;
+  std::chrono::microseconds _now{};
+  std::unique_ptr<Server> _server;
+  std::list<BareClient> _clients;
+  std::vector<tagGameServer> _rooms;
 };
 
 }  // namespace landlord::server

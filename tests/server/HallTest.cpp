@@ -17,7 +17,7 @@ using GiftRecord = CMD_GP_Logon_SendGoldInfo_V1;
 
 TEST_F(HallServer, ASecondStartFindsTheSamePlayerBeansAndPorts) {
   const std::int32_t id = newPlayer();
-  const std::uint16_t roomPort = m_rooms.back().wPort;
+  const std::uint16_t roomPort = _rooms.back().wPort;
   controls().setBeans(4321);
   restart();
 
@@ -29,7 +29,7 @@ TEST_F(HallServer, ASecondStartFindsTheSamePlayerBeansAndPorts) {
   client.send(Cmd::Ranking, CMD_GP_AddOnRequest{.dwUserDBID = id, .wSelector = CMD_GP_Ranking::kArea});
   EXPECT_EQ(client.last<CMD_GP_Ranking>(Cmd::Ranking).rows[0].szNickName.utf8(), "小明");
 
-  for (const auto& file : std::filesystem::directory_iterator(m_dataDir.path())) {
+  for (const auto& file : std::filesystem::directory_iterator(_dataDir.path())) {
     std::ifstream stream(file.path(), std::ios::binary);
     EXPECT_THAT(std::string(std::istreambuf_iterator<char>(stream), {}), Not(HasSubstr(kPassword)));
   }
@@ -37,10 +37,10 @@ TEST_F(HallServer, ASecondStartFindsTheSamePlayerBeansAndPorts) {
 
 TEST_F(HallServer, MovesToOtherPortsWhenTheRememberedOnesAreTaken) {
   std::string error;
-  const auto second = Server::open({.dataDir = m_dataDir.path()}, error);
+  const auto second = Server::open({.dataDir = _dataDir.path()}, error);
   ASSERT_TRUE(second) << error;
-  EXPECT_NE(second->port(), m_server->port());
-  EXPECT_FALSE(Server::open({.port = m_server->port()}, error));
+  EXPECT_NE(second->port(), _server->port());
+  EXPECT_FALSE(Server::open({.port = _server->port()}, error));
 }
 
 TEST_F(HallServer, RefusesATakenNameAWrongPasswordAndAStranger) {
@@ -68,10 +68,10 @@ TEST_F(HallServer, TheGiftIsPaidOnceADayAndGrowsWithTheStreak) {
   EXPECT_EQ(claim(), 500);
   EXPECT_EQ(claim(), 0);
   EXPECT_FALSE(logIn(id).last<GiftRecord>(Cmd::DailyGift).cbClaimable);
-  m_now += 24h;
+  _now += 24h;
   EXPECT_TRUE(logIn(id).last<GiftRecord>(Cmd::DailyGift).cbClaimable);
   EXPECT_EQ(claim(), 1000);
-  m_now += 72h;
+  _now += 72h;
   EXPECT_EQ(claim(), 500);
   EXPECT_EQ(controls().player()->beans, before + 2000);
 }

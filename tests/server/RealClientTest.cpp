@@ -44,17 +44,17 @@ class RealClient : public testing::TestWithParam<LocalServer::Mode> {
  protected:
   void SetUp() override {
     if (isStepped()) Clock::makeVirtual(1'700'000'000);
-    m_server = LocalServer::start(GetParam(), {}, 1);
-    ASSERT_TRUE(m_server);
-    Host::install(&m_viewer);
+    _server = LocalServer::start(GetParam(), {}, 1);
+    ASSERT_TRUE(_server);
+    Host::install(&_viewer);
     UserXML::getUserXML()->load();
-    BuildSettings::overrideHall(LocalServer::kAddress, m_server->port());
-    MessageDelegate::getMessageDelegate()->setGameView(&m_viewer);
+    BuildSettings::overrideHall(LocalServer::kAddress, _server->port());
+    MessageDelegate::getMessageDelegate()->setGameView(&_viewer);
   }
 
   void TearDown() override {
-    m_net.closeEncTcpRoom();
-    m_net.closeEncTcpPlaza();
+    _net.closeEncTcpRoom();
+    _net.closeEncTcpPlaza();
     Host::install(nullptr);
   }
 
@@ -64,47 +64,47 @@ class RealClient : public testing::TestWithParam<LocalServer::Mode> {
   bool runUntil(Condition done, std::chrono::seconds patience = 30s) {
     for (const auto end = Clock::now() + patience; Clock::now() < end && !done();) {
       isStepped() ? Clock::advance(50ms) : std::this_thread::sleep_for(2ms);
-      if (!m_server->settle()) return false;
-      m_net.update();
+      if (!_server->settle()) return false;
+      _net.update();
       PingManager::getPingManager()->update();
     }
     return done();
   }
 
-  Viewer m_viewer;
-  std::unique_ptr<LocalServer> m_server;
-  NetManager& m_net = *NetManager::getNetManager();
+  Viewer _viewer;
+  std::unique_ptr<LocalServer> _server;
+  NetManager& _net = *NetManager::getNetManager();
 };
 
 TEST_P(RealClient, LogsInSitsDownAndReentersARunningHand) {
-  server::TestControls controls(m_server->server());
+  server::TestControls controls(_server->server());
   RoomManager& rooms = *RoomManager::getRoomManager();
   const NetUser& me = *NetUser::getMyNetUser();
 
-  MessageDelegate::getMessageDelegate()->setScene(&m_viewer, UI_Menu);
-  m_net.login();
-  ASSERT_TRUE(runUntil([&] { return m_viewer.isLoggedIn; }));
+  MessageDelegate::getMessageDelegate()->setScene(&_viewer, UI_Menu);
+  _net.login();
+  ASSERT_TRUE(runUntil([&] { return _viewer.isLoggedIn; }));
   EXPECT_EQ(me.getBean(), controls.player()->beans);
   EXPECT_EQ(controls.player()->nickname, "电视盒子");
   ASSERT_EQ(rooms.getStationEx(enStationArea::Normal).size(), 6u);
 
   controls.setFirstChair(2);
-  MessageDelegate::getMessageDelegate()->setScene(&m_viewer, UI_Game);
+  MessageDelegate::getMessageDelegate()->setScene(&_viewer, UI_Game);
   ASSERT_TRUE(rooms.quickEnterRoom(enStationArea::Normal));
   EXPECT_EQ(rooms.chosenStation.getDizhu(), rooms.getStationEx(enStationArea::Normal).front().getDizhu());
-  ASSERT_TRUE(runUntil([&] { return m_viewer.isSeated; }));
-  m_net.sendCommand(wire::Cmd::Ready);
-  ASSERT_TRUE(runUntil([&] { return m_viewer.snapshot.nGameState == enGame_Bid; }));
+  ASSERT_TRUE(runUntil([&] { return _viewer.isSeated; }));
+  _net.sendCommand(wire::Cmd::Ready);
+  ASSERT_TRUE(runUntil([&] { return _viewer.snapshot.nGameState == enGame_Bid; }));
 
   controls.breakLink(server::LinkKind::Room, server::LinkFault::Drop);
-  ASSERT_TRUE(runUntil([&] { return !m_viewer.isSeated; }));
-  m_viewer.snapshot = {};
+  ASSERT_TRUE(runUntil([&] { return !_viewer.isSeated; }));
+  _viewer.snapshot = {};
   rooms.enterReconnectRoom();
-  ASSERT_TRUE(runUntil([&] { return m_viewer.snapshot.nGameState != enGame_Free; }));
+  ASSERT_TRUE(runUntil([&] { return _viewer.snapshot.nGameState != enGame_Free; }));
   EXPECT_EQ(me.chair, 2);
   EXPECT_EQ(me.getUserStatus(), wire::kUserPlaying);
   EXPECT_EQ(UserManager::getUserManager()->getPlayerCount(), 3);
-  EXPECT_EQ(server::fromWire(m_viewer.snapshot.seats[2].lstHoldCards), controls.player()->cards);
+  EXPECT_EQ(server::fromWire(_viewer.snapshot.seats[2].lstHoldCards), controls.player()->cards);
 
   if (!isStepped()) return;  // The rest takes minutes of real time.
   ASSERT_TRUE(runUntil([&] { return controls.handsFinished() > 0; }, 15min));

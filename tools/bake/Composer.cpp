@@ -33,24 +33,24 @@ std::string take(Attributes& attributes, const std::string& name, const std::str
 /// One picture while it is being composed.
 class Composer::Composition {
  public:
-  Composition(const Composer& composer, const Picture& picture) : composer_(composer), picture_(picture) {}
+  Composition(const Composer& composer, const Picture& picture) : _composer(composer), _picture(picture) {}
 
   std::string run() {
-    const Scope scope{{{"w", fmt::format("{}", picture_.width)},
-                       {"h", fmt::format("{}", picture_.height)},
-                       {"i", picture_.member},
-                       {"n", std::to_string(picture_.index)}},
-                      &composer_.palette_};
+    const Scope scope{{{"w", fmt::format("{}", _picture.width)},
+                       {"h", fmt::format("{}", _picture.height)},
+                       {"i", _picture.member},
+                       {"n", std::to_string(_picture.index)}},
+                      &_composer._palette};
     open("svg", {{"xmlns", "http://www.w3.org/2000/svg"},
-                 {"viewBox", substitute("0 0 {w} {h}", scope, picture_.where)},
+                 {"viewBox", substitute("0 0 {w} {h}", scope, _picture.where)},
                  {"preserveAspectRatio", "none"}});
-    for (Layer layer : picture_.layers) {
-      for (auto& [name, value] : layer.arguments) value = substitute(value, scope, picture_.where);
-      place(substitute(layer.drawing, scope, picture_.where), layer.arguments, scope, picture_.where);
+    for (Layer layer : _picture.layers) {
+      for (auto& [name, value] : layer.arguments) value = substitute(value, scope, _picture.where);
+      place(substitute(layer.drawing, scope, _picture.where), layer.arguments, scope, _picture.where);
     }
     addThemeDefinitions();
-    out_.CloseElement(true);
-    return out_.CStr();
+    _out.CloseElement(true);
+    return _out.CStr();
   }
 
  private:
@@ -61,18 +61,18 @@ class Composer::Composition {
   };
 
   void open(const char* name, const Attributes& attributes) {
-    out_.OpenElement(name, true);
+    _out.OpenElement(name, true);
     for (const auto& [key, value] : attributes) {
-      out_.PushAttribute(key.c_str(), value.c_str());
-      if (value.starts_with("url(#")) referenced_.insert(value.substr(5, value.find(')') - 5));
-      if (key == "href" && value.starts_with('#')) referenced_.insert(value.substr(1));
-      if (key == "id") defined_.insert(value);
+      _out.PushAttribute(key.c_str(), value.c_str());
+      if (value.starts_with("url(#")) _referenced.insert(value.substr(5, value.find(')') - 5));
+      if (key == "href" && value.starts_with('#')) _referenced.insert(value.substr(1));
+      if (key == "id") _defined.insert(value);
     }
   }
 
   std::string whereIs(const XMLElement& element, const Use& use) const {
-    return fmt::format("{}:{} (for {} at {})", use.drawing.file, element.GetLineNum(), picture_.name,
-                       picture_.where);
+    return fmt::format("{}:{} (for {} at {})", use.drawing.file, element.GetLineNum(), _picture.name,
+                       _picture.where);
   }
 
   static std::string withSuffix(const std::string& key, std::string value, const Use& use) {
@@ -84,10 +84,10 @@ class Composer::Composition {
   }
 
   void place(const std::string& name, Attributes arguments, const Scope& parent, const std::string& where) {
-    const auto found = composer_.drawings_.find(name);
-    if (found == composer_.drawings_.end()) fail(where, fmt::format("there is no art/drawings/{}.svg", name));
-    if (++depth_ > kDeepestPlacing) fail(where, "a drawing places itself");
-    const Use use{found->second, fmt::format("-{}", ++uses_)};
+    const auto found = _composer._drawings.find(name);
+    if (found == _composer._drawings.end()) fail(where, fmt::format("there is no art/drawings/{}.svg", name));
+    if (++_depth > kDeepestPlacing) fail(where, "a drawing places itself");
+    const Use use{found->second, fmt::format("-{}", ++_uses)};
     const XMLElement& root = *use.drawing.document.RootElement();
 
     const std::string w = take(arguments, "w", *parent.find("w")),
@@ -107,7 +107,7 @@ class Composer::Composition {
          {{"transform", fmt::format("translate({} {}) rotate({} {} {})", x, y, take(arguments, "rotate", "0"),
                                     toNumber(w, where) / 2, toNumber(h, where) / 2)}});
 
-    Scope scope{{{"w", w}, {"h", h}}, &composer_.palette_};
+    Scope scope{{{"w", w}, {"h", h}}, &_composer._palette};
     Attributes viewport{{"width", w}, {"height", h}, {"overflow", "visible"}};
     for (const auto* attribute = root.FirstAttribute(); attribute; attribute = attribute->Next())
       if (!std::string_view(attribute->Name()).starts_with("xmlns"))
@@ -120,8 +120,8 @@ class Composer::Composition {
 
     open("svg", viewport);
     addChildren(root, scope, use);
-    for (int level = 0; level < 3; ++level) out_.CloseElement(true);
-    --depth_;
+    for (int level = 0; level < 3; ++level) _out.CloseElement(true);
+    --_depth;
   }
 
   /// Takes the declared parameters out of the arguments; a default may use the parameters before it.
@@ -142,7 +142,7 @@ class Composer::Composition {
       if (const XMLElement* element = child->ToElement())
         addElement(*element, scope, use);
       else if (child->ToText())
-        out_.PushText(substitute(child->Value(), scope, whereIs(parent, use)).c_str());
+        _out.PushText(substitute(child->Value(), scope, whereIs(parent, use)).c_str());
     }
   }
 
@@ -174,31 +174,31 @@ class Composer::Composition {
     } else {
       open(element.Name(), attributes);
       addChildren(element, scope, use);
-      out_.CloseElement(true);
+      _out.CloseElement(true);
     }
   }
 
   /// Only those that the picture uses, so that a change to the theme rebakes no more than it must.
   void addThemeDefinitions() {
     open("defs", {});
-    while (!referenced_.empty()) {
-      const std::string id = referenced_.extract(referenced_.begin()).value();
-      if (defined_.contains(id)) continue;
-      const XMLElement* definition = composer_.theme_.document.RootElement()->FirstChildElement();
+    while (!_referenced.empty()) {
+      const std::string id = _referenced.extract(_referenced.begin()).value();
+      if (_defined.contains(id)) continue;
+      const XMLElement* definition = _composer._theme.document.RootElement()->FirstChildElement();
       while (definition && !definition->Attribute("id", id.c_str()))
         definition = definition->NextSiblingElement();
       if (!definition)
-        fail(picture_.where, fmt::format("{} uses #{}, which is not defined", picture_.name, id));
-      addElement(*definition, composer_.palette_, {composer_.theme_, ""});
+        fail(_picture.where, fmt::format("{} uses #{}, which is not defined", _picture.name, id));
+      addElement(*definition, _composer._palette, {_composer._theme, ""});
     }
-    out_.CloseElement(true);
+    _out.CloseElement(true);
   }
 
-  const Composer& composer_;
-  const Picture& picture_;
-  tinyxml2::XMLPrinter out_{nullptr, true};
-  std::set<std::string> referenced_, defined_;
-  int uses_ = 0, depth_ = 0;
+  const Composer& _composer;
+  const Picture& _picture;
+  tinyxml2::XMLPrinter _out{nullptr, true};
+  std::set<std::string> _referenced, _defined;
+  int _uses = 0, _depth = 0;
 };
 
 void Composer::Drawing::load(const fs::path& path) {
@@ -212,12 +212,12 @@ void Composer::Drawing::load(const fs::path& path) {
 Composer::Composer(const fs::path& art) {
   const fs::path folder = art / "drawings";
   for (const fs::path& file : filesBelow(folder, ".svg"))
-    drawings_[file.lexically_relative(folder).replace_extension()].load(file);
-  theme_.load(art / "theme.svg");
-  const XMLElement& root = *theme_.document.RootElement();
+    _drawings[file.lexically_relative(folder).replace_extension()].load(file);
+  _theme.load(art / "theme.svg");
+  const XMLElement& root = *_theme.document.RootElement();
   for (const auto* list = root.FirstChildElement("params"); list; list = list->NextSiblingElement("params"))
     for (const auto* colour = list->FirstAttribute(); colour; colour = colour->Next())
-      palette_.values[colour->Name()] = colour->Value();
+      _palette.values[colour->Name()] = colour->Value();
 }
 
 std::string Composer::compose(const Picture& picture) const {

@@ -27,9 +27,9 @@ class Composer {
     void load(const fs::path& path);
   };
 
-  std::map<std::string, Drawing> drawings_;
-  Drawing theme_;
-  Scope palette_;
+  std::map<std::string, Drawing> _drawings;
+  Drawing _theme;
+  Scope _palette;
 };
 
 }  // namespace landlord::bake

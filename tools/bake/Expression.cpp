@@ -22,23 +22,23 @@ double scatter(double seed) {
 class Calculator {
  public:
   Calculator(std::string_view text, const Scope& scope, std::string_view where)
-      : whole_(text), rest_(text), scope_(scope), where_(where) {}
+      : _whole(text), _rest(text), _scope(scope), _where(where) {}
 
   double evaluate() {
     const double value = comparison();
-    if (!rest_.empty() || !std::isfinite(value)) reject("cannot be worked out");
+    if (!_rest.empty() || !std::isfinite(value)) reject("cannot be worked out");
     return value;
   }
 
  private:
   [[noreturn]] void reject(std::string_view why) const {
-    fail(where_, fmt::format("{{{}}} {}", whole_, why));
+    fail(_where, fmt::format("{{{}}} {}", _whole, why));
   }
 
   bool take(char c) {
-    while (rest_.starts_with(' ')) rest_.remove_prefix(1);
-    if (!rest_.starts_with(c)) return false;
-    rest_.remove_prefix(1);
+    while (_rest.starts_with(' ')) _rest.remove_prefix(1);
+    if (!_rest.starts_with(c)) return false;
+    _rest.remove_prefix(1);
     return true;
   }
 
@@ -76,16 +76,16 @@ class Calculator {
   double factor() {
     if (take('-')) return -factor();
     std::size_t length = 0;
-    while (length < rest_.size() && (std::isalnum(static_cast<unsigned char>(rest_[length])) ||
-                                     rest_[length] == '.' || rest_[length] == '_'))
+    while (length < _rest.size() && (std::isalnum(static_cast<unsigned char>(_rest[length])) ||
+                                     _rest[length] == '.' || _rest[length] == '_'))
       ++length;
-    const std::string_view word = rest_.substr(0, length);
-    rest_.remove_prefix(length);
+    const std::string_view word = _rest.substr(0, length);
+    _rest.remove_prefix(length);
     if (take('(')) return call(word);
-    if (const std::string* value = scope_.find(word)) return toNumber(*value, where_);
+    if (const std::string* value = _scope.find(word)) return toNumber(*value, _where);
     if (word.empty() || std::isalpha(static_cast<unsigned char>(word[0])))
       reject(fmt::format("has no '{}'", word));
-    return toNumber(word, where_);
+    return toNumber(word, _where);
   }
 
   double call(std::string_view function) {
@@ -103,9 +103,9 @@ class Calculator {
     reject("calls an unknown function");
   }
 
-  std::string_view whole_, rest_;
-  const Scope& scope_;
-  std::string_view where_;
+  std::string_view _whole, _rest;
+  const Scope& _scope;
+  std::string_view _where;
 };
 
 std::string valueOf(std::string_view expression, const Scope& scope, std::string_view where) {

@@ -44,31 +44,31 @@ void runShowingProgress(const std::vector<const Job*>& jobs) {
 }  // namespace
 
 void Oven::add(Round round, Job job) {
-  rounds_[static_cast<int>(round)].push_back(std::move(job));
+  _rounds[static_cast<int>(round)].push_back(std::move(job));
 }
 
 void Oven::addFile(const std::string& output, std::string bytes) {
-  add(Round::First, {{output}, hashOf(bytes), [file = assets_ / output, bytes] { writeFile(file, bytes); }});
+  add(Round::First, {{output}, hashOf(bytes), [file = _assets / output, bytes] { writeFile(file, bytes); }});
 }
 
 void Oven::bake() {
-  fs::create_directories(assets_);
-  const int lock = open(assets_.c_str(), O_RDONLY | O_CLOEXEC);
-  if (lock < 0 || flock(lock, LOCK_EX) != 0) fail(assets_.string(), "cannot be locked");
+  fs::create_directories(_assets);
+  const int lock = open(_assets.c_str(), O_RDONLY | O_CLOEXEC);
+  if (lock < 0 || flock(lock, LOCK_EX) != 0) fail(_assets.string(), "cannot be locked");
 
-  const fs::path ledgerFile = assets_ / ".ledger";
+  const fs::path ledgerFile = _assets / ".ledger";
   Ledger ledger = readLedger(ledgerFile);
   Ledger wanted;
-  for (const auto& round : rounds_) {
+  for (const auto& round : _rounds) {
     std::vector<const Job*> outdated;
     for (const Job& job : round) {
       bool fresh = true;
       for (const std::string& output : job.outputs) {
         if (!wanted.emplace(output, job.hash).second) fail(output, "is made by two sources");
-        if (ledger[output] == job.hash && fs::exists(assets_ / output)) continue;
+        if (ledger[output] == job.hash && fs::exists(_assets / output)) continue;
         fresh = false;
         ledger[output] = "-";
-        fs::create_directories((assets_ / output).parent_path());
+        fs::create_directories((_assets / output).parent_path());
       }
       if (!fresh) outdated.push_back(&job);
     }
@@ -77,7 +77,7 @@ void Oven::bake() {
     for (const auto& [output, hash] : wanted) ledger[output] = hash;
   }
   for (const auto& [output, hash] : ledger)
-    if (!wanted.contains(output)) fs::remove(assets_ / output);
+    if (!wanted.contains(output)) fs::remove(_assets / output);
   writeLedger(ledgerFile, wanted);
   close(lock);
 }

@@ -17,9 +17,9 @@ class Oven {
   /// Jobs of the second round may read the outputs of the first.
   enum class Round { First, Second };
 
-  explicit Oven(fs::path assets) : assets_(std::move(assets)) {}
+  explicit Oven(fs::path assets) : _assets(std::move(assets)) {}
 
-  const fs::path& assets() const { return assets_; }
+  const fs::path& assets() const { return _assets; }
   void add(Round round, Job job);
   void addFile(const std::string& output, std::string bytes);
 
@@ -28,8 +28,8 @@ class Oven {
   void bake();
 
  private:
-  fs::path assets_;
-  std::vector<Job> rounds_[2];
+  fs::path _assets;
+  std::vector<Job> _rounds[2];
 };
 
 }  // namespace landlord::bake

@@ -28,8 +28,8 @@ class Canvas {
   /// For paths only. Cairo drops the glyphs that lie far outside a bounded surface.
   static Canvas unbounded() { return Canvas(cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr)); }
 
-  cairo_surface_t* surface() const { return surface_.get(); }
-  cairo_t* context() const { return context_.get(); }
+  cairo_surface_t* surface() const { return _surface.get(); }
+  cairo_t* context() const { return _context.get(); }
   std::span<std::uint32_t> pixels() const {
     cairo_surface_flush(surface());
     return {reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface())),
@@ -38,10 +38,10 @@ class Canvas {
   }
 
  private:
-  explicit Canvas(cairo_surface_t* surface) : surface_(surface), context_(cairo_create(surface)) {}
+  explicit Canvas(cairo_surface_t* surface) : _surface(surface), _context(cairo_create(surface)) {}
 
-  Owned<cairo_surface_t, cairo_surface_destroy> surface_;
-  Owned<cairo_t, cairo_destroy> context_;
+  Owned<cairo_surface_t, cairo_surface_destroy> _surface;
+  Owned<cairo_t, cairo_destroy> _context;
 };
 
 const std::map<std::string, std::string> kFonts = {

@@ -61,20 +61,20 @@ double loudnessOf(const Samples& samples) {
 /// One sound on its way to its file. Its scratch files lie beside that file until it is done.
 class Take {
  public:
-  Take(const fs::path& file, std::string where) : file_(file), where_(std::move(where)) {}
+  Take(const fs::path& file, std::string where) : _file(file), _where(std::move(where)) {}
   ~Take() {
-    for (const char* ending : {".wav", ".dry", ".wet"}) fs::remove(file_ + ending);
+    for (const char* ending : {".wav", ".dry", ".wet"}) fs::remove(_file + ending);
   }
 
   void speak(const std::string& speaker, const std::string& pinyin) {
-    run({where_, fmt::format(R"(espeak-ng {} -w "{}.wav" "{}")", speaker, file_, pinyin)});
-    applyEffects(fmt::format(R"("{}.wav")", file_), kVoiceEffects);
+    run({_where, fmt::format(R"(espeak-ng {} -w "{}.wav" "{}")", speaker, _file, pinyin)});
+    applyEffects(fmt::format(R"("{}.wav")", _file), kVoiceEffects);
     level(kVoiceLevel);
   }
 
   void play(const Score& score) {
     constexpr double kHeadroom = -12;  // SoX clips at full scale.
-    samples_ = perform(score);
+    _samples = perform(score);
     level(kVoiceLevel + kHeadroom);
     if (score.reverb > 0)
       applyEffects(writeDry(),
@@ -84,42 +84,42 @@ class Take {
   }
 
   void encode(int channels) {
-    const char* quality = file_.ends_with(".mp3") ? "128" : "4";
-    run({where_, fmt::format(R"(sox -R -V1 {} -c {} -C {} "{}")", writeDry(), channels, quality, file_)});
+    const char* quality = _file.ends_with(".mp3") ? "128" : "4";
+    run({_where, fmt::format(R"(sox -R -V1 {} -c {} -C {} "{}")", writeDry(), channels, quality, _file)});
   }
 
  private:
   /// Answers SoX's arguments for reading the samples back.
   std::string writeDry() const {
-    writeFile(file_ + ".dry",
-              {reinterpret_cast<const char*>(samples_.data()), samples_.size() * sizeof(float)});
-    return fmt::format(R"({} "{}.dry")", kRawFormat, file_);
+    writeFile(_file + ".dry",
+              {reinterpret_cast<const char*>(_samples.data()), _samples.size() * sizeof(float)});
+    return fmt::format(R"({} "{}.dry")", kRawFormat, _file);
   }
 
   void applyEffects(const std::string& input, std::string_view effects) {
-    run({where_, fmt::format(R"(sox -R -V1 {} {} "{}.wet" {})", input, kRawFormat, file_, effects)});
-    const std::string bytes = readFile(file_ + ".wet");
-    samples_.resize(bytes.size() / sizeof(float));
-    std::memcpy(samples_.data(), bytes.data(), samples_.size() * sizeof(float));
+    run({_where, fmt::format(R"(sox -R -V1 {} {} "{}.wet" {})", input, kRawFormat, _file, effects)});
+    const std::string bytes = readFile(_file + ".wet");
+    _samples.resize(bytes.size() / sizeof(float));
+    std::memcpy(_samples.data(), bytes.data(), _samples.size() * sizeof(float));
   }
 
   /// What still rings at the loop's end is heard at its start.
   void wrap(std::size_t length) {
-    for (std::size_t at = length; at < samples_.size(); ++at) samples_[at % length] += samples_[at];
-    samples_.resize(length);
+    for (std::size_t at = length; at < _samples.size(); ++at) _samples[at % length] += _samples[at];
+    _samples.resize(length);
   }
 
   void level(double decibels) {
     float peak = 0;
-    for (const float sample : samples_) peak = std::max(peak, std::abs(sample));
-    if (peak == 0) fail(where_, "the sound is silent");
+    for (const float sample : _samples) peak = std::max(peak, std::abs(sample));
+    if (peak == 0) fail(_where, "the sound is silent");
     const double gain =
-        std::min(amplitudeOf(decibels) / loudnessOf(samples_), amplitudeOf(kHighestPeak) / peak);
-    for (float& sample : samples_) sample *= static_cast<float>(gain);
+        std::min(amplitudeOf(decibels) / loudnessOf(_samples), amplitudeOf(kHighestPeak) / peak);
+    for (float& sample : _samples) sample *= static_cast<float>(gain);
   }
 
-  std::string file_, where_;
-  Samples samples_;
+  std::string _file, _where;
+  Samples _samples;
 };
 
 /// A line's first word, and the rest of it up to a comment.
