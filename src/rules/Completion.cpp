@@ -97,15 +97,9 @@ class Answer {
       if (_groups.pairs.Find(_first)) return groupOf(_groups.pairs, SUIT_DOUBLE, _first);
       // Aces and twos are worth more as pairs than as a bomb.
       const bool splitsBomb = _first.cbValue >= kAce && _groups.hardBombs.Find(_first);
-<<<<<<< Updated upstream
       const CardList group = cardsOfValue(splitsBomb ? _groups.hardBombs : _groups.triples, _first.cbValue);
       if (POSITION position = group.Find(_first))
         return makePlay(SUIT_DOUBLE, {_first, group.GetAt(position->next ? position->next : position->prev)});
-=======
-      const CardList group = cardsOfValue(splitsBomb ? _groups.hardBombs : _groups.triples, _first.cbValue);
-      if (POSITION position = group.Find(_first))
-        return makePlay(SUIT_DOUBLE, {_first, group.GetAt(position->next ? position->next : position->prev)});
->>>>>>> Stashed changes
     }
     if (_selected < 2 || std::next(_selection.begin())->cbValue != _first.cbValue) return {};
     return groupOf(_groups.hardBombs, SUIT_BOMB, _first);

@@ -38,13 +38,8 @@ bool fallsEvenly(const CardList& cards, int width) {
 }
 
 bool canBeChain(const CardList& cards, int width, int shortest) {
-<<<<<<< Updated upstream
   return cards.GetCount() >= shortest * width && cards.GetCount() % width == 0 &&
          cards.GetHead().cbValue <= kAce;
-=======
-  return cards.GetCount() >= shortest * width && cards.GetCount() % width == 0 &&
-         cards.GetHead().cbValue <= kAce;
->>>>>>> Stashed changes
 }
 
 void moveToHead(CardList& cards, int first, int count) {
