@@ -21,7 +21,12 @@ endif()
 add_compile_options(-Wall -Wextra -Wshadow=local -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   add_compile_options(-Wno-unknown-warning-option)
-  set(CMAKE_DISABLE_PRECOMPILE_HEADERS ON)
+  if(LANDLORD_FUZZ)
+    # Lets the compiler cache serve what was built on a precompiled header.
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+  else()
+    set(CMAKE_DISABLE_PRECOMPILE_HEADERS ON)
+  endif()
 else()
   # GCC 12 warns wrongly about std::string concatenation when it optimises.
   add_compile_options(-Wno-restrict)

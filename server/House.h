@@ -20,6 +20,7 @@ struct House {
   int firstChair = 0;
   int handsFinished = 0;
   int commandsRefused = 0;
+  int linksBroken = 0;
 };
 
 }  // namespace landlord::server

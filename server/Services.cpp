@@ -76,7 +76,7 @@ void Services::run(const std::function<void()>& task) {
 
 void Services::onOpen(Link& link) {
   if (const auto planned = nextLinkFaults.extract(link.kind()))
-    link.breakAfter(planned.mapped().fault, planned.mapped().afterFrames);
+    link.breakAfter(planned.mapped().fault, planned.mapped().afterFrames, house.linksBroken);
 }
 
 void Services::onFrame(Link& link, const wire::Bytes& frame) {

@@ -21,6 +21,8 @@ class Services {
   /// One round of reading, timers and writing, after waiting up to `patience` for something to do.
   void serve(std::chrono::microseconds patience);
   void runInBackground();
+  /// Hands a deciphered frame to the hall or the rooms.
+  void onFrame(Link& link, const wire::Bytes& frame);
 
   /// Runs `task` where the members below may be touched, and waits for it.
   void run(const std::function<void()>& task);
@@ -43,7 +45,6 @@ class Services {
 
  private:
   void onOpen(Link& link);
-  void onFrame(Link& link, const wire::Bytes& frame);
   std::uint16_t listenOnAnyPort(const std::string& address, int station, std::string& error);
 
   std::thread _thread;

@@ -65,8 +65,13 @@ bool TestControls::sendRaw(LinkKind kind, wire::ByteSpan bytes) {
 }
 
 bool TestControls::breakLink(LinkKind kind, LinkFault fault, int afterFrames) {
+<<<<<<< Updated upstream
   return onNewestLink(*_server._services, kind, [&](Link& link) {
     link.breakAfter(fault, afterFrames);
+=======
+  return onNewestLink(*m_server.m_services, kind, [&](Link& link) {
+    link.breakAfter(fault, afterFrames, m_server.m_services->house.linksBroken);
+>>>>>>> Stashed changes
     return true;
   });
 }
@@ -109,6 +114,10 @@ int TestControls::openLinks(LinkKind kind) {
 
 int TestControls::handsFinished() {
   return ask(*_server._services, [](Services& services) { return services.house.handsFinished; });
+}
+
+int TestControls::linksBroken() {
+  return ask(*m_server.m_services, [](Services& services) { return services.house.linksBroken; });
 }
 
 int TestControls::commandsRefused() {

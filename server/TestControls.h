@@ -68,6 +68,8 @@ class TestControls {
 
   std::optional<PlayerTruth> player(std::int32_t id = kLastPlayer);
   int openLinks(LinkKind kind);
+  /// How many of the faults asked for above have struck.
+  int linksBroken();
   /// Hands that reached their result.
   int handsFinished();
   /// Game commands that were out of turn or against the rules.

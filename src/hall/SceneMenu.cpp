@@ -157,7 +157,7 @@ void SceneMenu::refresh() {
 
 void SceneMenu::login(Navigation::SceneFactory nextScene) {
   NetManager::getNetManager()->login();
-  _waitLayer->begin(std::move(nextScene));
+  _waitLayer->begin(std::move(nextScene), [this] { onPlazaConnectTimeOut(); });
   _waitLayer->show();
 }
 
@@ -165,7 +165,7 @@ void SceneMenu::login(Navigation::SceneFactory nextScene) {
 
 void SceneMenu::menuStartGameButtonCallback() {
   NetManager* net = NetManager::getNetManager();
-  if (!net->isConnectToPlazaSucceed()) return login(Navigation::factory(UI_Room));
+  if (!net->isConnectToPlazaSucceed() || !net->hasHallData()) return login(Navigation::factory(UI_Room));
   if (_layerLoginSend.isVisible()) getLayerLoginSend()->hide();
   Navigation::goTo(UI_Room);
   net->ConnectionToPlaza(enRegisterAndLoginStatus_QueryRubyMatchDuiHuan);

@@ -156,6 +156,7 @@ void NetManager::ConnectionToPlaza(enRegisterAndLoginStatus state) {
   if (state <= enRegisterAndLoginStatus_LoginFromHall) {
     RoomManager::getRoomManager()->clear();
     _plazaLogin.start();
+    _hasHallData = false;
   }
   _road.state = state;
   _road.accepted = _road.listComplete = false;
@@ -314,6 +315,7 @@ void NetManager::ReWriteUserIdentification() {
 }
 
 void NetManager::onNetGetUserAddOnInfo(const CMD_GP_UserGameInfo& info) {
+  _hasHallData = true;  // The stations' rules were asked for first.
   NetUser& user = me();
   user.beans = info.lBeans;
   user.rubies = info.lRubies;

@@ -58,6 +58,8 @@ class NetManager {
   bool closeEncTcpPlaza();
   CEncTcp* getEncTcpPlaza() const { return _plaza.get(); }
   bool isConnectToPlazaSucceed() const { return _plazaLogin.isLoginSucceed(); }
+  /// The login has also brought the stations' rules and the own data, which the link may not live to do.
+  bool hasHallData() const { return _hasHallData; }
   bool isPlazaConnectTimeOut() const { return _plazaLogin.isTimeOut(); }
   /// Whether the player's vote is recorded, in this run or an earlier one.
   bool CheckIsVoteBeautifull();
@@ -155,6 +157,7 @@ class NetManager {
   std::unique_ptr<Resolver> _resolver;
   std::unique_ptr<CEncTcp> _plaza;
   ConnectStatus _plazaLogin;
+  bool _hasHallData = false;
   RegisterAndLoginStatus _road;
   /// What the hall last agreed to, while a change awaits its answer.
   std::optional<Profile> _profileBeforeChange;

@@ -1,135 +1,235 @@
-// Feeds whatever a server might send through cutting, deciphering and every handler.
+// A hostile server at the client, with a screen running: mostly the table, in the middle of a hand.
 //
-// The input's first byte picks the screen and the size of the pieces that a stream arrives in. The rest is
-// used twice: as the raw stream, and as a list of damages to sound frames, which are then enciphered
-// properly. Random bytes alone would hardly ever get past the checksum and the length checks.
-#include <cstdlib>
-
+// The input picks the screen and a place in a hand that was recorded from the stand-in server. It is then a
+// list of moves: the hand goes on, a damaged frame arrives, the player presses or taps, time passes.
+#include "app/GameApp.h"
+#include "core/BuildSettings.h"
+#include "core/GlobalData.h"
+#include "core/Navigation.h"
 #include "core/RoomManager.h"
+#include "core/UserManager.h"
+#include "core/rooms/Match.h"
+#include "engine/Clock.h"
+#include "engine/Director.h"
 #include "engine/Log.h"
-#include "net/MessageDelegate.h"
+#include "engine/Random.h"
+#include "engine/scene/Label.h"
 #include "net/SysMsgQueue.h"
 #include "net/link/EncTcp.h"
 #include "net/protocol/DataHandler.h"
+#include "table/controller/CGameView.h"
+#include "tests/fuzz/BareServer.h"
+#include "tests/fuzz/Damage.h"
 
-namespace landlord {
+namespace landlord::fuzz {
 namespace {
 
-/// The screens lay out what they are given without checking its encoding.
-void requireUtf8(const std::string& text) {
-  if (wire::gbkToUtf8(wire::utf8ToGbk(text)) != text) std::abort();
+using namespace std::chrono_literals;
+using namespace wire;
+
+constexpr int32_t kOwnId = server::Accounts::kFirstId;
+
+std::optional<Snapshot> snapshotIn(const Bytes& frame) {
+  const Message message = *parseFrame(frame);
+  const auto game = message.info.main == Main::Game ? parseGameMessage(message.payload) : std::nullopt;
+  return game && !isNotification(game->id) ? decodeSnapshot(game->data) : std::nullopt;
 }
 
-struct Screen : ScreenEvents, GameEvents {
-  void onNetRevCMsg(const std::string& text) override { requireUtf8(text); }
-  void onNetRecvChatMsg(NetUser*, const std::string& text) override { requireUtf8(text); }
-  void onChangeInfo(bool, const std::string& text) override { requireUtf8(text); }
-  void OnSceneChanged(const wire::Snapshot& snapshot) override {
-    if (!wire::decodeSnapshot(wire::encode(snapshot))) std::abort();
-  }
-  void OnGameMessage(uint8_t, wire::GameMsg, wire::ByteSpan body) override {
-    wire::read<Server_Config>(body);
-  }
-};
-
-/// False when the client would close the link.
-bool receive(wire::ByteSpan stream, size_t pieceSize, CEncTcp& link) {
-  wire::FrameCutter cutter;
-  wire::CEncrypt cipher;
-  for (wire::Reader reader(stream); reader.remaining() > 0;) {
-    cutter.append(reader.take(std::min(pieceSize, reader.remaining())));
-    while (auto frame = cutter.next()) {
-      if (!cipher.DecryptData(*frame)) return false;
-      OnSocketReadEvent(*frame, link);
-    }
-  }
-  return !cutter.broken();
+/// All that a player hears from the room logon to the result of a wild-card hand with robs and doubles.
+std::vector<Bytes> recordedHand() {
+  BareServer bare(1);
+  bare.services().house.fixedDeals.push_back({.firstCaller = 2,
+                                              .robotBids = {true, true, true},
+                                              .robotDoubles = {kDouble, kDouble, kSuperDouble},
+                                              .robotShows = {false, true}});
+  BareServer::Client& client = bare.seatNewPlayer(BareServer::kWildStation);
+  while (bare.services().house.handsFinished == 0) bare.pass(1s);
+  require(std::ranges::any_of(client.heard, [](const Bytes& frame) {
+    return snapshotIn(frame).value_or(Snapshot()).nGameState == enGame_End;
+  }));
+  return client.heard;
 }
 
-/// One for each handler.
-std::vector<wire::Bytes> soundFrames() {
-  using enum wire::Cmd;
-  using namespace wire;
-  const Bytes scores(16, std::byte{1});
-  const Bytes snapshot = encode(Snapshot{.lstDiPai = Cards(3)});
+/// One for each handler that such a hand does not reach.
+std::vector<Bytes> otherFrames() {
+  using enum Cmd;
+  const Bytes ones(sizeof(CMD_GP_Ranking), std::byte{1});
+  const ByteSpan few = ByteSpan(ones).first(sizeof(Server_Config));
+  const auto index = Chat::kOwnPlayer;
   std::vector<Bytes> frames = {
-      *longFrame(UserCome, encode(wire::UserCome{.dwUserDBID = 1,
-                                                 .wTable = 1,
-                                                 .cbChair = 1,
-                                                 .name = "name",
-                                                 .scoreBlock = scores,
-                                                 .nickname = "nick",
-                                                 .city = "city"})),
-      *longFrame(UserScore, encode(CMD_GR_BroadCast_UserScore{1, scores})),
       *longFrame(ServerText, encodeServerText(utf8ToGbk("MBMSG:服务器已满"))),
       *longFrame(ClientMsgBox, Bytes(CMD_CM_MsgBox_Req().GetBufferSize())),
-      *shortFrame(Main::Chat, encode(Chat{.text = std::string(Chat::kPictureOpen) + "1.gif'>"})),
-      *gameMessageFrame(0, GameMsg::FirstScene, snapshot),
-      *gameMessageFrame(0, GameMsg::SceneChanged, snapshot),
+      *longFrame(MsgBox, bytesOf(CMD_CM_MsgBox_Req{.dwBoxID = 37, .szText = {"box"}})),
+      *longFrame(SystemMessage, bytesOf(CMD_CM_MB_Sys_Msg{.dwPlayTimes = 2, .szText = {"news"}})),
+      *longFrame(PropChange, bytesOf(CMD_GR_GameProp_Change{.cbPropID = 3, .lChange = -1, .cbPrizeKind = 2})),
+      *longFrame(UserPosition, bytesOf(CMD_GR_UserPos_Info{.dwUserDBID = kOwnId})),
+      *shortFrame(Main::Chat, encode(Chat{index, utf8ToGbk("快点吧，我等到花儿都谢了")})),
+      *shortFrame(Main::Chat, encode(Chat{index, std::string(Chat::kPictureOpen) + "1.gif'>"})),
   };
-  for (const GameMsg message : {GameMsg::Config, GameMsg::Rule, GameMsg::SystemMessage})
-    frames.push_back(*gameMessageFrame(0, message, scores));
-  for (const Cmd command : {ClientSiteClose, SitAnswer, RoomNotice, PingAnswer})
-    frames.push_back(*shortFrame(command, scores));
-  for (const Cmd command : {LogonSuccess,    RegisterResult,  DailyGift,        KindList,
-                            StationList,     ServerList,      ChangeInfoResult, UserGameInfo,
-                            HallNotice,      Ranking,         GiftAmounts,      StationAddInfo,
-                            MatchContact,    MatchContactTip, RoomLogonFinish,  ScoreHeader,
-                            Cmd::UserStatus, BuyGoldTip,      RubyInfo,         PropChange,
-                            UserPosition,    MyRank,          TopRanks,         PropList,
-                            MatchInfo,       MsgBox,          SystemMessage,    SpecialSystemMessage})
-    frames.push_back(*longFrame(command, Bytes(sizeof(CMD_GP_Ranking), std::byte{1})));
+  for (uint32_t type = SYSMSGTYPE_RUBY_RULE; type <= SYSMSGTYPE_MISSION; ++type)
+    frames.push_back(
+        *longFrame(SpecialSystemMessage, bytesOf(CMD_CM_SPC_SysMsg{.dwMsgID = type, .szText = {"text"}})));
+  for (const GameMsg message : {GameMsg::NotCalled, GameMsg::Redeal, GameMsg::MingPai, GameMsg::RubyMatchTime,
+                                GameMsg::Rule, GameMsg::SystemMessage})
+    frames.push_back(*gameMessageFrame(0, message, few));
+  for (const Cmd command : {ClientSiteClose, RoomNotice, PingAnswer})
+    frames.push_back(*shortFrame(command, few));
+  for (const Cmd command :
+       {LogonSuccess, RegisterResult, DailyGift, KindList,    StationList,    ServerList,   ChangeInfoResult,
+        UserGameInfo, HallNotice,     Ranking,   GiftAmounts, StationAddInfo, MatchContact, MatchContactTip,
+        BuyGoldTip,   RubyInfo,       MyRank,    TopRanks,    PropList,       MatchInfo})
+    frames.push_back(*longFrame(command, ones));
   return frames;
 }
 
-/// Four bytes choose a sound frame, how much is cut off its end, and where and how many bytes overwrite it.
-wire::Bytes damagedFrame(wire::Reader& input) {
-  static const std::vector<wire::Bytes> kFrames = soundFrames();
-  const wire::Bytes& sound = kFrames[input.get<uint8_t>() % kFrames.size()];
-  wire::Bytes content(sound.begin() + wire::kFrameHeadSize + 1, sound.end());
-  content.resize(content.size() - content.size() * input.get<uint8_t>() / 256);
-  const auto target = std::span(content).subspan(input.get<uint8_t>() % content.size());
-  const size_t count = input.get<uint8_t>();
-  std::ranges::copy(input.take(std::min({count, target.size(), input.remaining()})), target.begin());
-  return *wire::shortFrame(static_cast<wire::Main>(content[0]), std::span(content).subspan(1));
+/// Overwritten bytes seldom leave a snapshot's counts consistent.
+Bytes withOtherCards(Snapshot snapshot, Reader& input) {
+  SnapshotSeat& seat = pick(input, snapshot.seats);
+  Cards* const lists[] = {&snapshot.lstDiPai, &seat.lstHoldCards, &seat.sLastOut.cards};
+  Cards& list = *pick(input, lists);
+  list = someCards(input);
+  if (&list == &seat.sLastOut.cards) seat.sLastOut.cbSuitType = input.get<uint8_t>();
+  return *gameMessageFrame(0, GameMsg::SceneChanged, encode(snapshot));
 }
 
-wire::Bytes encipheredStream(wire::Reader input) {
-  wire::CEncrypt cipher;
-  wire::Writer stream;
-  const auto send = [&](wire::Bytes frame) {
-    if (!cipher.EncryptData(frame)) std::abort();
-    stream.append(frame);
-  };
-  send(*wire::longFrame(wire::Cmd::LogonAccepted));  // long enough to carry the key
-  while (input.remaining() > 0) send(damagedFrame(input));
-  return stream.finish();
-}
-
-void fuzz(wire::Reader input) {
-  const auto choice = input.get<uint8_t>();
-  const size_t pieceSize = size_t{16} << (choice >> 5);
-  const wire::ByteSpan rest = input.take(input.remaining());
-
-  Log::setLevel(Log::Level::Error);
-  RoomManager::getRoomManager()->clear();
-  SysMsgQueue::getSysMsgQueue()->clear();
-  Screen screen;
-  MessageDelegate::getMessageDelegate()->setScene(&screen, static_cast<UIStatus>(UI_Menu + choice % 4));
-  MessageDelegate::getMessageDelegate()->setGameView(&screen);
-
-  const wire::Bytes stream = encipheredStream(wire::Reader(rest));
+/// On both links, each of which takes only its own commands.
+void receive(const Bytes& frame) {
   for (const CEncTcp::Kind kind : {CEncTcp::Kind::Plaza, CEncTcp::Kind::Room}) {
-    CEncTcp link(kind);
-    receive(rest, pieceSize, link);
-    if (!receive(stream, pieceSize, link)) std::abort();
+    CEncTcp unconnected(kind);
+    OnSocketReadEvent(frame, unconnected);
   }
 }
 
+void receiveRaw(ByteSpan stream) {
+  FrameCutter cutter;
+  CEncrypt cipher;
+  cutter.append(stream);
+  for (auto frame = cutter.next(); frame && cipher.DecryptData(*frame); frame = cutter.next())
+    receive(*frame);
+}
+
+void pass(std::chrono::milliseconds time) {
+  Clock::advance(time);
+  GameApp::getGameApp()->step();
+}
+
+/// The screens lay out what they are given without checking its encoding.
+void requireUtf8(const Node& node) {
+  if (const auto* label = dynamic_cast<const TextNode*>(&node))
+    require(gbkToUtf8(utf8ToGbk(label->text())) == label->text());
+  for (const auto& child : node.children()) requireUtf8(*child);
+}
+
+void launch() {
+  constexpr uint16_t kClosedPort = 1;
+  setenv("SDL_AUDIODRIVER", "absent", 1);
+  Log::setLevel(Log::Level::Error);
+  Clock::makeVirtual(0);
+  BuildSettings::overrideHall("127.0.0.1", kClosedPort);
+  GameApp::getGameApp()->nativeInit(0, 0);
+  do pass(1s);
+  while (Director::get().runningScene()->tag() != UI_Menu);
+}
+
+/// So that a finding repeats from its input alone.
+void forgetLastInput() {
+  Director::get().replaceScene(Scene::create());
+  pass(0s);
+  Random::seed(1);
+  *GlobalData::getGlobalData() = {};
+  *Match::getMatch() = {};
+  *NetUser::getMyNetUser() = {};
+  NetUser::getMyNetUser()->dbid = kOwnId;
+  UserManager::getUserManager()->clearUserList();
+  RoomManager::getRoomManager()->clear();
+  SysMsgQueue::getSysMsgQueue()->clear();
+  for (SuperLandlordPlayer& seat : CGameView::getGameView()->m_cPlayers) seat.Clear();
+}
+
+class Session {
+ public:
+  explicit Session(Reader input) : _input(input) {}
+
+  void run() {
+    static constexpr UIStatus kScreens[] = {UI_Game, UI_Game, UI_Game, UI_Game,
+                                            UI_Game, UI_Game, UI_Room, UI_Menu};
+    forgetLastInput();
+    while (parseFrame(hand()[_next])->command() != Cmd::SitAnswer) receive(hand()[_next++]);
+    Navigation::goTo(pick(_input, kScreens));
+    pass(0s);
+    while (!snapshotIn(hand()[_next])) receive(hand()[_next++]);
+    _next += below(_input, hand().size() - _next);
+    while (_input.remaining() > 0) move();
+    pass(1s);
+    requireUtf8(*Director::get().runningScene());
+  }
+
+ private:
+  static const std::vector<Bytes>& hand() {
+    static const std::vector<Bytes> kHand = recordedHand();
+    return kHand;
+  }
+
+  const Bytes& nextOfHand() { return hand()[_next++ % hand().size()]; }
+
+  void move() {
+    enum Move {
+      kNext,
+      kNextDamaged,
+      kNextWithOtherCards,
+      kAnyOfHand,
+      kOther,
+      kRaw,
+      kPause,
+      kKey,
+      kTap,
+      kMoves
+    };
+    static const std::vector<Bytes> kOthers = otherFrames();
+    switch (const size_t move = below(_input, kMoves)) {
+      case kNext: return receive(nextOfHand());
+      case kNextDamaged: return receive(damaged(nextOfHand(), _input));
+      case kNextWithOtherCards: {
+        const Bytes& frame = nextOfHand();
+        const auto snapshot = snapshotIn(frame);
+        return receive(snapshot ? damaged(withOtherCards(*snapshot, _input), _input) : frame);
+      }
+      case kAnyOfHand: return receive(damaged(pick(_input, hand()), _input));
+      case kOther: return receive(damaged(pick(_input, kOthers), _input));
+      case kRaw: return receiveRaw(someBytes(_input, UINT8_MAX));
+      case kPause: return pass(50ms * _input.get<uint8_t>());
+      default:
+        // Elsewhere the player could enter a room, at whatever address the input has made up.
+        if (Director::get().runningScene()->tag() == UI_Game) move == kKey ? press() : tap();
+        pass(20ms);
+    }
+  }
+
+  void press() {
+    static constexpr Key kKeys[] = {Key::Enter, Key::Back,  Key::Menu, Key::Left,
+                                    Key::Up,    Key::Right, Key::Down};
+    Input::key(pick(_input, kKeys));
+  }
+
+  void tap() {
+    const float x = winSize().width * _input.get<uint8_t>() / UINT8_MAX;
+    const float y = winSize().height * _input.get<uint8_t>() / UINT8_MAX;
+    for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) Input::touch(phase, {x, y});
+  }
+
+  Reader _input;
+  size_t _next = 0;
+};
+
 }  // namespace
-}  // namespace landlord
+}  // namespace landlord::fuzz
+
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+  landlord::fuzz::launch();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  landlord::fuzz(landlord::wire::Reader(std::as_bytes(std::span(data, size))));
+  landlord::fuzz::Session(landlord::wire::Reader(std::as_bytes(std::span(data, size)))).run();
   return 0;
 }

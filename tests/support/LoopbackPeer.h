@@ -77,11 +77,12 @@ class Peer {
   int _fd = -1;
 };
 
-/// Listens on a free port.
+/// Listens on a free port, unless one is given.
 class Listener {
  public:
-  Listener() : _socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  explicit Listener(Endpoint at = {htonl(INADDR_LOOPBACK), 0})
+      : _socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(at.port), .sin_addr = {at.address}};
     socklen_t size = sizeof address;
     auto* generic = reinterpret_cast<sockaddr*>(&address);
     if (bind(_socket.fd(), generic, size) == 0 && listen(_socket.fd(), 8) == 0 &&

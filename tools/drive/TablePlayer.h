@@ -42,11 +42,12 @@ class TablePlayer {
   /// Only while at a table.
   SceneNetGame& table() const { return *view()._pUI; }
   int phase() const { return view().m_sEnvironment.nGameState; }
+  /// To play cards.
+  bool isMyTurn() const;
   /// The own cards as the screen shows them, sorted.
   CardList shownCards() const;
 
  private:
-  bool isMyTurn() const;
   TableCursor cursor() const;
   void walkTo(size_t index);
 

@@ -1,0 +1,103 @@
+// The account outlives a sudden death and a lost key, and no way of logging in gives its password away.
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <random>
+
+#include "core/NetUser.h"
+#include "core/store/UserXML.h"
+#include "net/NetManager.h"
+#include "server/Accounts.h"
+#include "tests/faults/Faults.h"
+#include "tests/support/LongForm.h"
+#include "wire/Frame.h"
+
+namespace landlord {
+namespace {
+
+using wire::Cmd;
+
+/// Has the process killed in the midst of that write to the settings file or its journals. Unlike a kill
+/// from outside, this always hits a write, and the same one every time.
+void dieInWrite(unsigned number) {
+  static unsigned writesLeft;
+  writesLeft = number;
+  const auto write = +[](int file, const void* bytes, size_t size, off64_t offset) {
+    const std::string name = std::filesystem::read_symlink(fmt::format("/proc/self/fd/{}", file)).filename();
+    const bool dies = name.starts_with("settings.db") && writesLeft-- == 0;
+    const ssize_t written = pwrite64(file, bytes, dies ? size / 2 : size, offset);
+    if (dies) raise(SIGKILL);
+    return written;
+  };
+  sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
+  ASSERT_EQ(system->xSetSystemCall(system, "pwrite64", reinterpret_cast<sqlite3_syscall_ptr>(write)),
+            SQLITE_OK);
+}
+
+class Account : public Faults {
+ protected:
+  /// Launches and logs in as the server's first account. Answers the request that got it in.
+  Cmd logIn(const std::string& profile = kDevice) {
+    launch(profile).server().takeReceivedFrames();
+    EXPECT_TRUE(reachesIdleHall());
+    EXPECT_EQ(NetUser::getMyNetUser()->getDBID(), server::Accounts::kFirstId);
+    Cmd request{};
+    for (const wire::Bytes& frame : driver->server().takeReceivedFrames())
+      if (const wire::Message sent = *wire::parseFrame(frame); sent.info.main == wire::Main::Logon)
+        request = sent.command();
+    return request;
+  }
+};
+
+TEST_F(Account, StillLogsInAfterAKillInTheMidstOfAWrite) {
+  constexpr unsigned kWritesOfAFirstStart = 30, kWritesOfALongerRun = 200;
+  std::mt19937 chance(1);
+  for (int kill = 0; kill < (isLongForm() ? 100 : 4); ++kill) {
+    // Every other kill hits a first start, with nothing to remember yet.
+    const bool isFirstStart = kill % 2 == 0;
+    const unsigned write = chance() % (isFirstStart ? kWritesOfAFirstStart : kWritesOfALongerRun);
+    SCOPED_TRACE(fmt::format("kill {}, in write {}", kill, write));
+    if (isFirstStart) forgetEverything();
+
+    ASSERT_EQ(-SIGKILL, run([&] {
+      dieInWrite(write);
+      logIn();
+      for (unsigned saves = 0; saves <= write; ++saves) UserXML::getUserXML()->save();
+    }));
+    run([&] { EXPECT_TRUE(logIn() == Cmd::IdLogin || isFirstStart); });
+  }
+}
+
+TEST_F(Account, IsFoundThroughTheDeviceWhenItsStoredPasswordCannotBeRead) {
+  run([&] { EXPECT_EQ(logIn(), Cmd::Register); });
+  ASSERT_TRUE(std::filesystem::remove(options.dataDir + "/account.key"));
+  run([&] { EXPECT_EQ(logIn(), Cmd::AccountLogin); });
+  run([&] { EXPECT_EQ(logIn(), Cmd::IdLogin); });
+}
+
+TEST_F(Account, KeepsChosenMistypedAndHandedOverPasswordsToItself) {
+  const std::string chosen = "Chosen-4711", mistyped = "Mistyped-0815";
+  passwords.insert(passwords.end(), {chosen, mistyped});
+  const std::string id = std::to_string(server::Accounts::kFirstId + 1);
+
+  run([&] {
+    logIn();
+    NetManager& net = *NetManager::getNetManager();
+    net.registerUser("小明", chosen, 1047);
+    driver->wait(1);
+    for (const std::string& password : {mistyped, chosen}) {
+      net.loginUser(id, password);
+      driver->wait(1);
+      EXPECT_EQ(net.isConnectToPlazaSucceed(), password == chosen);
+    }
+  });
+  run([&] {
+    launch(fmt::format(R"({{"launchText": "{} 小明 {} 500"}})", id, chosen));
+    EXPECT_TRUE(player().sitDown());
+    EXPECT_EQ(std::to_string(truth().id), id);
+  });
+}
+
+}  // namespace
+}  // namespace landlord
