@@ -36,27 +36,17 @@ void Link::refuse(std::string_view reason) {
   close();
 }
 
-<<<<<<< Updated upstream
-void Link::breakAfter(LinkFault fault, int frames) {
-  _fault = fault;
-  _framesBeforeFault = frames;
-=======
 void Link::breakAfter(LinkFault fault, int frames, int& broken) {
-  m_fault = fault;
-  m_broken = &broken;
-  m_framesBeforeFault = frames;
->>>>>>> Stashed changes
+  _fault = fault;
+  _broken = &broken;
+  _framesBeforeFault = frames;
   applyFaultIfDue();
 }
 
 void Link::applyFaultIfDue() {
-<<<<<<< Updated upstream
-  if (_fault && _framesBeforeFault <= 0) (_fault == LinkFault::Drop ? _closing : _silenced) = true;
-=======
-  if (!m_fault || m_framesBeforeFault > 0) return;
-  (m_fault == LinkFault::Drop ? m_closing : m_silenced) = true;
-  ++*m_broken;
->>>>>>> Stashed changes
+  if (!_fault || _framesBeforeFault > 0) return;
+  (_fault == LinkFault::Drop ? _closing : _silenced) = true;
+  ++*_broken;
 }
 
 }  // namespace landlord::server

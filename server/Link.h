@@ -58,16 +58,10 @@ class Link {
   /// Tells the client why, in a phrase that it knows, and closes.
   void refuse(std::string_view reason);
   /// What was sent before still goes out; nothing more is read.
-<<<<<<< Updated upstream
   void close() { _closing = true; }
   bool isClosing() const { return _closing; }
-  void breakAfter(LinkFault fault, int frames);
-=======
-  void close() { m_closing = true; }
-  bool isClosing() const { return m_closing; }
   /// Counts in `broken` when it has happened.
   void breakAfter(LinkFault fault, int frames, int& broken);
->>>>>>> Stashed changes
 
   /// What waits for the socket, which takes from the front.
   wire::Bytes& outbox() { return _outbox; }
@@ -78,7 +72,6 @@ class Link {
  private:
   void applyFaultIfDue();
 
-<<<<<<< Updated upstream
   Ends _ends;
   wire::FrameCutter _cutter;
   wire::CEncrypt _cipher;
@@ -90,20 +83,7 @@ class Link {
   bool _silenced = false;
   std::optional<LinkFault> _fault;
   int _framesBeforeFault = 0;
-=======
-  Ends m_ends;
-  wire::FrameCutter m_cutter;
-  wire::CEncrypt m_cipher;
-  wire::Bytes m_outbox;
-  std::uint64_t m_bytesReceived = 0;
-  std::uint64_t m_bytesSent = 0;
-  bool m_hasKey = false;
-  bool m_closing = false;
-  bool m_silenced = false;
-  std::optional<LinkFault> m_fault;
-  int m_framesBeforeFault = 0;
-  int* m_broken = nullptr;
->>>>>>> Stashed changes
+  int* _broken = nullptr;
 };
 
 }  // namespace landlord::server

@@ -65,13 +65,8 @@ bool TestControls::sendRaw(LinkKind kind, wire::ByteSpan bytes) {
 }
 
 bool TestControls::breakLink(LinkKind kind, LinkFault fault, int afterFrames) {
-<<<<<<< Updated upstream
   return onNewestLink(*_server._services, kind, [&](Link& link) {
-    link.breakAfter(fault, afterFrames);
-=======
-  return onNewestLink(*m_server.m_services, kind, [&](Link& link) {
-    link.breakAfter(fault, afterFrames, m_server.m_services->house.linksBroken);
->>>>>>> Stashed changes
+    link.breakAfter(fault, afterFrames, _server._services->house.linksBroken);
     return true;
   });
 }
@@ -117,7 +112,7 @@ int TestControls::handsFinished() {
 }
 
 int TestControls::linksBroken() {
-  return ask(*m_server.m_services, [](Services& services) { return services.house.linksBroken; });
+  return ask(*_server._services, [](Services& services) { return services.house.linksBroken; });
 }
 
 int TestControls::commandsRefused() {
