@@ -9,6 +9,7 @@
 #include "engine/scene/Sprite.h"
 #include "ui/Style.h"
 #include "ui/controls/FrameImageMenuItem.h"
+#include "ui/pictures/HeadSprite.h"
 
 namespace landlord {
 namespace {
@@ -38,7 +39,7 @@ Ref<LayerPersnalSet> LayerPersnalSet::layer() {
 
 LayerPersnalSet::LayerPersnalSet() : MenuLayer(kVeil, kVeilOpacity) {
   for (int i = 0; i < kHeadCount; ++i)
-    _heads[i] = addChild(Sprite::create(fmt::format("show{}_0.png", i + 1)), kDepthHeads);
+    _heads[i] = addChild(Sprite::create(headFrame(i + 1)), kDepthHeads);
   centreOn(kFirstIndex);
 
   Menu* buttons = addMenu(kDepthButtons);

@@ -34,6 +34,7 @@ class LayerPersnalSet : public MenuLayer<LayerColor> {
   void menuRightCallback() { centreOn(_index + 1); }
   void menuConfirmCallback() { selectRole(_index + 1); }
   void menuReturnCallback() { selectRole(kNoHead); }
+  void menuMemberCallback() { hide(); }
   void keyBackClicked() override { menuReturnCallback(); }
 
   void ccTouchMoved(const Touch& touch) override;

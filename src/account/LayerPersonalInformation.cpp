@@ -6,7 +6,6 @@
 #include "core/GlobalData.h"
 #include "core/NetUser.h"
 #include "engine/Director.h"
-#include "engine/Log.h"
 #include "engine/Settings.h"
 #include "engine/scene/Layout.h"
 #include "engine/scene/TextField.h"
@@ -15,13 +14,15 @@
 #include "shop/LayerShopWithScene.h"
 #include "ui/animation/HandSprite.h"
 #include "ui/text/TipItem.h"
+#include "ui/pictures/HeadSprite.h"
+#include "shop/ChangeInfoResult.h"
 
 namespace landlord {
 namespace {
 
 /// In the order of `Focus`, with y counted from the bottom.
 constexpr Point kFocusPoints[] = {{325, 450}, {398, 305}, {354, 200},  {256, 36}, {910, 36},
-                                  {1132, 36}, {96, 400},  {1258, 400}, {910, 36}, {1132, 36}};
+                                  {1132, 36}, {96, 400},  {1238, 380}, {910, 36}, {1132, 36}};
 
 constexpr const char* kCards[] = {"profileCard", "recordCard"};
 
@@ -91,7 +92,7 @@ void LayerPersonalInformation::showProfile() {
   // Not `getName`: Save sends the field back, and would rename the player to the shortened form.
   _nickname->setString(me().getNickName().empty() ? me().getUserName() : me().getNickName());
   _layout->widget<MenuItem>("HeadButton")
-      .setFrames(fmt::format("show{}_0.png", ownHead()), fmt::format("show{}_1.png", ownHead()));
+      .setFrames(headFrame(ownHead()), headFrame(ownHead(), true));
 }
 
 void LayerPersonalInformation::showSex() {
@@ -146,10 +147,8 @@ void LayerPersonalInformation::showLayerShop() {
 }
 
 void LayerPersonalInformation::onChangeInfo(bool succeeded, const std::string& text) {
-  Log::info("LayerPersonalInformation::onChangeInfo 修改用户信息结果：{}", text);
-  if (succeeded) return _toast->show("修改用户信息成功");
-  _toast->show(text.empty() ? "修改用户信息失败" : text);
-  showProfile();
+  showChangeInfoResult(*_toast, succeeded, text);
+  if (!succeeded) showProfile();
 }
 
 void LayerPersonalInformation::keyArrowClicked(Key arrow) {
@@ -174,6 +173,10 @@ void LayerPersonalInformation::keyEnterClicked() {
     case kChooserReturn: return _chooser->menuReturnCallback();
     default: return;  // The nickname is edited by touch.
   }
+}
+
+void LayerPersonalInformation::clickReturn() {
+  Director::get().showMessageBox("clickReturn", "clickReturn");
 }
 
 void LayerPersonalInformation::keyBackClicked() {

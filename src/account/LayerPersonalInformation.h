@@ -22,6 +22,9 @@ class LayerPersonalInformation : public Layer, public ScreenEvents {
 
   void onChangeInfo(bool succeeded, const std::string& text) override;
 
+  /// Shows the host's message box with its own name; no control is bound to it.
+  static void clickReturn();
+
   void keyArrowClicked(Key arrow) override;
   void keyEnterClicked() override;
   void keyBackClicked() override;

@@ -316,7 +316,7 @@ void SceneNetRoom::onTipBaoMing(const std::string& text) {
 // Payments and the account.
 
 void SceneNetRoom::menuBuyGoldCallback() {
-  PayManager::getPayManager()->pay(RoomManager::getRoomManager()->chosenStation.tipRechargeYuan(),
+  PayManager::getPayManager()->payUnlessWaiting(RoomManager::getRoomManager()->chosenStation.tipRechargeYuan(),
                                    PayType::Beans);
   _msgBoxYesOrNo->hide();
 }

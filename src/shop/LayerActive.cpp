@@ -34,7 +34,6 @@ constexpr Point kReturnAt{901, 581};
 constexpr Color kNoticeColor{0, 87, 109};
 constexpr Color kMismatchColor{255, 93, 116};
 constexpr int kCodeCharacters = 32;
-constexpr float kTextShareOfBox = 0.9f;
 constexpr int kDepthForm = 1;
 
 constexpr int kUntilAnswered = -1, kResultSeconds = 5;
@@ -73,7 +72,11 @@ LayerActive::LayerActive(Callback onReturn) : _onReturn(std::move(onReturn)) {
   menu->addChild(
       FrameImageMenuItem::itemFromNormalImageFrame("return0.png", "return1.png", [this] { returnClick(); }),
       aboutCentre(kReturnAt));
-  _fields = {addField(*form, *menu, kFirstFieldAt), addField(*form, *menu, kSecondFieldAt)};
+  const auto addField = [&](Point at) {
+    MenuItem* box = menu->addChild(FrameImageMenuItem::itemFromNormalImageFrame("active_inputbox.png", {}, {}), aboutCentre(at));
+    return addFieldOver(*box, *form, 0, kCodeCharacters);
+  };
+  _fields = {addField(kFirstFieldAt), addField(kSecondFieldAt)};
 
   form->addChild(
       Label::create("温馨提示：一个激活码只能兑换一次", kTextFont, GetValueByDev(14), kNoticeColor),
@@ -84,25 +87,13 @@ LayerActive::LayerActive(Callback onReturn) : _onReturn(std::move(onReturn)) {
   _mismatchLabel->setVisible(false);
 }
 
-BoundedTextField* LayerActive::addField(Node& form, Menu& menu, Point at) {
-  MenuItem* box = menu.addChild(FrameImageMenuItem::itemFromNormalImageFrame("active_inputbox.png", "", {}),
-                                aboutCentre(at));
-  BoundedTextField* field = form.addChild(
-      BoundedTextField::textFieldWithMyPlaceHolder("", kTextFont, GetValueByDev(12), kCodeCharacters,
-                                                   kTextShareOfBox * box->contentSize().width),
-      box->position());
-  field->setColor(kBrownText);
-  box->setCallback([field] { field->attachWithIME(); });
-  return field;
-}
-
 void LayerActive::show() {
   reset();
   setVisible(true);
 }
 
 void LayerActive::hide() {
-  for (BoundedTextField* field : _fields) field->detachWithIME();
+  closeKeyboardIn(*this);
   setVisible(false);
 }
 

@@ -9,7 +9,6 @@
 namespace landlord {
 
 class BoundedTextField;
-class Menu;
 
 class LayerActive : public LayerRoomBase {
  public:
@@ -28,7 +27,6 @@ class LayerActive : public LayerRoomBase {
   void update(float seconds) override;
 
  private:
-  BoundedTextField* addField(Node& form, Menu& menu, Point at);
   void onRet(const std::string& result);
 
   Callback _onReturn;

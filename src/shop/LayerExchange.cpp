@@ -23,8 +23,7 @@ namespace {
 
 /// The focus is a row, or one of these.
 constexpr int kFocusSwitch = LayerExchange::kRows, kFocusBack = kFocusSwitch + 1;
-constexpr Point kFocusPoints[] = {{418, 320}, {418, 390},  {418, 460}, {418, 530},
-                                  {418, 600}, {1178, 520}, {1178, 600}};
+constexpr Point kFocusPoints[] = {{495, 320}, {495, 390}, {495, 460}, {495, 530}, {495, 600}, {1178, 520}, {1178, 600}};
 
 /// Where a column's texts are centred, and the room they have.
 struct Column {
@@ -40,7 +39,7 @@ constexpr Point kHeadingsAt[] = {{320, 216}, {640, 216}, {880, 216}};
 constexpr Point kSwitchButtonAt{1138, 489}, kBackButtonAt{1138, 568};
 constexpr Point kCouponCaptionAt{900, 150}, kCouponCountAt{1030, 150}, kCouponMarkAt{1100, 150};
 constexpr Point kUpArrowAt{640, 168}, kDownArrowAt{640, 620};
-constexpr Point kTipHiddenAt{640, 780}, kTipShownAt{640, 690};
+constexpr Point kTipHiddenAt{640, 780};
 constexpr Point kSuccessTextAt{640, 360};
 
 constexpr float kRowFontSize = CommonFunction::GetValueByDev(14);
@@ -53,7 +52,9 @@ constexpr int kToastSeconds = 2;
 
 constexpr float kEnterDelaySeconds = 0.5f;
 constexpr float kRedrawSeconds = 2;
-constexpr float kTipSlideSeconds = 1.8f, kTipStaySeconds = 2;
+constexpr float kTipTickSeconds = 0.1f, kTipStaySeconds = 2;
+constexpr float kTipStep = 5;
+constexpr int kTipSteps = 18;
 constexpr std::string_view kEnterTimer = "SetButtonKeyEnable", kRedrawTimer = "UpdateRecord";
 
 constexpr int kDepthRows = 3, kDepthHand = 4, kDepthDialogs = 5, kDepthToast = 8;
@@ -245,8 +246,10 @@ void LayerExchange::SetTipsActive(std::string_view frameName) {
   _slideTip->setFrame(frameName);
   _slideTip->setPosition(ptp(kTipHiddenAt));
   _slideTip->setVisible(true);
-  _slideTip->runAction(act::sequence({act::moveTo(kTipSlideSeconds, ptp(kTipShownAt)), act::delay(kTipStaySeconds),
-                                      act::moveTo(kTipSlideSeconds, ptp(kTipHiddenAt)), act::hide()}));
+  const auto slide = [](float step) {
+    return act::repeat(act::sequence({act::delay(kTipTickSeconds), act::moveBy(0, {0, step})}), kTipSteps);
+  };
+  _slideTip->runAction(act::sequence({slide(kTipStep), act::delay(kTipStaySeconds), slide(-kTipStep), act::hide()}));
 }
 
 void LayerExchange::ClearTipsActive() {
@@ -309,7 +312,7 @@ void LayerExchange::choosePrize(size_t index) {
 void LayerExchange::confirmPhoneNumber() {
   const std::string& phone = _phoneDialog->number();
   if (phone.empty()) return _toast->show("请按任意方向键重新输入号码");
-  if (checkPhoneNumber(phone, *_toast, "LayerExchange::keyEnterClicked")) DoExchangHFQ(phone);
+  if (checkPhoneNumber(phone, *_toast, "NotifyFriendMsgBox::menuOkCallback")) DoExchangHFQ(phone);
 }
 
 void LayerExchange::DoExchangHFQ(const std::string& phone) {

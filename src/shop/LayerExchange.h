@@ -28,6 +28,7 @@ class LayerExchange : public LayerDlgBaseCS {
   void hide() override;
   /// For Back and the back button: closes the phone dialog, else the success box, else the exchange.
   void ReturnClick();
+  void menuCloseCallback() { hide(); }
 
   LayerTextInput* getLayerTextInput() const { return _phoneDialog; }
   LayerMsgBoxTip* getLayerMsgBoxTip();

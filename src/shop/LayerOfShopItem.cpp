@@ -53,8 +53,7 @@ LayerOfShopItem::LayerOfShopItem(const RechargeInfo& pack, int touchPriority) : 
 }
 
 void LayerOfShopItem::buy() const {
-  PayManager& payments = *PayManager::getPayManager();
-  if (!payments.isWaitingForAnswer()) payments.pay(_pack, PayType::Beans);
+  PayManager::getPayManager()->payUnlessWaiting(_pack.yuan, PayType::Beans);
 }
 
 void LayerOfShopItem::menuShopItemCallback() const {

@@ -11,6 +11,11 @@
 #include "ui/animation/HandSprite.h"
 #include "ui/dialogs/Modal.h"
 #include "ui/text/TipItem.h"
+#include "core/pay/PayManager.h"
+#include "core/util/Text.h"
+#include "engine/scene/Label.h"
+#include "shop/ChangeInfoResult.h"
+#include <utility>
 
 namespace landlord {
 namespace {
@@ -89,9 +94,22 @@ void LayerShopWithScene::setScrollView() {
 }
 
 void LayerShopWithScene::setPageIndex() {
-  for (int page = 0; page < kPages; ++page)
-    _layout->widget<Sprite>(kPageDots[page])
-        .setFrame(page == _scrollView->page() ? "pageselectfocus.png" : "pageselect.png");
+  pageViewEvent(_scrollView->page());
+}
+
+void LayerShopWithScene::pageViewEvent(int page) {
+  const int lit = page == 0 ? 0 : 1;
+  for (int dot = 0; dot < kPages; ++dot)
+    _layout->widget<Sprite>(kPageDots[dot]).setFrame(dot == lit ? "pageselectfocus.png" : "pageselect.png");
+}
+
+void LayerShopWithScene::touchShopItemButtonEvent(const Node& button) {
+  if (const auto* price = button.childByTag<Label>(kTagPriceLabel))
+    PayManager::getPayManager()->payUnlessWaiting(leadingNumber(price->text()), PayType::Beans);
+}
+
+void LayerShopWithScene::onChangeInfo(bool succeeded, const std::string& text) {
+  showChangeInfoResult(*_toast, succeeded, text);
 }
 
 void LayerShopWithScene::setFocus(int focus) {

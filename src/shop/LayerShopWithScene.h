@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/Layer.h"
+#include "net/ScreenEvents.h"
 
 namespace landlord {
 
@@ -15,7 +16,7 @@ class Layout;
 class ScrollView;
 class TipItem;
 
-class LayerShopWithScene : public Layer {
+class LayerShopWithScene : public Layer, public ScreenEvents {
  public:
   /// What an opener shows instead, on a channel without a shop.
   static constexpr std::string_view kComingSoon = "您好，此功能近期将开放，敬请关注。";
@@ -32,6 +33,15 @@ class LayerShopWithScene : public Layer {
   void show() { setVisible(true); }
   /// The toast, on which the room list tells a payment's result.
   TipItem* tipItem() const { return _toast; }
+
+  /// Heard only if an opener registers the shop with the dispatcher.
+  void onChangeInfo(bool succeeded, const std::string& text) override;
+
+  /// For a layout with pack buttons of its own: buys the pack whose price the button's label shows.
+  static void touchShopItemButtonEvent(const Node& button);
+  static constexpr int kTagPriceLabel = 27;
+  /// Lights the dot of the page that has been turned to.
+  void pageViewEvent(int page);
 
   void keyBackClicked() override;
   void keyEnterClicked() override;

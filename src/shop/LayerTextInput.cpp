@@ -13,9 +13,7 @@ constexpr Point kFieldAt{640, 338};
 constexpr Point kOkAt{500, 449};
 constexpr Point kCancelAt{780, 449};
 constexpr float kCaptionSize = CommonFunction::GetValueByDev(15);
-constexpr float kNumberSize = CommonFunction::GetValueByDev(12);
 constexpr int kMaxCharacters = 16;
-constexpr float kFieldShare = 0.9f;
 constexpr int kDepthText = 3;
 
 }  // namespace
@@ -31,11 +29,7 @@ LayerTextInput::LayerTextInput()
   addChild(Label::create("请填写您的电话号码，以便工作人员与您联系：", kTextFont, kCaptionSize, kBrownText),
            ptp(kCaptionAt), kDepthText);
 
-  const MenuItem* box = addButton("nicknameedit.png", {}, [this] { _field->attachWithIME(); }, ptp(kFieldAt));
-  _field = addChild(BoundedTextField::textFieldWithMyPlaceHolder({}, kTextFont, kNumberSize, kMaxCharacters,
-                                                                 box->contentSize().width * kFieldShare),
-                    ptp(kFieldAt), kDepthText);
-  _field->setColor(kBrownText);
+  _field = addFieldOver(*addButton("nicknameedit.png", {}, {}, ptp(kFieldAt)), *this, kDepthText, kMaxCharacters);
 
   // Hints for the remote, not buttons.
   addImage("Exchang-ok.png", ptp(kOkAt));
@@ -46,11 +40,6 @@ void LayerTextInput::show(const std::string& text, int seconds, int priority) {
   _field->setString({});
   _field->attachWithIME();
   LayerDlgBase::show(text, seconds, priority);
-}
-
-void LayerTextInput::hide() {
-  _field->detachWithIME();
-  LayerDlgBase::hide();
 }
 
 const std::string& LayerTextInput::number() const {

@@ -15,7 +15,6 @@ class LayerTextInput : public LayerDlgBase {
   /// Empties the field and opens the keyboard.
   void show(const std::string& text = {}, int seconds = kNoAutoHide,
             int priority = kModalTouchPriority) override;
-  void hide() override;
 
   const std::string& number() const;
 

@@ -5,8 +5,6 @@
 #include "core/NetUser.h"
 #include "engine/Log.h"
 #include "net/NetManager.h"
-#include "shop/PhoneNumber.h"
-#include "ui/controls/BoundedTextField.h"
 #include "ui/controls/SelectSprite.h"
 #include "ui/text/TipItem.h"
 
@@ -33,10 +31,6 @@ constexpr Prize kPrizes[] = {{"100k.png", {341, 400}, {489, 395}, RedStoneDuiHua
 constexpr int32_t kRubiesForSecondPrize = 1000;
 
 constexpr Color kRubiesColor{60, 40, 0};
-constexpr Color kTextColor{164, 126, 52};
-constexpr int kMaxCharacters = 31;
-constexpr float kFieldWidth = 303;
-constexpr int kDepthField = 3, kDepthToast = 10;
 
 /// The base class draws the title, so the sheets have to be there first.
 std::string_view loadTitle() {
@@ -52,24 +46,16 @@ Ref<RedStoneDuiHuanMsgBox> RedStoneDuiHuanMsgBox::create() {
 }
 
 RedStoneDuiHuanMsgBox::RedStoneDuiHuanMsgBox()
-    : LayerDlgBase(kFrame.width, kFrame.height, loadTitle(), true),
-      _field(addChild(BoundedTextField::textFieldWithMyPlaceHolder(
-                          "输入手机号码", kTextFont, GetValueByDev(12), kMaxCharacters, kFieldWidth),
-                      aboutCentre(kFieldAt), kDepthField)),
-      _toast(addChild(TipItem::create(), aboutCentre(kToastAt), kDepthToast)) {
+    : PhoneNumberBox(kFrame.width, kFrame.height, loadTitle(), true) {
   addImage("yourredstonecount.png", aboutCentre(kRubyCaptionAt));
   addChild(Label::create(NetUser::getMyNetUser()->getRubyStr(), kTextFont, GetValueByDev(10), kRubiesColor),
            aboutCentre(kRubiesAt), kDepthContent)
       ->setAnchor(kAnchorLeft);
-  // This edition sells no rubies here.
+  // The button has no action: rubies are not sold from this dialog.
   addButton("getredstone.png", "", {}, aboutCentre(kGetRubiesAt));
-  addLabel(kTextBox, aboutCentre(kTextAt), Align::Left, kTextFont, GetValueByDev(12), kTextColor);
+  addLabel(kTextBox, aboutCentre(kTextAt), Align::Left, kTextFont, kPromptFontSize, kPromptColor);
   addPrizes();
-  _field->setColor(kBrownText);
-  addButton(
-      "matchinput.png", "", [this] { _field->attachWithIME(); }, aboutCentre(kInputAt), kTagInput);
-  addButton(
-      "confirm0.png", "confirm1.png", [this] { menuOkCallback(); }, aboutCentre(kConfirmAt), kTagConfirm);
+  addForm({.inputFrame = "matchinput.png", .inputScale = 1, .inputAt = aboutCentre(kInputAt), .fieldAt = aboutCentre(kFieldAt), .confirmAt = aboutCentre(kConfirmAt), .toastAt = aboutCentre(kToastAt)});
 }
 
 void RedStoneDuiHuanMsgBox::addPrizes() {
@@ -84,27 +70,22 @@ void RedStoneDuiHuanMsgBox::addPrizes() {
   _boxes[0]->setState(true);
 }
 
-void RedStoneDuiHuanMsgBox::hide() {
-  _field->detachWithIME();
-  LayerDlgBase::hide();
-}
-
 void RedStoneDuiHuanMsgBox::checkBoxClick(size_t prize) {
   if (prize == 1 && NetUser::getMyNetUser()->rubies < kRubiesForSecondPrize) {
     Log::info("没有1000颗红宝石，不能选择！");
-    return _toast->show("您没有1000颗红宝石！");
+    return toast()->show("您没有1000颗红宝石！");
   }
   _boxes[prize]->switchState();
   _boxes[1 - prize]->setState(false);
 }
 
 void RedStoneDuiHuanMsgBox::menuOkCallback() {
-  if (!checkPhoneNumber(_field->getString(), *_toast, "RedStoneDuiHuanMsgBox::menuOkCallback")) return;
-  if (!_boxes[0]->isSelect() && !_boxes[1]->isSelect()) return _toast->show("请先选择一项奖品");
+  if (!checkNumber("RedStoneDuiHuanMsgBox::menuOkCallback")) return;
+  if (!_boxes[0]->isSelect() && !_boxes[1]->isSelect()) return toast()->show("请先选择一项奖品");
 
   GlobalData& global = *GlobalData::getGlobalData();
   global.prizeChoice = _boxes[0]->isSelect() ? 1 : 2;
-  global.matchPhone = _field->getString();
+  global.matchPhone = number();
   NetManager::getNetManager()->ConnectionToPlaza(enRegisterAndLoginStatus_MatchContact);
   hide();
 }

@@ -1,20 +1,16 @@
 // Asks for a phone number for a match: to finish a sign-up through the host, or as the contact for a prize.
-// It answers touches only; its screen closes it on Back.
+// Its screen closes it on Back.
 #pragma once
 
-#include "ui/dialogs/LayerDlgBase.h"
+#include "shop/PhoneNumberBox.h"
 
 namespace landlord {
 
-class BoundedTextField;
-class TipItem;
 
-class TaoTaiDuiHuanMsgBox : public LayerDlgBase {
+class TaoTaiDuiHuanMsgBox : public PhoneNumberBox {
  public:
   /// Of the dialog that `showSignUp` adds.
   static constexpr int kTag = 90001;
-  static constexpr int kTagInput = 0;
-  static constexpr int kTagConfirm = 1;
 
   static Ref<TaoTaiDuiHuanMsgBox> create();
   TaoTaiDuiHuanMsgBox();
@@ -25,13 +21,10 @@ class TaoTaiDuiHuanMsgBox : public LayerDlgBase {
   void setIsBaoMing(bool isSignUp) { _isSignUp = isSignUp; }
   /// Leaves a plain notice, which the confirm button only closes.
   void hidePhoneInput();
-  void hide() override;
+  void menuOkCallback() override;
 
  private:
-  void menuOkCallback();
 
-  BoundedTextField* _field;
-  TipItem* _toast;
   bool _isSignUp = false;
 };
 

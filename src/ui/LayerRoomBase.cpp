@@ -9,6 +9,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Layout.h"
 #include "ui/text/TipItem.h"
+#include "ui/pictures/HeadSprite.h"
 
 namespace landlord {
 namespace {
@@ -19,8 +20,8 @@ constexpr int kDepthToast = 8;
 
 void fillPlayerHeader(Layout& layout) {
   NetUser& me = *NetUser::getMyNetUser();
-  const std::string head = "show" + std::to_string(CommonFunction::getPhoneHeadIndex(me.getFaceID()));
-  layout.widget<MenuItem>("touXiangButton").setFrames(head + "_0.png", head + "_1.png", head + "_0.png");
+  const int head = CommonFunction::getPhoneHeadIndex(me.getFaceID());
+  layout.widget<MenuItem>("touXiangButton").setFrames(headFrame(head), headFrame(head, true), headFrame(head));
   layout.widget<Label>("zhangHuNumLabel").setString(me.getDBIDbyString());
   layout.widget<Label>("jinDouNumLabel").setString(me.getBeanStr());
   layout.widget<Label>("huaFeiQuanNumLabel")

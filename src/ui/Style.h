@@ -10,6 +10,8 @@ namespace landlord {
 
 inline constexpr std::string_view kTextFont = "Arial";
 
+inline constexpr float kFieldFontSize = 24;
+
 /// Text on a dialog's paper.
 inline constexpr Color kBrownText{124, 79, 30};
 

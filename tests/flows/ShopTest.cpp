@@ -116,6 +116,18 @@ TEST_F(Shop, KeysAndSwipesAgreeOnThePage) {
   EXPECT_THAT(asked(), ElementsAre("10", "20", "15"));
 }
 
+TEST_F(Shop, ItsHandlersServeAnOpenerThatBindsThem) {
+  Driver& game = toShop(R"({"payment": "none"})");
+  const Ref<Node> button = Node::create();
+  LayerShopWithScene::touchShopItemButtonEvent(*button);
+  button->addChild(Label::create("5", "Arial", 20), 0, LayerShopWithScene::kTagPriceLabel);
+  LayerShopWithScene::touchShopItemButtonEvent(*button);
+  EXPECT_THAT(asked(), ElementsAre("5"));
+
+  game.find<LayerShopWithScene>()->onChangeInfo(false, "昵称已被使用");
+  EXPECT_TRUE(game.shows("昵称已被使用"));
+}
+
 TEST_F(Shop, TouchesStayOffTheRoomListUnderneath) {
   Driver& game = toShop();
   game.tap({940, 660});

@@ -173,7 +173,7 @@ TEST_F(UserPanel, ThePropsTabListsWhatItCanShowAndSellsNothing) {
 }
 
 TEST_F(UserPanel, AListOfAnotherPageSellsRubiesAndTurnsItsPages) {
-  Driver& game = toRoomList();
+  Driver& game = toRoomList(R"({"payment": "none"})");
   for (const Property& kind : PropertyManager::allKinds()) properties().setCount(kind.id, 1);
   properties().add({.id = 99, .name = "第七件", .picture = "huafeiquan.png", .price = {}});
   LayerShopProperty* list = rooms().addChild(LayerShopProperty::create(), 9);
@@ -183,11 +183,11 @@ TEST_F(UserPanel, AListOfAnotherPageSellsRubiesAndTurnsItsPages) {
   EXPECT_EQ(list->page(), 1);
   game.wait(1);
   list->setPage(0);
-  for (const char* picture : {"baoxiang_gold.png", "redstone.png"}) {
+  for (const char* picture : {"baoxiang_gold.png", "redstone.png", "redstone.png"}) {
     tap(picture);
     game.wait(1);
   }
-  EXPECT_THAT(game.host().calls("payFeeCallByCpp"), SizeIs(1));
+  EXPECT_THAT(game.host().calls("payFeeCallByCpp"), SizeIs(1)) << "none for a box, and none while one waits";
 }
 
 TEST_F(UserPanel, RechargeOpensTheRoomListsShop) {

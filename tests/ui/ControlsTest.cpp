@@ -46,6 +46,7 @@ TEST_F(Controls, PriorityMenuPrefersTheFrontItemAndObeysItsArea) {
   add('h', high, 0);
 
   tap(low);
+  menu->setEnabled(false);  // Only the items' flags count.
   tap(high);
   menu->setArea(PriorityMenu::AreaType::Narrow);
   tap(low);

@@ -80,7 +80,8 @@ TEST_F(Dialogs, ANewQuestionReplacesTextAndButtonsTogether) {
   EXPECT_EQ(box->label()->text(), "pay?");
   tap(confirm);
 
-  box->create1("done", record('d'));
+  box->create1("", record('d'));
+  EXPECT_EQ(box->label()->text(), "") << "a server may send an empty question";
   EXPECT_EQ(box->cancelButton(), nullptr);
   box->confirm();
   box->menuCancelCallback();

@@ -28,7 +28,6 @@ constexpr float kLinePitch = 0.05f;
 
 constexpr Size kLineBox{GetValueByDev(400), GetValueByDev(50)};
 constexpr int kFontSize = GetValueByDev(11);
-constexpr Color kQuestionColor{255, 224, 148};
 
 }  // namespace
 
@@ -40,8 +39,7 @@ GameHelp::GameHelp() : ReadingPage({1, "helplabel.png", kHeading, kClose, kModal
   float y = kFirstLine.y;
   for (const std::string_view line : kLines) {
     addChild(Label::create(line, kTextFont, kFontSize, kLineBox, Align::Left, VAlign::Centre),
-             changePoint(kFirstLine.x, y), kDepthText)
-        ->setColor(line.starts_with('Q') ? kQuestionColor : kWhite);
+             changePoint(kFirstLine.x, y), kDepthText);
     y -= kLinePitch;
   }
 }

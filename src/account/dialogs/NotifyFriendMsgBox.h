@@ -1,16 +1,13 @@
 // Asks for a friend's mobile number, to which the host sends an invitation. `show` takes the prompt.
 #pragma once
 
-#include "ui/dialogs/LayerDlgBase.h"
+#include "shop/PhoneNumberBox.h"
 
 namespace landlord {
 
-class BoundedTextField;
-class TipItem;
 
-class NotifyFriendMsgBox : public LayerDlgBase {
+class NotifyFriendMsgBox : public PhoneNumberBox {
  public:
-  static constexpr int kTagInput = 0, kTagConfirm = 1;
 
   /// Shows a text on the screen's own toast, which outlasts the box.
   using ScreenToast = std::function<void(const std::string& text, int seconds)>;
@@ -18,14 +15,11 @@ class NotifyFriendMsgBox : public LayerDlgBase {
   static Ref<NotifyFriendMsgBox> create(ScreenToast screenToast);
   explicit NotifyFriendMsgBox(ScreenToast screenToast);
 
-  void hide() override;
+  void menuOkCallback() override;
 
  private:
-  void menuOkCallback();
 
   ScreenToast _screenToast;
-  BoundedTextField* _number;
-  TipItem* _tip;
 };
 
 }  // namespace landlord

@@ -21,7 +21,7 @@ ReadingPage::ReadingPage(const Look& look) : MenuLayer(kBlack, kDimming), _touch
   addChild(Sprite::create(look.heading), changePoint(look.headingPlace.x, look.headingPlace.y), kDepthText);
   addMenu(kDepthPanel)
       ->addChild(
-          FrameImageMenuItem::itemFromNormalImageFrame("closeblue.png", "closered.png", [this] { hide(); }),
+          FrameImageMenuItem::itemFromNormalImageFrame("closeblue.png", "closered.png", [this] { menuCloseCallback(); }),
           changePoint(look.closePlace.x, look.closePlace.y));
   setVisible(false);
 }

@@ -12,6 +12,7 @@ class ReadingPage : public MenuLayer<LayerColor> {
  public:
   void show();
   void hide();
+  void menuCloseCallback() { hide(); }
 
  protected:
   /// Sizes and places are fractions of the window.

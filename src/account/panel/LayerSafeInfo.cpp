@@ -32,8 +32,8 @@ LayerSafeInfo::LayerSafeInfo(TipItem& tip)
   for (const Board::Picture& picture : kPictures) Board::addPicture(*this, picture, kDepthContent);
   Board::addButton(*menu(), {"ui_btnmodify0.png", kModify}, "ui_btnmodify1.png",
                    [this] { menuModifyCallback(); });
-  Board::addButton(*menu(), {"ui_btninst0.png", kInstall}, "ui_btninst1.png", [this] { announce(); });
-  Board::addButton(*menu(), {"ui_btnbind0.png", kBind}, "ui_btnbind1.png", [this] { announce(); });
+  Board::addButton(*menu(), {"ui_btninst0.png", kInstall}, "ui_btninst1.png", [this] { menuInstCallback(); });
+  Board::addButton(*menu(), {"ui_btnbind0.png", kBind}, "ui_btnbind1.png", [this] { menuBindCallback(); });
 }
 
 void LayerSafeInfo::Close() {

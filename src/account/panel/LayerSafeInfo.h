@@ -18,6 +18,8 @@ class LayerSafeInfo : public PanelPage {
 
  private:
   void announce();
+  void menuInstCallback() { announce(); }
+  void menuBindCallback() { announce(); }
   /// Checks only that the form is filled in and that the new password was typed alike twice.
   void menuModifyCallback();
 

@@ -8,8 +8,6 @@ namespace landlord {
 namespace {
 
 constexpr int kColumns = 3, kRows = 2;
-constexpr float kRoomBelowCards = 28, kRoomAboveCards = 10;
-constexpr float kDotsRise = 14;
 
 }  // namespace
 
@@ -17,18 +15,18 @@ Ref<LayerShopPropertyItems> LayerShopPropertyItems::create() {
   return make<LayerShopPropertyItems>();
 }
 
-void LayerShopPropertyItems::setScissorArea(Rect area, enPropertyDisplayPage page) {
+void LayerShopPropertyItems::setScissorArea(Rect area) {
   removeAllChildren();
   std::vector<Property> listed = PropertyManager::getPropertyManager()->owned();
-  std::erase_if(listed, [page](const Property& property) {
-    const bool belongs = property.page == enPropertyDisplayPage::All || property.page == page;
+  std::erase_if(listed, [this](const Property& property) {
+    const bool belongs = property.page == enPropertyDisplayPage::All || property.page == _page;
     return !belongs || !SpriteFrameCache::contains(property.picture);
   });
-  setScissorArea(area);
+  ScrollItems::setScissorArea(area);
   setData(static_cast<int>(listed.size()), kColumns, kRows);
   int index = 0;
   for (const Property& property : listed) {
-    setPos(*addChild(PropertyItem::create(property, page), 0, index), index);
+    setPos(*addChild(PropertyItem::create(property, _page), 0, index), index);
     ++index;
   }
 }
@@ -49,16 +47,8 @@ LayerShopProperty::LayerShopProperty() : _items(addChild(LayerShopPropertyItems:
 
 void LayerShopProperty::setScissorArea(Rect area, enPropertyDisplayPage page) {
   if (page == enPropertyDisplayPage::Boxes) SpriteFrameCache::loadSheet("Image/shop/shop.plist");
-  SetScissorParam(area);
-  _items->setScissorArea(
-      {area.x, area.y + kRoomBelowCards, area.width, area.height - kRoomBelowCards - kRoomAboveCards}, page);
-  setTotalPage(_items->getTotalPage());
-  // The pager's own height for the dots lies on the lower row of cards.
-  for (int index = 0; index < _items->getTotalPage(); ++index) {
-    Node* dot = childByTag(index);
-    dot->setPosition(dot->position().x, area.y + kDotsRise);
-  }
-  setPage(0);
+  _items->setDisplayPage(page);
+  layOutCards(*_items, area);
 }
 
 }  // namespace landlord

@@ -12,10 +12,13 @@ class LayerShopPropertyItems : public ScrollItems {
  public:
   static Ref<LayerShopPropertyItems> create();
 
-  using ScrollItems::setScissorArea;
-  /// Replaces the cards by one for each owned property that belongs on `page` and has a picture.
-  void setScissorArea(Rect area, enPropertyDisplayPage page);
+  void setDisplayPage(enPropertyDisplayPage page) { _page = page; }
+  /// Replaces the cards by one for each owned property that belongs on the display page and has a picture.
+  void setScissorArea(Rect area) override;
   void reset();
+
+ private:
+  enPropertyDisplayPage _page = enPropertyDisplayPage::UserPanel;
 };
 
 class LayerShopProperty : public PagedScrollLayer {

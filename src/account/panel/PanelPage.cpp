@@ -8,8 +8,6 @@ namespace landlord {
 namespace {
 
 constexpr float kLineHeight = 1.3f;  ///< In font sizes: room for one line and no more.
-constexpr int kFieldFontSize = CommonFunction::GetValueByDev(12);
-constexpr float kFieldShare = 0.9f;
 
 }  // namespace
 
@@ -51,18 +49,7 @@ void PanelPage::Close() {
 }
 
 BoundedTextField* PanelPage::addField(Point place, int maxCharacters, bool password) {
-  MenuItem* box = Board::addButton(*menu(), {"ui_bgedit.png", place}, {}, {});
-  BoundedTextField* field =
-      addChild(BoundedTextField::textFieldWithMyPlaceHolder("", kTextFont, kFieldFontSize, maxCharacters,
-                                                            box->contentSize().width * kFieldShare, password),
-               Board::at(place), kDepthMenu);
-  field->setColor(kBrownText);
-  box->setCallback([field] { field->attachWithIME(); });
-  return field;
-}
-
-void closeKeyboardIn(const Node& node) {
-  if (TextField* field = Input::attachedField(); field && node.isAncestorOf(*field)) field->detachWithIME();
+  return addFieldOver(*Board::addButton(*menu(), {"ui_bgedit.png", place}, {}, {}), *this, kDepthMenu, maxCharacters, password);
 }
 
 }  // namespace landlord

@@ -58,7 +58,5 @@ class PanelPage : public MenuLayer<> {
   BoundedTextField* addField(Point place, int maxCharacters, bool password);
 };
 
-/// Detaches the keyboard if it serves a field within `node`.
-void closeKeyboardIn(const Node& node);
 
 }  // namespace landlord

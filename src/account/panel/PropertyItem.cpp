@@ -13,7 +13,6 @@ namespace {
 constexpr Point kName{106, 134}, kPicture{106, 80}, kOwnedCaption{57, 29}, kCount{94, 29};
 
 constexpr float kPictureHeight = 66;
-constexpr int kRubyYuan = 1;
 
 enum Depth { kDepthPictures = 1, kDepthText };
 
@@ -44,18 +43,8 @@ void PropertyItem::reset() {
   if (owned.id != Property::kNone) _count->setString(std::to_string(owned.count) + "个");
 }
 
-bool PropertyItem::ccTouchBegan(const Touch& touch) {
-  _pressed = hitTest(touch.location);
-  return true;
-}
-
-void PropertyItem::ccTouchMoved(const Touch& touch) {
-  if (!hitTest(touch.location)) _pressed = false;
-}
-
-void PropertyItem::ccTouchEnded(const Touch& touch) {
-  if (std::exchange(_pressed, false) && hitTest(touch.location) && _forSale)
-    PayManager::getPayManager()->pay(kRubyYuan, PayType::Rubies);
+void PropertyItem::onTap() {
+  if (_forSale) PayManager::getPayManager()->payUnlessWaiting(AllRechargeInfo::kRubyYuan, PayType::Rubies);
 }
 
 }  // namespace landlord

@@ -8,7 +8,7 @@ namespace landlord {
 
 class Label;
 
-class PropertyItem : public TouchNode {
+class PropertyItem : public TapNode {
  public:
   /// Anchored at its top-left corner. Outside the user panel, a tap on the rubies' card buys some.
   static Ref<PropertyItem> create(const Property& property, enPropertyDisplayPage page);
@@ -17,16 +17,12 @@ class PropertyItem : public TouchNode {
   /// Reads the count again, if the player still has the entry.
   void reset();
 
-  bool ccTouchBegan(const Touch& touch) override;
-  void ccTouchMoved(const Touch& touch) override;
-  void ccTouchEnded(const Touch& touch) override;
-  void ccTouchCancelled(const Touch& /*touch*/) override { _pressed = false; }
+   private:
+  void onTap() override;
 
- private:
   int _id;
   bool _forSale;
   Label* _count;
-  bool _pressed = false;
 };
 
 }  // namespace landlord

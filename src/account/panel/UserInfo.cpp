@@ -16,6 +16,7 @@
 #include "ui/pictures/NinePic.h"
 #include "ui/pictures/ThreePicHorizon.h"
 #include "ui/text/TipItem.h"
+#include "ui/controls/BoundedTextField.h"
 
 namespace landlord {
 namespace {
@@ -27,6 +28,7 @@ constexpr float kPaperWidth = 690;
 constexpr Size kColumnSize{208, 594};
 constexpr float kHeadScale = 0.8f;
 constexpr float kTabOverlap = 2;
+constexpr Point kFirstSpreadTab{345, 102};
 // These two are given by their bottom-left corners, y up.
 constexpr Rect kHeadArea{24, 420, 175, 165};
 constexpr Rect kPropsArea{263, 68, 680, 445};
@@ -125,6 +127,14 @@ void UserInfo::addTabs() {
   markTab(kTabMyInfo);
 }
 
+void UserInfo::setTabPos() {
+  Point at = Board::at(kFirstSpreadTab);
+  for (MenuItem* tab : _tabs) {
+    tab->setPosition(at);
+    at.x += _tabs.front()->contentSize().width;
+  }
+}
+
 LayerMyInfo* UserInfo::getLayerMyInfo() {
   return _myInfo.get([this] { return LayerMyInfo::create(*this); });
 }
@@ -213,7 +223,12 @@ void UserInfo::menuTabSelect(Tab tab) {
   }
 }
 
+void UserInfo::menuShowframeCallback() {
+  if (showFrame) hide();
+}
+
 void UserInfo::menuCloseCallback() {
+  if (!isVisible()) return;
   closePages();
   hide();
   if (onClosed) onClosed();

@@ -35,6 +35,8 @@ class UserInfo : public MenuLayer<> {
   Callback onClosed;
   /// Opens the screen's recharge shop. Where there is none, leave it empty.
   Callback openShop;
+  /// Whether `menuShowframeCallback` hides the panel.
+  bool showFrame = false;
 
   /// Any other value than the three pages leaves the tabs as they were.
   void show(enumUserInfoPage page);
@@ -47,6 +49,9 @@ class UserInfo : public MenuLayer<> {
   void RefreshUserInfo();
   /// Hides the panel for the shop; without a shop it closes the panel.
   void menuRechargeCallback();
+  void menuShowframeCallback();
+  /// Lines the tabs up edge to edge, in place of their slight overlap.
+  void setTabPos();
 
   /// A head index that differs from the present one is saved at once; `kOwnHead` reads the player's own.
   void setHead(int index);

@@ -36,6 +36,8 @@ class PayManager {
   /// Whether the host was asked less than two minutes ago and has not answered. Answers carry no id, so
   /// another `pay` now would take this request's answer for its own.
   bool isWaitingForAnswer();
+  /// For the player's purchases: `pay`, but nothing while `isWaitingForAnswer`.
+  bool payUnlessWaiting(int yuan, PayType type) { return !isWaitingForAnswer() && pay(yuan, type); }
 
   /// The host's answer, one of HostAnswers' pay codes; any other is ignored.
   void onPayRet(int code);

@@ -1,13 +1,11 @@
 #include "shop/older/LayerRecharge.h"
 
-#include "core/Canvas.h"
 #include "shop/older/RechargeItem.h"
 
 namespace landlord {
 namespace {
 
 constexpr int kColumns = 2, kRows = 2;
-constexpr float kBottomMargin = 28, kTopMargin = 10;
 
 }  // namespace
 
@@ -40,11 +38,7 @@ LayerRecharge::LayerRecharge() : _items(addChild(LayerRechargeItems::create(), 1
 }
 
 void LayerRecharge::setScissorArea(Rect area) {
-  SetScissorParam(area);
-  _items->setScissorArea({area.x, area.y + changeDy(kBottomMargin), area.width,
-                          area.height - changeDy(kBottomMargin + kTopMargin)});
-  setTotalPage(_items->getTotalPage());
-  setPage(0);
+  layOutCards(*_items, area);
 }
 
 }  // namespace landlord

@@ -68,21 +68,7 @@ void RechargeItem::setInfo(const RechargeInfo& info) {
 
 void RechargeItem::onBuyClick() const {
   Log::info("购买按下,{}元", _info.yuan);
-  PayManager* payments = PayManager::getPayManager();
-  if (!payments->isWaitingForAnswer()) payments->pay(_info, PayType::Beans);
-}
-
-bool RechargeItem::ccTouchBegan(const Touch& touch) {
-  _pressed = hitTest(touch.location);
-  return true;
-}
-
-void RechargeItem::ccTouchMoved(const Touch& touch) {
-  _pressed = _pressed && hitTest(touch.location);
-}
-
-void RechargeItem::ccTouchEnded(const Touch& touch) {
-  if (std::exchange(_pressed, false) && hitTest(touch.location)) onBuyClick();
+  PayManager::getPayManager()->payUnlessWaiting(_info.yuan, PayType::Beans);
 }
 
 }  // namespace landlord

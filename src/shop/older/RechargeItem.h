@@ -8,7 +8,7 @@ namespace landlord {
 
 class Label;
 
-class RechargeItem : public TouchNode {
+class RechargeItem : public TapNode {
  public:
   static Ref<RechargeItem> create();
   RechargeItem();
@@ -17,18 +17,14 @@ class RechargeItem : public TouchNode {
   /// Does nothing while an earlier payment waits for its answer.
   void onBuyClick() const;
 
-  bool ccTouchBegan(const Touch& touch) override;
-  void ccTouchMoved(const Touch& touch) override;
-  void ccTouchEnded(const Touch& touch) override;
-  void ccTouchCancelled(const Touch& /*touch*/) override { _pressed = false; }
+   private:
+  void onTap() override { onBuyClick(); }
 
- private:
   Label* _beansLabel;
   Label* _bonusLabel;
   Label* _priceLabel;
   Node* _offerBadge;
   RechargeInfo _info;
-  bool _pressed = false;
 };
 
 }  // namespace landlord

@@ -98,7 +98,7 @@ void SceneNetGame::checkMatchRubyEnough() {
 void SceneNetGame::offerRubies(const std::string& text) {
   const auto buy = [this] {
     Log::info("SceneNetGame::menuMatchTaoTaiCallback 点击了购买红宝石，主动关闭服务器连接");
-    PayManager::getPayManager()->pay(AllRechargeInfo::kRubyYuan, PayType::Rubies);
+    PayManager::getPayManager()->payUnlessWaiting(AllRechargeInfo::kRubyYuan, PayType::Rubies);
     getLayerMsgBoxYesOrNo()->hide();
     leaveToRoomList();
   };

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "core/util/Text.h"
+#include "engine/Input.h"
+#include "engine/scene/Menu.h"
+#include "ui/Style.h"
 
 namespace landlord {
 
@@ -30,6 +33,18 @@ std::string BoundedTextField::display(const std::string& input) const {
 std::string_view BoundedTextField::admit(std::string_view typed) const {
   const int room = std::max(_maxCharacters - charCount(), 0);
   return typed.substr(0, CommonFunction::subString(typed, room).size());
+}
+
+BoundedTextField* addFieldOver(MenuItem& box, Node& parent, int depth, int maxCharacters, bool password) {
+  constexpr float kShareOfBox = 0.9f;
+  BoundedTextField* field = parent.addChild(BoundedTextField::textFieldWithMyPlaceHolder({}, kTextFont, kFieldFontSize, maxCharacters, kShareOfBox * box.contentSize().width, password), box.position(), depth);
+  field->setColor(kBrownText);
+  box.setCallback([field] { field->attachWithIME(); });
+  return field;
+}
+
+void closeKeyboardIn(const Node& node) {
+  if (TextField* field = Input::attachedField(); field && node.isAncestorOf(*field)) field->detachWithIME();
 }
 
 }  // namespace landlord

@@ -5,6 +5,8 @@
 
 namespace landlord {
 
+class MenuItem;
+
 class BoundedTextField : public TextField {
  public:
   /// An input wider than `maxWidth` shows its end.
@@ -24,5 +26,12 @@ class BoundedTextField : public TextField {
   float _maxWidth;
   bool _password;
 };
+
+/// Adds the usual field on top of `box`, a button that from now on opens the keyboard for it. `parent` has the
+/// origin of the button's menu.
+BoundedTextField* addFieldOver(MenuItem& box, Node& parent, int depth, int maxCharacters, bool password = false);
+
+/// Detaches the keyboard if it serves a field within `node`.
+void closeKeyboardIn(const Node& node);
 
 }  // namespace landlord

@@ -5,6 +5,7 @@
 #include "core/Canvas.h"
 #include "engine/scene/Action.h"
 #include "engine/scene/Sprite.h"
+#include "ui/controls/ScrollItems.h"
 
 namespace landlord {
 namespace {
@@ -19,6 +20,9 @@ constexpr std::string_view kLitDot = "pageselectfocus.png";
 constexpr Point kDotSpacing{0.01f, 0.07f};  ///< The gap and the height above the bottom, as window fractions.
 constexpr float kDotRise = 50;
 constexpr int kDepthDots = 1;
+
+constexpr float kRoomBelowCards = 28, kRoomAboveCards = 10;
+constexpr float kDotRiseBelowCards = 14;
 
 }  // namespace
 
@@ -47,6 +51,15 @@ void PagedScrollLayer::setTotalPage(int pages) {
     dot->setAnchor(kAnchorBottomLeft);
     addChild(dot, {_window.centre().x + fromCentre, _window.y + spacing.y + kDotRise}, kDepthDots, index);
   }
+}
+
+void PagedScrollLayer::layOutCards(ScrollItems& grid, Rect window) {
+  SetScissorParam(window);
+  grid.setScissorArea({window.x, window.y + kRoomBelowCards, window.width, window.height - kRoomBelowCards - kRoomAboveCards});
+  setTotalPage(grid.getTotalPage());
+  // At their usual height the dots would lie on the lowest row.
+  for (const Ref<Sprite>& dot : _dots) dot->setPosition(dot->position().x, window.y + kDotRiseBelowCards);
+  setPage(0);
 }
 
 void PagedScrollLayer::setPage(int page) {

@@ -11,6 +11,7 @@
 
 namespace landlord {
 
+class ScrollItems;
 class Sprite;
 
 class PagedScrollLayer : public Layer {
@@ -44,6 +45,11 @@ class PagedScrollLayer : public Layer {
   void ccTouchMoved(const Touch& touch) override;
   void ccTouchEnded(const Touch& touch) override;
   void ccTouchCancelled(const Touch& touch) override;
+
+ protected:
+  /// The whole set-up for a grid of cards that is the scroll node: it fills the window above a strip for the
+  /// dots, and shows its first page.
+  void layOutCards(ScrollItems& grid, Rect window);
 
  private:
   Ref<Layer> content() const;

@@ -42,7 +42,13 @@ MenuItem* PriorityMenu::itemForTouchEx(const Touch& touch) const {
 }
 
 bool PriorityMenu::ccTouchBegan(const Touch& touch) {
-  return (!_area || _area->contains(touch.locationInView())) && Menu::ccTouchBegan(touch);
+  if (_area && !_area->contains(touch.locationInView())) return false;
+  // Only the items' own flags count here, not the menu's.
+  const bool enabled = isEnabled();
+  setEnabled(true);
+  const bool taken = Menu::ccTouchBegan(touch);
+  setEnabled(enabled);
+  return taken;
 }
 
 }  // namespace landlord

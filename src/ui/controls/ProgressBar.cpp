@@ -41,8 +41,12 @@ ProgressBar::ProgressBar(std::string_view background, const std::string& knob, c
   setByValue(value);
 }
 
-void ProgressBar::setByValue(int value) {
+void ProgressBar::setValue(int value) {
   _value = std::clamp(value, 0, kFull);
+}
+
+void ProgressBar::setByValue(int value) {
+  setValue(value);
   setProgess(_value);
   setButton(_value);
 }
@@ -86,7 +90,7 @@ void ProgressBar::setButtonPosByOffset(float offset) {
 }
 
 void ProgressBar::setProgressByButtonPos() {
-  _value = static_cast<int>((_knob->position().x - _range.minimum) / _range.span() * kFull + kRoundingSlack);
+  setValue(static_cast<int>((_knob->position().x - _range.minimum) / _range.span() * kFull + kRoundingSlack));
   setProgess(_value);
 }
 

@@ -26,6 +26,8 @@ class ProgressBar : public TouchNode {
 
   /// Sets the value, kept within 0 to 100, and shows it.
   void setByValue(int value);
+  /// The same without showing it.
+  void setValue(int value);
   int getValue() const { return _value; }
   /// The knob, in window points.
   Rect getBindingRect() const;

@@ -13,9 +13,10 @@ SelectSprite::SelectSprite(std::string_view box, std::string_view tick)
 }
 
 void SelectSprite::setState(SelectState state) {
-  const bool selected = state == SelectState::Selected;
-  setState(selected);
-  if (selected) setVisible(true);
+  if (state == SelectState::Unselected) setState(false);
+  if (state != SelectState::Selected) return;
+  setState(true);
+  setVisible(true);
 }
 
 }  // namespace landlord

@@ -1,6 +1,8 @@
 // A node whose container hands it touches; the engine never does.
 #pragma once
 
+#include <utility>
+
 #include "engine/Input.h"
 #include "engine/scene/Node.h"
 
@@ -12,6 +14,25 @@ class TouchNode : public Node {
   virtual void ccTouchMoved(const Touch& /*touch*/) {}
   virtual void ccTouchEnded(const Touch& /*touch*/) {}
   virtual void ccTouchCancelled(const Touch& /*touch*/) {}
+};
+
+/// A list's card, which acts on a touch that begins and ends on it and never leaves it.
+class TapNode : public TouchNode {
+ public:
+  bool ccTouchBegan(const Touch& touch) override {
+    _pressed = hitTest(touch.location);
+    return true;
+  }
+  void ccTouchMoved(const Touch& touch) override { _pressed = _pressed && hitTest(touch.location); }
+  void ccTouchEnded(const Touch& touch) override {
+    if (std::exchange(_pressed, false) && hitTest(touch.location)) onTap();
+  }
+  void ccTouchCancelled(const Touch& /*touch*/) override { _pressed = false; }
+
+ private:
+  virtual void onTap() = 0;
+
+  bool _pressed = false;
 };
 
 }  // namespace landlord

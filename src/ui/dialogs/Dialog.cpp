@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/scene/Action.h"
 #include "ui/controls/FrameImageMenuItem.h"
+#include "ui/controls/BoundedTextField.h"
 
 namespace landlord {
 namespace {
@@ -86,6 +87,7 @@ void Dialog::addSideDecorations(float frameWidth) {
 }
 
 void Dialog::withdraw() {
+  closeKeyboardIn(*this);
   unregisterTouches();
   // A button that is held down must neither fire nor still be down at the next showing.
   MenuLayer::ccTouchCancelled({});

@@ -22,7 +22,7 @@ class Dialog : public MenuLayer<LayerColor> {
   /// so it can end a later showing.
   virtual void show(const std::string& text = {}, int seconds = kNoAutoHide,
                     int priority = kModalTouchPriority);
-  /// Runs no callback.
+  /// Puts the keyboard away if it serves one of the dialog's fields. Runs no callback.
   virtual void hide();
   /// Hides, then runs the cancel callback, once for each setting. This is how Back closes a dialog.
   virtual void menuCancelCallback();

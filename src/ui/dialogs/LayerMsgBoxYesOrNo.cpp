@@ -9,7 +9,7 @@ namespace {
 constexpr float kWindowToFrame = 1.6f;
 constexpr float kFontSize = 30;
 constexpr Size kTextBox{640, 216};
-constexpr Point kTextAt{640, 315};
+constexpr Point kTextAt{640, 315};  ///< A full box ends just above the buttons.
 constexpr Point kConfirmAt{800, 459};
 constexpr Point kCancelAt{480, 459};
 constexpr Point kOnlyButtonAt{640, 459};
@@ -48,7 +48,9 @@ void LayerMsgBoxYesOrNo::pose(const std::string& text) {
   hide();
   menu()->removeChildByTag(kTagConfirm);
   menu()->removeChildByTag(kTagCancel);
-  show(text);
+  // `show` would keep the last question for an empty text.
+  if (label()) label()->setString(text);
+  show();
 }
 
 }  // namespace landlord

@@ -16,21 +16,24 @@ bool randGetBool() {
 
 }  // namespace
 
+std::string headFrame(int headIndex, bool eyesShut) {
+  return numberedFrame("show" + std::to_string(headIndex) + "_", eyesShut ? 1 : 0);
+}
+
 Ref<HeadSprite> HeadSprite::create(int headIndex, int seat) {
   return make<HeadSprite>(headIndex, seat);
 }
 
 HeadSprite::HeadSprite(int headIndex, int seat) {
-  const std::string prefix = "show" + std::to_string(headIndex) + "_";
   const bool mirrored = seat == kMirroredSeat;
 
-  Sprite* head = addChild(Sprite::create(numberedFrame(prefix, 0)));
+  Sprite* head = addChild(Sprite::create(headFrame(headIndex)));
   head->setAnchor(kAnchorBottomLeft);
   head->setFlipX(mirrored);
   const Size size = head->contentSize();
   setContentSize(size);
 
-  _closedEyes = addChild(Sprite::create(numberedFrame(prefix, 1)), Point{mirrored ? size.width : 0, size.height}, 1);
+  _closedEyes = addChild(Sprite::create(headFrame(headIndex, true)), Point{mirrored ? size.width : 0, size.height}, 1);
   _closedEyes->setAnchor(mirrored ? Point{1, 1} : kAnchorTopLeft);
   _closedEyes->setFlipX(mirrored);
   _closedEyes->setVisible(false);

@@ -5,6 +5,9 @@
 
 namespace landlord {
 
+/// The frame of head 1 to 4. With shut eyes it also serves as a pressed picture.
+std::string headFrame(int headIndex, bool eyesShut = false);
+
 class HeadSprite : public Node {
  public:
   /// The head of the right-hand view seat, 2, is mirrored.

@@ -74,7 +74,7 @@ void openRecords(Driver&) {
 
 void openRecharge(Driver&) {
   LayerRecharge* list = Samples::stage(kShopWall).addChild(LayerRecharge::create());
-  list->setScissorArea({winSize().width / 2 - 420, -20, 840, 740});
+  list->setScissorArea({winSize().width / 2 - 420, 70, 840, 580});
   list->hide();
   list->show(0);
 }

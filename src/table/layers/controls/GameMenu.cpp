@@ -233,7 +233,7 @@ void GameMenu::openBoxClick() {
 }
 
 void GameMenu::rechargeClick() {
-  PayManager::getPayManager()->pay(kRechargeYuan, PayType::Beans);
+  PayManager::getPayManager()->payUnlessWaiting(kRechargeYuan, PayType::Beans);
 }
 
 void GameMenu::notifyFriendClick() {
