@@ -11,6 +11,7 @@
 namespace landlord::server {
 namespace {
 
+constexpr std::size_t kSaltBytes = 16, kHashBytes = 32;
 constexpr const char* kColumns = "id, nickname, face, beans, wins, losses";
 
 std::string selectAccounts(std::string_view rest) {
@@ -32,12 +33,12 @@ std::string hex(const std::array<unsigned char, N>& bytes) {
 // Both give an empty text on failure.
 
 std::string newSalt() {
-  std::array<unsigned char, 16> salt;
+  std::array<unsigned char, kSaltBytes> salt;
   return RAND_bytes(salt.data(), salt.size()) == 1 ? hex(salt) : "";
 }
 
 std::string hashOf(std::string_view password, const std::string& salt, int rounds) {
-  std::array<unsigned char, 32> hash;
+  std::array<unsigned char, kHashBytes> hash;
   const int done = PKCS5_PBKDF2_HMAC(
       password.data(), static_cast<int>(password.size()), reinterpret_cast<const unsigned char*>(salt.data()),
       static_cast<int>(salt.size()), rounds, EVP_sha256(), hash.size(), hash.data());
@@ -53,8 +54,8 @@ std::optional<Account> Accounts::create(const std::string& name, std::string_vie
   if (hash.empty()) return std::nullopt;
   const auto created = _database.row(
       "INSERT OR IGNORE INTO accounts (id, name, salt, rounds, hash, nickname, face, beans) "
-      "VALUES ((SELECT coalesce(max(id) + 1, ?) FROM accounts), nullif(?, ''), ?, ?, ?, ?, ?, ?) RETURNING "
-      "id",
+      "VALUES ((SELECT coalesce(max(id) + 1, ?) FROM accounts), nullif(?, ''), ?, ?, ?, ?, ?, ?) "
+      "RETURNING id",
       {kFirstId, name, salt, _passwordRounds, hash, nickname, faceId, kStartingBeans});
   return created ? find(created->number(0)) : std::nullopt;
 }
@@ -92,16 +93,16 @@ bool Accounts::setBeans(std::int32_t id, std::int32_t beans) {
 
 void Accounts::recordHand(std::int32_t id, std::int32_t beanChange, bool won) {
   _database.run(
-      "UPDATE accounts SET beans = max(0, min(beans + ?, ?)), wins = wins + ?, losses = losses + ? WHERE id "
-      "= ?",
+      "UPDATE accounts SET beans = max(0, min(beans + ?, ?)), wins = wins + ?, losses = losses + ? "
+      "WHERE id = ?",
       {beanChange, kMostBeans, won ? 1 : 0, won ? 0 : 1, id});
 }
 
 std::optional<Gift> Accounts::visit(std::int32_t id, int day) {
   const auto row = _database.row(
-      "UPDATE accounts SET streak = CASE ?1 - login_day WHEN 0 THEN streak WHEN 1 THEN streak + 1 ELSE 1 "
-      "END, "
-      "login_day = ?1 WHERE id = ?2 RETURNING streak, gift_day",
+      "UPDATE accounts SET login_day = ?1, "
+      "streak = CASE ?1 - login_day WHEN 0 THEN streak WHEN 1 THEN streak + 1 ELSE 1 END "
+      "WHERE id = ?2 RETURNING streak, gift_day",
       {day, id});
   if (!row) return std::nullopt;
   return Gift{std::clamp<int>(row->number(0), 1, Gift::kLadder.size()), row->number(1) < day};

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "server/Accounts.h"
-#include "server/Link.h"
+#include "server/link/Link.h"
 
 namespace landlord::server {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "server/Accounts.h"
-#include "server/Link.h"
+#include "server/link/Link.h"
 
 namespace landlord::server {
 

@@ -83,7 +83,10 @@ void Services::onFrame(Link& link, const wire::Bytes& frame) {
   if (recordedFrames) recordedFrames->push_back(frame);
   const std::optional<wire::Message> message = wire::parseFrame(frame);
   if (!message) return link.close();
-  link.kind() == LinkKind::Hall ? hall.onMessage(link, *message) : rooms.onMessage(link, *message);
+  if (link.kind() == LinkKind::Hall)
+    hall.onMessage(link, *message);
+  else
+    rooms.onMessage(link, *message);
 }
 
 }  // namespace landlord::server

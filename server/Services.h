@@ -5,9 +5,9 @@
 
 #include "server/Database.h"
 #include "server/Hall.h"
-#include "server/Network.h"
-#include "server/Rooms.h"
 #include "server/Server.h"
+#include "server/link/Network.h"
+#include "server/room/Rooms.h"
 
 namespace landlord::server {
 

@@ -1,6 +1,7 @@
 #include "server/TestControls.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "server/Services.h"
 

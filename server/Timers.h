@@ -1,6 +1,7 @@
 // One-shot timers on the clock that the server's owner supplies.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <functional>

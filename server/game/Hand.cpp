@@ -69,7 +69,10 @@ bool Hand::rob(int chair, bool wants) {
     _open.nMultiple *= kRobFactor;
     _open.sGameEndInfor.cbRobMultiple[chair] = kRobFactor;
   }
-  chair == _caller ? crownLandlord() : offerRobAfter(chair);
+  if (chair == _caller)
+    crownLandlord();
+  else
+    offerRobAfter(chair);
   return true;
 }
 

@@ -7,7 +7,7 @@ namespace {
 
 /// By the number of cards, then by value.
 // clang-format off
-constexpr int kGroupBurden[4][kBigJoker + 1] = {
+constexpr int kGroupBurden[kBombWidth][kBigJoker + 1] = {
     //    3   4   5   6   7   8  9  10 J  Q   K   A    2   x   X
     {},
     {0,  12, 12, 11, 11, 10, 10, 9, 8, 7, 5,  3,  0,  -4, -6, -9},
@@ -23,7 +23,8 @@ constexpr int kWildCardBurden = -9;
 constexpr int kShortestChain[] = {0, 5, 3, 2};
 
 int chainBurden(int top) {
-  return 5 - top / 3;
+  constexpr int kLowChainBurden = 5, kValuesPerPoint = 3;
+  return kLowChainBurden - top / kValuesPerPoint;
 }
 
 Move mainGroup(int top, int width, int length) {
@@ -71,8 +72,8 @@ std::vector<Move> Holding::moves(int cardCount) const {
   std::vector<Move> moves;
   const auto fits = [cardCount](int count) { return cardCount == 0 || cardCount == count; };
   for (int top = kThree; top <= kBigJoker; ++top) {
-    for (int width = 1; width <= 4; ++width) {
-      const int longest = top <= kAce && width < 4 ? top : 1;
+    for (int width = 1; width <= kBombWidth; ++width) {
+      const int longest = top <= kAce && width < kBombWidth ? top : 1;
       for (int length = 1; length <= longest; ++length) {
         const Move move = mainGroup(top, width, length);
         if (!canPlay(move)) {
@@ -82,7 +83,7 @@ std::vector<Move> Holding::moves(int cardCount) const {
         }
         if (length > 1 && length < kShortestChain[width]) continue;
         if (fits(move.cardCount) || move.isBomb()) moves.push_back(move);
-        for (int wingWidth = 1; width == 3 && wingWidth <= 2; ++wingWidth)
+        for (int wingWidth = 1; width == kTripleWidth && wingWidth <= kPairWidth; ++wingWidth)
           if (fits(length * (width + wingWidth))) addWithWings(moves, move, wingWidth);
       }
     }
@@ -121,15 +122,17 @@ int Holding::burden() const {
 }
 
 int Holding::burdenOfGroups() const {
-  const bool hasRocket = _counts[kSmallJoker] > 0 && _counts[kBigJoker] > 0;
-  int total = hasRocket ? kRocketBurden : 0;
+  int total = hasRocket() ? kRocketBurden : 0;
   int freeRides = 0;  // Each triple takes a low single or pair along.
-  for (int value = kThree; value <= kTwo; ++value) freeRides += _counts[value] == 3;
-  for (int value = kThree; value <= (hasRocket ? kTwo : kBigJoker); ++value) {
+  for (int value = kThree; value <= kTwo; ++value) freeRides += _counts[value] == kTripleWidth;
+  for (int value = kThree; value <= (hasRocket() ? kTwo : kBigJoker); ++value) {
     const int count = _counts[value];
-    const int burden = count == 4 ? kBombBurden : kGroupBurden[count][value];
-    const bool rides = count < 3 && burden > 0 && freeRides > 0;
-    rides ? --freeRides : total += burden;
+    const int burden = count == kBombWidth ? kBombBurden : kGroupBurden[count][value];
+    const bool rides = count < kTripleWidth && burden > 0 && freeRides > 0;
+    if (rides)
+      --freeRides;
+    else
+      total += burden;
   }
   return total;
 }
@@ -138,7 +141,7 @@ int Holding::burdenOfGroups() const {
 int Holding::burdenWithChains(int lowestStart) {
   int best = burdenOfGroups();
   for (int start = lowestStart; start <= kQueen; ++start) {
-    for (int width = 1; width <= 2 && _counts[start] >= width; ++width) {
+    for (int width = 1; width <= kPairWidth && _counts[start] >= width; ++width) {
       int end = start;
       for (; end <= kAce && _counts[end] >= width; ++end) {
         _counts[end] -= width;
@@ -152,9 +155,8 @@ int Holding::burdenWithChains(int lowestStart) {
 }
 
 bool Holding::isOneGroup() const {
-  const bool hasRocket = _counts[kSmallJoker] > 0 && _counts[kBigJoker] > 0;
   const auto values = std::ranges::count_if(_counts, [](int count) { return count > 0; });
-  return values <= (hasRocket ? 2 : 1);
+  return values <= (hasRocket() ? 2 : 1);
 }
 
 }  // namespace landlord::server

@@ -7,6 +7,9 @@
 
 namespace landlord::server {
 
+/// How many cards of one value.
+inline constexpr int kPairWidth = 2, kTripleWidth = 3, kBombWidth = 4;
+
 /// A play by values: `length` consecutive values down from `top`, `width` cards of each, and any wings.
 struct Move {
   int top = 0;
@@ -16,7 +19,7 @@ struct Move {
   int counts[kBigJoker + 1] = {};
 
   bool isRocket() const { return top == kBigJoker && length == 2; }
-  bool isBomb() const { return width == 4 || isRocket(); }
+  bool isBomb() const { return width == kBombWidth || isRocket(); }
   /// What `Holding::burden` counts for it.
   int burden() const;
 };
@@ -35,6 +38,7 @@ class Holding {
   bool isOneGroup() const;
 
  private:
+  bool hasRocket() const { return _counts[kSmallJoker] > 0 && _counts[kBigJoker] > 0; }
   bool canPlay(const Move& move) const;
   void addWithWings(std::vector<Move>& moves, Move move, int wingWidth) const;
   int burdenOfGroups() const;

@@ -28,13 +28,24 @@ constexpr int kBoldnessPerRedeal = 3;
 constexpr int kWinsAtOnce = -1000;
 constexpr int kWinsNextTurn = -500;
 constexpr int kUrgent = 60;
+constexpr int kFeedsPartner = -3 * kUrgent;
+constexpr int kPerBurden = 2;
+constexpr int kPerValueLed = 2, kPerCardLed = -3;
+constexpr int kPerValueLeftOpen = 4;
+
+/// How much a robot will spoil its hand to stop an opponent with at most so many cards.
+struct Will {
+  int opponentCards, burden;
+};
+constexpr Will kWills[] = {{2, kUrgent}, {5, 24}, {10, 12}};
+constexpr int kLeastWill = 7;
 
 int strengthOf(const CardList& cards) {
   const auto held = [&](int value) { return Rules::GetExactlyCardLen(cards, value); };
   int strength = held(kAce) * kAcePoints + held(kTwo) * kTwoPoints + held(kSmallJoker) * kSmallJokerPoints +
                  held(kBigJoker) * kBigJokerPoints;
   for (int value = kThree; value <= kTwo; ++value)
-    if (held(value) == 4) strength += kBombPoints;
+    if (held(value) == kBombWidth) strength += kBombPoints;
   return strength;
 }
 
@@ -45,19 +56,21 @@ bool clearsTheWayOut(const Move& move, const Holding& rest) {
 
 /// Keeps to the best plan for the hand, long and low plays first.
 int rateLead(const View& view, const Move& move, const Holding& rest) {
-  int rating = 2 * (rest.burden() + move.burden()) + 2 * move.top - 3 * move.cardCount;
+  int rating =
+      kPerBurden * (rest.burden() + move.burden()) + kPerValueLed * move.top + kPerCardLed * move.cardCount;
   if (move.isBomb()) rating += kUrgent;
   // An opponent could go out on a play of this size: avoid it, or at least make it high.
-  if (move.cardCount == view.fewestOpponentCards && move.cardCount <= 2)
-    rating += kUrgent + 4 * (kBigJoker - move.top);
+  if (move.cardCount == view.fewestOpponentCards && move.cardCount <= kPairWidth)
+    rating += kUrgent + kPerValueLeftOpen * (kBigJoker - move.top);
   if (view.partnerIsNext && view.nextPlayerCards == 1 && move.cardCount == 1 && move.top < kTen)
-    rating -= 3 * kUrgent;
+    rating += kFeedsPartner;
   return rating;
 }
 
-/// How much a robot will spoil its hand to stop an opponent with so few cards.
 int willToSpend(int opponentCards) {
-  return opponentCards <= 2 ? kUrgent : opponentCards <= 5 ? 24 : opponentCards <= 10 ? 12 : 7;
+  for (const Will& will : kWills)
+    if (opponentCards <= will.opponentCards) return will.burden;
+  return kLeastWill;
 }
 
 /// None when passing is better.
@@ -66,11 +79,19 @@ std::optional<int> rateAnswer(const View& view, const Move& move, int burdenAdde
   if (opponentIsAboutToWin && view.toBeat.HeadValue() < kAce) return -move.top;
   if (view.partnerHoldsTrick) {
     const bool slipsInLowCards =
-        !move.isBomb() && move.cardCount <= 2 && move.top <= kQueen && burdenAdded < 0;
+        !move.isBomb() && move.cardCount <= kPairWidth && move.top <= kQueen && burdenAdded < 0;
     if (!slipsInLowCards) return std::nullopt;
   }
   if (burdenAdded > willToSpend(view.fewestOpponentCards)) return std::nullopt;
-  return 2 * burdenAdded + move.top;
+  return kPerBurden * burdenAdded + move.top;
+}
+
+/// `burden` is the whole hand's, and is read only for an answer.
+std::optional<int> rate(const View& view, const Move& move, const Holding& rest, int burden) {
+  if (move.cardCount == view.cards.GetCount()) return kWinsAtOnce;
+  if (clearsTheWayOut(move, rest)) return kWinsNextTurn + move.burden();
+  if (view.toBeat.lstCards.IsEmpty()) return rateLead(view, move, rest);
+  return rateAnswer(view, move, rest.burden() - burden);
 }
 
 CardList cardsFor(const Move& move, const CardList& hand) {
@@ -134,11 +155,7 @@ CardList choosePlay(const View& view) {
   int bestRating = 0;
   for (const Move& move : holding.moves(view.toBeat.cbCardCount)) {
     if (!leads && !move.isBomb() && move.top <= view.toBeat.HeadValue()) continue;
-    const Holding rest = holding.after(move);
-    const std::optional<int> rating = move.cardCount == view.cards.GetCount() ? kWinsAtOnce
-                                      : clearsTheWayOut(move, rest)           ? kWinsNextTurn + move.burden()
-                                      : leads                                 ? rateLead(view, move, rest)
-                                              : rateAnswer(view, move, rest.burden() - burden);
+    const std::optional<int> rating = rate(view, move, holding.after(move), burden);
     if (!rating || (!best.IsEmpty() && *rating >= bestRating)) continue;
     if (CardList cards = cardsFor(move, view.cards); isLegal(view, cards)) {
       best = std::move(cards);

@@ -1,5 +1,7 @@
 #include "hall/HallScreen.h"
 
+#include <utility>
+
 #include "account/panel/UserInfo.h"
 #include "core/GameSound.h"
 #include "core/GlobalData.h"

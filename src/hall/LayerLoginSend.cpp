@@ -21,6 +21,7 @@ constexpr Point kGetAt{640, 513};
 constexpr Point kMoreAt{480, 513};
 constexpr Point kFootAt{640, 594};
 
+constexpr int kAmountFontSize = 14, kMessageFontSize = 10;
 constexpr Color kAmountColor{255, 224, 101};
 constexpr Color kMessageColor{255, 93, 116};
 constexpr float kStampStartScale = 8;
@@ -35,7 +36,7 @@ Ref<LayerLoginSend> LayerLoginSend::create(SceneMenu& hall) {
 LayerLoginSend::LayerLoginSend(SceneMenu& hall)
     : LayerDlgBaseCS("mm_lstitle.png", false, [&hall] { hall.setSMenuCursor(enCursor::Start); }),
       _hall(hall),
-      _messageLabel(addChild(Label::create({}, kTextFont, GetValueByDev(10), kMessageColor), ptp(kMessageAt),
+      _messageLabel(addChild(Label::create({}, kTextFont, GetValueByDev(kMessageFontSize), kMessageColor), ptp(kMessageAt),
                              kDepthContent)),
       _getButton(addButton(
           "mm_Getgold0.png", "mm_Getgold1.png", "mm_Getgold1.png", [this] { menuGetSendCallback(); },
@@ -57,7 +58,7 @@ LayerLoginSend::Day LayerLoginSend::addDay(int index) {
   const Day day{.slot = add("mm_lingqu.png", kSlotY),
                 .greySlot = add("mm_lingqugray.png", kSlotY),
                 .stamp = add("mm_bgsded.png", kSlotY),
-                .beanLabel = addChild(Label::create({}, kTextFont, GetValueByDev(14), kAmountColor),
+                .beanLabel = addChild(Label::create({}, kTextFont, GetValueByDev(kAmountFontSize), kAmountColor),
                                       ptp(x, kAmountY), kDepthContent)};
   day.stamp->setVisible(false);
   day.beanLabel->setScale(fitScale());

@@ -1,10 +1,11 @@
 #include "hall/LayerOfRoomItem.h"
 
+#include <algorithm>
+
 #include "core/rooms/StationEx.h"
 #include "engine/scene/Action.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
-#include "ui/Style.h"
 #include "ui/controls/FrameImageMenuItem.h"
 
 namespace landlord {
@@ -21,10 +22,13 @@ constexpr Size kNameBox{216, 42};
 constexpr float kNameFontSize = 32;
 constexpr Color kNameColor{255, 233, 163};
 
+constexpr std::string_view kBoldFont = "Arial-Bold";
 constexpr float kFontSize = 36;
 constexpr Color kFigureColor{115, 73, 1};
 /// Kept free at the tile's right edge.
-constexpr float kRimWidth = 22;
+constexpr float kRimWidth = 24;
+/// The rows are too close for figures of the full size.
+constexpr float kFigureScale = 0.86f;
 constexpr float kPulseScale = 1.04f;
 constexpr float kPulseSeconds = 0.6f;
 
@@ -37,16 +41,16 @@ constexpr std::string_view kOtherPicture = "xuanchang_06.png";
 
 void addName(Node& picture, const std::string& name) {
   const auto label =
-      Label::create(name, "Arial-Bold", kNameFontSize, kNameBox, Align::Centre, VAlign::Centre);
+      Label::create(name, kBoldFont, kNameFontSize, kNameBox, Align::Centre, VAlign::Centre);
   picture.addChild(label, {picture.contentSize().centre().x, kNameY})->setColor(kNameColor);
 }
 
 void addFigure(Node& tile, int32_t value, Point offset) {
   const Point at = tile.contentSize().centre() + offset;
-  Label* label = tile.addChild(Label::create(std::to_string(value), kTextFont, kFontSize, kFigureColor), at);
+  Label* label = tile.addChild(Label::create(std::to_string(value), kBoldFont, kFontSize, kFigureColor), at);
   label->setAnchor(kAnchorLeft);
   const float room = tile.contentSize().width - kRimWidth - at.x;
-  if (room > 0) label->setScale(std::min(1.0f, room / label->contentSize().width));
+  if (room > 0) label->setScale(std::min(kFigureScale, room / label->contentSize().width));
 }
 
 }  // namespace

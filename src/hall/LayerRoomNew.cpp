@@ -1,6 +1,7 @@
 #include "hall/LayerRoomNew.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/CommonFunction.h"
 #include "core/GameSound.h"
@@ -45,6 +46,9 @@ constexpr Button kButtons[] = {{"touXiangButton", {213, 250}, &LayerRoomNew::cli
                                {"xuanXiuButton", {650, 684}, &LayerRoomNew::VoteClick},
                                {"enterButton", {978, 684}, &LayerRoomNew::quickEnterClick},
                                {"returnButton", {1180, 684}, &LayerRoomNew::returnClick}};
+
+/// The value of the hall's notice switch that asks for the notice to be shown.
+constexpr int kNoticeUnasked = 1;
 
 constexpr int kDepthToast = 3;
 constexpr int kDepthCursor = 5;
@@ -111,7 +115,7 @@ void LayerRoomNew::show() {
 
 void LayerRoomNew::ShowNotice() {
   GlobalData& global = *GlobalData::getGlobalData();
-  if (global.noticeKind == 1 && !std::exchange(global.noticeShown, true))
+  if (global.noticeKind == kNoticeUnasked && !std::exchange(global.noticeShown, true))
     _screen.getLayerMsgBoxTip()->show(global.notice);
 }
 

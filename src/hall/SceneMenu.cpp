@@ -1,5 +1,7 @@
 #include "hall/SceneMenu.h"
 
+#include <utility>
+
 #include "account/dialogs/LayerSet.h"
 #include "account/login/LayerLogin.h"
 #include "account/panel/UserInfo.h"
@@ -36,6 +38,7 @@ constexpr Point kBeansAt{816, 428};
 constexpr Point kStartAt{640, 605};
 constexpr Point kVersionAt{104, 582};
 constexpr Point kVipTipsAt{476, 352};
+constexpr int kPlayerFontSize = 15, kVersionFontSize = 12;
 /// By `enCursor`.
 constexpr Point kFocusPoints[] = {{666, 646}, {486, 432}, {678, 556}, {842, 496}, {522, 496}};
 
@@ -65,13 +68,14 @@ constexpr float kGiftTimerSeconds = 0.5f;
 constexpr int kGiftMessageAloneSeconds = 10, kGiftMessageWithDialogSeconds = 6;
 constexpr float kGiftMessageScaleX = 2;
 constexpr char kVipTipsKey[] = "UD_VIP_TIPS";
+constexpr int kVipTipsUnseen = -1, kVipTipsSeen = 1;
 
 /// Outlives every hall: one that is built again does not log in again.
 bool hallLoginStarted = false;
 
 bool isVipNoticeDue() {
   return CommonFunction::getChannel() == Channel::kVipNotice &&
-         getIntValueByKeyAndIndex(kVipTipsKey, 0, -1) == -1;
+         getIntValueByKeyAndIndex(kVipTipsKey, 0, kVipTipsUnseen) == kVipTipsUnseen;
 }
 
 void playClick() {
@@ -117,9 +121,9 @@ void SceneMenu::addFurniture() {
   _startButton = addChild(AnimationButton::create("mm_btnqlogin0.png", "mm_btnqlogin0.png", "mm_btnqlogin",
                                                   kStartFrames, [this] { menuStartGameButtonCallback(); }),
                           ptp(kStartAt), kDepthFurniture);
-  _nameLabel = addText({}, 15, kWhite, kNameAt);
-  _beanLabel = addText({}, 15, kWhite, kBeansAt);
-  addText(CommonFunction::getVersionName(), 12, kBrownText, kVersionAt);
+  _nameLabel = addText({}, kPlayerFontSize, kWhite, kNameAt);
+  _beanLabel = addText({}, kPlayerFontSize, kWhite, kBeansAt);
+  addText(CommonFunction::getVersionName(), kVersionFontSize, kBrownText, kVersionAt);
 }
 
 void SceneMenu::onEnter() {
@@ -295,7 +299,7 @@ void SceneMenu::onChangeInfo(bool /*succeeded*/, const std::string& text) {
 // One channel's notice to its members.
 
 void SceneMenu::showVipNotice() {
-  setIntValueByKeyAndIndex(kVipTipsKey, 0, 1);
+  setIntValueByKeyAndIndex(kVipTipsKey, 0, kVipTipsSeen);
   _vipTips = addChild(Sprite::create("VIPTips.png"), ptp(kVipTipsAt), kDepthVipTips);
 }
 

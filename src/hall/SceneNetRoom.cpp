@@ -1,6 +1,8 @@
 #include "hall/SceneNetRoom.h"
 
 #include <charconv>
+#include <optional>
+#include <utility>
 
 #include "account/panel/UserInfo.h"
 #include "core/CommonFunction.h"
@@ -261,7 +263,15 @@ void SceneNetRoom::onMsgBox_Req(const CMD_CM_MsgBox_Req& request, const std::str
   Log::info("SceneNetRoom::onMsgBox_Req box {}", +request.dwBoxID);
   if (request.dwBoxID != kKnockoutPromptId) return;
   _msgBoxYesOrNo->create(
-      text, [this] { answerMatchPrompt(kConfirmButton); }, [this] { answerMatchPrompt(kCancelButton); });
+      text, [this] { menuMatchTaoTaiCallback(); }, [this] { menuMatchTaoTaiCancelCallback(); });
+}
+
+void SceneNetRoom::menuMatchTaoTaiCallback() {
+  answerMatchPrompt(kConfirmButton);
+}
+
+void SceneNetRoom::menuMatchTaoTaiCancelCallback() {
+  answerMatchPrompt(kCancelButton);
 }
 
 void SceneNetRoom::answerMatchPrompt(int button) {
@@ -335,6 +345,10 @@ void SceneNetRoom::DelayRefreshBean() {
   net().sendRefreshBeanCmd(myDBID());
   _layerRoomNew->reset();
   if (++_refreshCount >= kRefreshes) unschedule(kRefreshTimer);
+}
+
+void SceneNetRoom::onUserRegisterRet(bool /*succeeded*/, const std::string& text) {
+  _layerRoomNew->getTipItem()->show(text, kShortToast);
 }
 
 void SceneNetRoom::onMemberRet(enMemberReqStatus status) {

@@ -38,6 +38,10 @@ class SceneNetRoom : public HallScreen {
   void showLayerShopWithScene();
   void showLayerExchange();
 
+  // The two answers to the knock-out match's prompt.
+  void menuMatchTaoTaiCallback();
+  void menuMatchTaoTaiCancelCallback();
+
   // No control of this edition leads to these.
   void onTipRubyNotEnough(const std::string& text);
   void onTipBaoMing(const std::string& text);
@@ -60,6 +64,7 @@ class SceneNetRoom : public HallScreen {
   void onMatchBaoMingRet(const CMD_GP_MatchUserApply& result) override;
   void onMatchContactDuiHuanRet(const std::string& text) override;
   void onPayRet(const PayReq& request) override;
+  void onUserRegisterRet(bool succeeded, const std::string& text) override;
   void onMemberRet(enMemberReqStatus status) override;
   void onChangeInfo(bool succeeded, const std::string& text) override;
 

@@ -15,7 +15,7 @@ using server::LinkFault;
 using server::LinkKind;
 
 constexpr Point kSecondTile{775, 300};
-constexpr Point kQuickEnterButton{856, 666};
+constexpr Point kQuickEnterButton{846, 666};
 
 class RoomList : public HallFlow {
  protected:

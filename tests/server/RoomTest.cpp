@@ -147,6 +147,21 @@ TEST_F(RoomServer, ThreePlayersShareATableChatAndOutliveABadLink) {
       3 * beans);
 }
 
+TEST_F(RoomServer, ADeadLinkLosesItsChairButAPlayerWhoOnlyDawdlesKeepsIt) {
+  BareClient& dead = sitDown(newPlayer());
+  BareClient& dawdler = sitDown(newPlayer());
+  BareClient& eager = sitDown(newPlayer());
+  getReady(eager);
+  for (int ping = 0; ping < 10; ++ping) {
+    pass(10s);
+    dawdler.send(wire::shortFrame(Cmd::Ping, wire::bytesOf(ping)));
+  }
+  dead.catchUp();
+  EXPECT_TRUE(dead.wasClosed);
+  getReady(dawdler);
+  EXPECT_THAT(eager.heard(), EndsWith("g113 g131:2"));
+}
+
 TEST_F(RoomServer, TurnsAwayWhoCannotAffordTheStationButLeavesNobodyPenniless) {
   const std::int32_t id = newPlayer();
   EXPECT_EQ(logOnToRoom(id, kTopStation).heard(), "151/2 152/1 152/104 150/51");

@@ -12,8 +12,10 @@
 namespace landlord::bake {
 namespace {
 
-/// Output -> the hash that it was made from; "-" while it is being made.
+/// Output -> the hash that it was made from.
 using Ledger = std::map<std::string, std::string>;
+/// In place of a hash, so that an interrupted bake leaves nothing that looks finished.
+constexpr const char* kBeingMade = "-";
 
 Ledger readLedger(const fs::path& file) {
   Ledger ledger;
@@ -67,7 +69,7 @@ void Oven::bake() {
         if (!wanted.emplace(output, job.hash).second) fail(output, "is made by two sources");
         if (ledger[output] == job.hash && fs::exists(_assets / output)) continue;
         fresh = false;
-        ledger[output] = "-";
+        ledger[output] = kBeingMade;
         fs::create_directories((_assets / output).parent_path());
       }
       if (!fresh) outdated.push_back(&job);

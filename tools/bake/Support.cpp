@@ -93,6 +93,11 @@ double toNumber(std::string_view text, std::string_view where) {
   return value;
 }
 
+std::string take(Attributes& attributes, const std::string& name, const std::string& otherwise) {
+  const auto entry = attributes.extract(name);
+  return entry ? entry.mapped() : otherwise;
+}
+
 std::string hashOf(std::string_view bytes) {
   return fmt::format("{:016x}", std::hash<std::string_view>()(bytes));
 }

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,10 @@ std::vector<std::string> split(std::string_view text, char separator);
 /// Splits at blanks outside double quotes, and drops the quotes.
 std::vector<std::string> words(const SourceLine& line);
 double toNumber(std::string_view text, std::string_view where);
+
+using Attributes = std::map<std::string, std::string>;
+/// Removes an attribute and gives its value, so that whatever is left over can be reported as unknown.
+std::string take(Attributes& attributes, const std::string& name, const std::string& otherwise = "");
 
 std::string hashOf(std::string_view bytes);
 

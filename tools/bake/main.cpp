@@ -1,6 +1,6 @@
 // Bakes art/ and sound/ into the game's assets. See docs/pictures.md and docs/sounds.md.
-#include "bake/Pictures.h"
-#include "bake/Sounds.h"
+#include "bake/pictures/Pictures.h"
+#include "bake/sounds/Sounds.h"
 
 using namespace landlord::bake;
 

@@ -11,6 +11,7 @@ using CommonFunction::GetValueByDev;
 constexpr Size kFrame{656, 410};
 constexpr Size kFieldBox{284, 46};
 constexpr float kTextShareOfBox = 0.9f;
+constexpr int kFieldFontSize = 12, kNoteFontSize = 10;
 constexpr Color kMessageColor{255, 93, 116};
 constexpr Color kHintColor{163, 128, 47};
 constexpr int kDepthText = 3;
@@ -26,7 +27,7 @@ std::string_view withSheetLoaded(std::string_view title) {
 AccountDialog::AccountDialog(std::string_view title, Callback awaitAnswer)
     : LayerDlgBase(kFrame.width, kFrame.height, withSheetLoaded(title)),
       _awaitAnswer(std::move(awaitAnswer)),
-      _messageLabel(addChild(Label::create("", kTextFont, GetValueByDev(10), kMessageColor), kDepthText)) {
+      _messageLabel(addChild(Label::create("", kTextFont, GetValueByDev(kNoteFontSize), kMessageColor), kDepthText)) {
   _messageLabel->setVisible(false);
 }
 
@@ -41,7 +42,7 @@ BoundedTextField* AccountDialog::addField(const Field& field) {
   Sprite* box = addImage("mm_bgelg.png", aboutCentre(field.at));
   box->stretchTo(kFieldBox);
   BoundedTextField* input = addChild(BoundedTextField::textFieldWithMyPlaceHolder(
-                                         field.placeholder, kTextFont, GetValueByDev(12), field.maxCharacters,
+                                         field.placeholder, kTextFont, GetValueByDev(kFieldFontSize), field.maxCharacters,
                                          kTextShareOfBox * kFieldBox.width, field.masked),
                                      box->position(), kDepthText);
   input->setColor(kBrownText);
@@ -54,7 +55,7 @@ void AccountDialog::addTouchArea(Point at, Size size, Callback onTap) {
 }
 
 void AccountDialog::addHint(std::string_view text, Point at) {
-  addChild(Label::create(text, kTextFont, GetValueByDev(10), kHintColor), aboutCentre(at), kDepthContent);
+  addChild(Label::create(text, kTextFont, GetValueByDev(kNoteFontSize), kHintColor), aboutCentre(at), kDepthContent);
 }
 
 void AccountDialog::refuse(std::string_view reason, Point at) {

@@ -1,5 +1,7 @@
 #include "account/login/LayerRegister.h"
 
+#include <utility>
+
 #include "account/LayerPersnalSet.h"
 #include "core/CommonFunction.h"
 #include "core/store/UserXML.h"

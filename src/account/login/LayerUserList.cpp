@@ -14,6 +14,7 @@ constexpr Size kListSize{280, 360};
 constexpr Point kFirstRowAt{642, 377};
 constexpr Point kDeleteFromRow{135, 0};
 constexpr float kRowStep = 54;
+constexpr int kFontSize = 13;
 
 constexpr int kTouchPriority = kModalTouchPriority - 1;
 constexpr int kDepthRows = 1;
@@ -58,13 +59,10 @@ void LayerUserList::reset() {
   int slot = 0;
   Point at = aboutCentre(kFirstRowAt);
   for (const UserXMLInfo& account : UserXML::getUserXML()->getUserList()) {
-    const auto choose = [this, account] {
-      _onSelect(account);
-      closeUserList();
-    };
+    const auto choose = [this, account] { menuSelectCallback(account); };
     Node* row =
         menu()->addChild(FrameImageMenuItem::itemFromNormalImageFrame("mm_bgulmdm.png", "", choose), at);
-    row->addChild(Label::create(account.dbid, kTextFont, CommonFunction::GetValueByDev(13)),
+    row->addChild(Label::create(account.dbid, kTextFont, CommonFunction::GetValueByDev(kFontSize)),
                   row->contentSize().centre());
     menu()->addChild(FrameImageMenuItem::itemFromNormalImageFrame("mm_btndel0.png", "mm_btndel1.png",
                                                                   [this, slot] { menuDeleteCallback(slot); }),
@@ -72,6 +70,11 @@ void LayerUserList::reset() {
     at.y -= kRowStep;
     ++slot;
   }
+}
+
+void LayerUserList::menuSelectCallback(const UserXMLInfo& account) {
+  _onSelect(account);
+  closeUserList();
 }
 
 void LayerUserList::menuDeleteCallback(int slot) {

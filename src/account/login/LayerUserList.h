@@ -22,6 +22,7 @@ class LayerUserList : public MenuLayer<> {
 
  private:
   void reset();
+  void menuSelectCallback(const UserXMLInfo& account);
   void menuDeleteCallback(int slot);
 
   OnSelect _onSelect;

@@ -4,8 +4,8 @@
 
 #include <tinyxml2.h>
 
-#include "bake/Expression.h"
-#include "bake/Manifest.h"
+#include "bake/pictures/Expression.h"
+#include "bake/pictures/Manifest.h"
 
 namespace landlord::bake {
 

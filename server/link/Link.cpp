@@ -1,4 +1,4 @@
-#include "server/Link.h"
+#include "server/link/Link.h"
 
 #include "wire/CommonRecords.h"
 
@@ -45,7 +45,10 @@ void Link::breakAfter(LinkFault fault, int frames, int& broken) {
 
 void Link::applyFaultIfDue() {
   if (!_fault || _framesBeforeFault > 0) return;
-  (_fault == LinkFault::Drop ? _closing : _silenced) = true;
+  if (_fault == LinkFault::Drop)
+    _closing = true;
+  else
+    _silenced = true;
   ++*_broken;
 }
 

@@ -1,6 +1,7 @@
-#include "server/Dealer.h"
+#include "server/room/Dealer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "server/game/Robot.h"
 
@@ -95,7 +96,10 @@ void Dealer::deal() {
   for (int chair = 0; chair < kChairs; ++chair) {
     _seats[chair].isDealing = _seats[chair].player.link != nullptr;
     isWatched |= _seats[chair].isDealing;
-    _redeals == 0 ? greet(chair) : sendSnapshot(chair);
+    if (_redeals == 0)
+      greet(chair);
+    else
+      sendSnapshot(chair);
   }
   for (int chair = 0; chair < kChairs; ++chair)
     if (_seats[chair].player.isRobot && _fixed.robotShows[chair]) showCards(chair);

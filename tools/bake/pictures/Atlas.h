@@ -1,8 +1,8 @@
 // Packs a sheet's bitmaps into one texture and describes where each lies.
 #pragma once
 
-#include "bake/Bitmap.h"
-#include "bake/Manifest.h"
+#include "bake/pictures/Bitmap.h"
+#include "bake/pictures/Manifest.h"
 
 namespace landlord::bake {
 

@@ -2,8 +2,9 @@
 #pragma once
 
 #include <list>
+#include <map>
 
-#include "server/Table.h"
+#include "server/room/Table.h"
 
 namespace landlord::server {
 

@@ -1,4 +1,4 @@
-#include "bake/Atlas.h"
+#include "bake/pictures/Atlas.h"
 
 #include <fmt/core.h>
 #include <glib.h>

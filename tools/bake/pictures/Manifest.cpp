@@ -1,4 +1,4 @@
-#include "bake/Manifest.h"
+#include "bake/pictures/Manifest.h"
 
 #include <fmt/core.h>
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "server/Link.h"
+#include "server/link/Link.h"
 
 namespace landlord::server {
 

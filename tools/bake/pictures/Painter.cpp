@@ -1,4 +1,4 @@
-#include "bake/Painter.h"
+#include "bake/pictures/Painter.h"
 
 #include <fmt/core.h>
 #include <librsvg/rsvg.h>
@@ -87,8 +87,8 @@ std::string pathData(cairo_t* context) {
 /// Makes a <label> the <path> of its text's outline.
 void setLabel(XMLElement& label, const std::string& where) {
   constexpr double kEm = 200;  // Laid out this large and scaled down, so that hinting has no say.
-  constexpr double kMidline =
-      0.37;  // Ems above the baseline: the middle of digits and of Chinese characters.
+  // Ems above the baseline: the middle of digits and of Chinese characters.
+  constexpr double kMidline = 0.37;
   constexpr double kLineStep = 1.25;  // Ems.
   const auto number = [&](const char* name, const char* otherwise) {
     return toNumber(take(label, name, otherwise), where);
@@ -211,8 +211,9 @@ Bitmap paint(const std::string& document, const Picture& picture) {
 
 void writeContactSheet(const std::vector<Picture>& pictures, const std::vector<Bitmap>& bitmaps, double zoom,
                        const fs::path& file) {
-  constexpr double kGap = 10, kCaption = 18, kCaptionSize = 12, kLetterWidth = 7;
-  double width = 1600;
+  constexpr double kGap = 10, kCaption = 18, kCaptionSize = 12, kLetterWidth = 7, kLeastWidth = 1600;
+  constexpr double kFelt[] = {0.08, 0.36, 0.31};
+  double width = kLeastWidth;
   for (const Picture& picture : pictures) width = std::max(width, picture.width * zoom + 2 * kGap);
   std::vector<std::pair<double, double>> corners;
   double x = kGap, y = kGap, bottom = kGap;
@@ -225,7 +226,7 @@ void writeContactSheet(const std::vector<Picture>& pictures, const std::vector<B
   }
 
   const Canvas canvas(static_cast<int>(width), static_cast<int>(bottom));
-  cairo_set_source_rgb(canvas.context(), 0.08, 0.36, 0.31);
+  cairo_set_source_rgb(canvas.context(), kFelt[0], kFelt[1], kFelt[2]);
   cairo_paint(canvas.context());
   cairo_set_source_rgb(canvas.context(), 1, 1, 1);
   for (std::size_t at = 0; at < pictures.size(); ++at) {

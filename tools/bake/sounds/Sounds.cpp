@@ -1,4 +1,4 @@
-#include "bake/Sounds.h"
+#include "bake/sounds/Sounds.h"
 
 #include <fmt/core.h>
 #include <spawn.h>
@@ -9,7 +9,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "bake/Synth.h"
+#include "bake/sounds/Synth.h"
 
 namespace landlord::bake {
 namespace {
@@ -44,15 +44,15 @@ double amplitudeOf(double decibels) {
   return std::pow(10, decibels / 20);
 }
 
-/// The root mean square of the stretches that are within 15 dB of the loudest.
+/// The root mean square of the stretches that are not much softer than the loudest.
 double loudnessOf(const Samples& samples) {
-  constexpr std::size_t kStretch = 2 * kSampleRate / 20;
+  constexpr std::size_t kStretch = 2 * kSampleRate / 20;  // 50 ms of both channels.
+  constexpr double kGateDecibels = -15;
   std::vector<double> powers(samples.size() / kStretch + 1);
   for (std::size_t at = 0; at < samples.size(); ++at)
     powers[at / kStretch] += samples[at] * samples[at] / kStretch;
-  std::erase_if(powers, [gate = std::ranges::max(powers) * std::pow(amplitudeOf(-15), 2)](double power) {
-    return power < gate;
-  });
+  const double gate = std::ranges::max(powers) * std::pow(amplitudeOf(kGateDecibels), 2);
+  std::erase_if(powers, [gate](double power) { return power < gate; });
   double sum = 0;
   for (const double power : powers) sum += power;
   return std::sqrt(sum / static_cast<double>(powers.size()));
@@ -74,11 +74,12 @@ class Take {
 
   void play(const Score& score) {
     constexpr double kHeadroom = -12;  // SoX clips at full scale.
+    constexpr double kReverbPerTailSecond = 40;
     _samples = perform(score);
     level(kVoiceLevel + kHeadroom);
     if (score.reverb > 0)
-      applyEffects(writeDry(),
-                   fmt::format("pad 0 {} reverb {} 60 100 100 15 -4", score.reverb / 40, score.reverb));
+      applyEffects(writeDry(), fmt::format("pad 0 {} reverb {} 60 100 100 15 -4",
+                                           score.reverb / kReverbPerTailSecond, score.reverb));
     if (score.loop > 0) wrap(2 * static_cast<std::size_t>(score.loop * kSampleRate));
     level(kVoiceLevel + score.level);
   }

@@ -1,4 +1,4 @@
-#include "server/UserMessages.h"
+#include "server/room/UserMessages.h"
 
 #include "wire/Frame.h"
 

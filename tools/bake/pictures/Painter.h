@@ -1,8 +1,8 @@
 // Turns a composed document into pixels: Pango sets its <label> and <emoji>, librsvg draws the whole.
 #pragma once
 
-#include "bake/Bitmap.h"
-#include "bake/Manifest.h"
+#include "bake/pictures/Bitmap.h"
+#include "bake/pictures/Manifest.h"
 
 namespace landlord::bake {
 

@@ -1,4 +1,4 @@
-#include "bake/Synth.h"
+#include "bake/sounds/Synth.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +20,7 @@ double pitchAt(const Note& note, std::size_t sample) {
   const double vibrato =
       note.instrument.vibrato * std::min(time / kVibratoOnset, 1.0) * std::sin(kTurn * kVibratoHertz * time);
   return note.from * std::pow(note.to / note.from, std::min(time / note.length, 1.0)) *
-         std::exp2(vibrato / 12) * kTurn / kSampleRate;
+         std::exp2(vibrato / kSemitonesPerOctave) * kTurn / kSampleRate;
 }
 
 /// A decaying sine, as a point that turns around the origin.
@@ -61,7 +61,9 @@ void addNote(const Note& note, std::minstd_rand& random, Samples& mix) {
   for (const auto& partial : instrument.noises) addNoise(note, partial, random, wave);
 
   // No player strikes two notes alike.
-  const double touch = 0.8 + 0.2 * static_cast<double>(random()) / std::minstd_rand::max();
+  constexpr double kSoftestTouch = 0.8;
+  const double touch =
+      kSoftestTouch + (1 - kSoftestTouch) * static_cast<double>(random()) / std::minstd_rand::max();
   const double angle = (note.pan + 1) * kTurn / 8;
   const double left = touch * note.gain * std::cos(angle), right = touch * note.gain * std::sin(angle);
   const auto first = static_cast<std::size_t>(note.start * kSampleRate);

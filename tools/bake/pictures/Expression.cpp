@@ -1,4 +1,4 @@
-#include "bake/Expression.h"
+#include "bake/pictures/Expression.h"
 
 #include <fmt/core.h>
 

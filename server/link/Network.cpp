@@ -1,4 +1,4 @@
-#include "server/Network.h"
+#include "server/link/Network.h"
 
 #include <asio/executor_work_guard.hpp>
 #include <asio/io_context.hpp>

@@ -1,4 +1,4 @@
-#include "server/Rooms.h"
+#include "server/room/Rooms.h"
 
 #include <algorithm>
 
@@ -23,7 +23,13 @@ bool canAfford(Link& link, const Account& account) {
 }  // namespace
 
 void Rooms::onMessage(Link& link, const wire::Message& message) {
-  if (link.player == 0) return message.command() == Cmd::RoomLogon ? onLogon(link, message) : link.close();
+  if (link.player == 0) {
+    if (message.command() == Cmd::RoomLogon)
+      onLogon(link, message);
+    else
+      link.close();
+    return;
+  }
 
   const Chair chair = chairOf(link);
   if (chair) chair.table->onSignOfLife(chair.index);

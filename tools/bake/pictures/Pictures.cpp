@@ -1,4 +1,4 @@
-#include "bake/Pictures.h"
+#include "bake/pictures/Pictures.h"
 
 #include <fmt/format.h>
 #include <fnmatch.h>
@@ -6,9 +6,9 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "bake/Atlas.h"
-#include "bake/Composer.h"
-#include "bake/Painter.h"
+#include "bake/pictures/Atlas.h"
+#include "bake/pictures/Composer.h"
+#include "bake/pictures/Painter.h"
 
 namespace landlord::bake {
 namespace {

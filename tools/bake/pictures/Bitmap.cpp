@@ -1,4 +1,4 @@
-#include "bake/Bitmap.h"
+#include "bake/pictures/Bitmap.h"
 
 #include <png.h>
 #include <stb/stb_image_write.h>

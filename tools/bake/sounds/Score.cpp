@@ -3,12 +3,15 @@
 #include <cmath>
 #include <map>
 
-#include "bake/Synth.h"
+#include "bake/sounds/Synth.h"
 
 namespace landlord::bake {
 namespace {
 
 constexpr double kBeatsPerBar = 4;
+constexpr double kBeatTolerance = 1e-6;
+constexpr double kSecondsPerMinute = 60;
+constexpr double kUsualAttack = 0.002, kUsualRelease = 0.1;
 
 /// The KEY=VALUE words of a line, and the others after its first.
 struct Fields {
@@ -23,10 +26,7 @@ struct Fields {
     }
   }
 
-  std::string take(const std::string& key) {
-    const auto entry = settings.extract(key);
-    return entry ? entry.mapped() : std::string();
-  }
+  std::string take(const std::string& key) { return bake::take(settings, key); }
   double take(const std::string& key, double otherwise) {
     return settings.contains(key) ? toNumber(take(key), where) : otherwise;
   }
@@ -35,7 +35,7 @@ struct Fields {
   }
 
   std::string where, name;
-  std::map<std::string, std::string> settings;
+  Attributes settings;
   std::vector<std::string> rest;
 };
 
@@ -57,8 +57,8 @@ std::map<std::string, Instrument> readInstruments(const fs::path& file) {
     Fields fields(line);
     instruments[fields.name] = {.tones = partialsOf(fields.take("tones"), line.where),
                                 .noises = partialsOf(fields.take("noises"), line.where),
-                                .attack = fields.take("attack", 0.002),
-                                .release = fields.take("release", 0.1),
+                                .attack = fields.take("attack", kUsualAttack),
+                                .release = fields.take("release", kUsualRelease),
                                 .vibrato = fields.take("vibrato", 0),
                                 .width = fields.take("width", 1)};
     fields.rejectOtherSettings();
@@ -69,11 +69,13 @@ std::map<std::string, Instrument> readInstruments(const fs::path& file) {
 /// "A4" is 440, "F#5" 740.
 double hertzOf(const std::string& pitch, std::string_view where) {
   constexpr std::string_view kScale = "C D EF G A B";
+  constexpr double kConcertHertz = 440, kConcertOctave = 4;
   const std::size_t step = pitch.size() < 2 ? std::string::npos : kScale.find(pitch[0]);
   if (step == std::string::npos) fail(where, fmt::format("'{}' is no pitch or phrase", pitch));
   const int sharp = pitch[1] == '#' ? 1 : 0;
   const double octave = toNumber(pitch.substr(1 + sharp), where);
-  return 440 * std::exp2(octave - 4 + (static_cast<double>(step) + sharp - kScale.find('A')) / 12);
+  const double semitones = static_cast<double>(step) + sharp - kScale.find('A');
+  return kConcertHertz * std::exp2(octave - kConcertOctave + semitones / kSemitonesPerOctave);
 }
 
 using Phrases = std::map<std::string, std::vector<std::string>>;
@@ -100,7 +102,7 @@ void addTrack(Fields& fields, const Instrument& instrument, const Phrases& phras
   double beat = fields.take("at", 0), beats = 1;
   for (const std::string& token : expand(fields, phrases)) {
     if (token == "|") {
-      if (std::abs(std::remainder(beat, kBeatsPerBar)) > 1e-6)
+      if (std::abs(std::remainder(beat, kBeatsPerBar)) > kBeatTolerance)
         fail(fields.where, fmt::format("a bar line at beat {}", beat));
       continue;
     }
@@ -127,7 +129,7 @@ Score readScore(const fs::path& file, const fs::path& instruments) {
   for (const SourceLine& line : readLines(file)) {
     Fields fields(line);
     if (fields.name == "score") {
-      secondsPerBeat = 60 / fields.take("tempo", 60);
+      secondsPerBeat = kSecondsPerMinute / fields.take("tempo", kSecondsPerMinute);
       score.loop = fields.take("bars", 0) * kBeatsPerBar * secondsPerBeat;
       score.reverb = fields.take("reverb", 0);
       score.level = fields.take("level", 0);

@@ -6,6 +6,7 @@
 namespace landlord::bake {
 
 constexpr int kSampleRate = 44100;
+constexpr double kSemitonesPerOctave = 12;
 
 /// Left and right samples in turn, 1 being full scale.
 using Samples = std::vector<float>;

@@ -2,15 +2,11 @@
 // docs/pictures.md.
 #pragma once
 
-#include <map>
-
 #include "bake/Support.h"
 
 namespace landlord::bake {
 
 constexpr double kDefaultDensity = 2;  ///< Pixels per design point.
-
-using Attributes = std::map<std::string, std::string>;
 
 struct Layer {
   std::string drawing;

@@ -1,4 +1,4 @@
-#include "bake/Composer.h"
+#include "bake/pictures/Composer.h"
 
 #include <fmt/core.h>
 
@@ -10,6 +10,7 @@ namespace {
 using tinyxml2::XMLElement;
 
 constexpr int kDeepestPlacing = 16;
+constexpr std::string_view kUrl = "url(#";
 
 void collectIds(const XMLElement& element, std::vector<std::string>& ids) {
   if (const char* id = element.Attribute("id")) ids.emplace_back(id);
@@ -21,11 +22,6 @@ void collectIds(const XMLElement& element, std::vector<std::string>& ids) {
 bool holds(const std::string& condition) {
   const auto sides = split(condition, '=');
   return sides.size() == 2 ? sides[0] == sides[1] : !condition.empty() && condition != "0";
-}
-
-std::string take(Attributes& attributes, const std::string& name, const std::string& otherwise = "") {
-  const auto entry = attributes.extract(name);
-  return entry ? entry.mapped() : otherwise;
 }
 
 }  // namespace
@@ -64,7 +60,8 @@ class Composer::Composition {
     _out.OpenElement(name, true);
     for (const auto& [key, value] : attributes) {
       _out.PushAttribute(key.c_str(), value.c_str());
-      if (value.starts_with("url(#")) _referenced.insert(value.substr(5, value.find(')') - 5));
+      if (value.starts_with(kUrl))
+        _referenced.insert(value.substr(kUrl.size(), value.find(')') - kUrl.size()));
       if (key == "href" && value.starts_with('#')) _referenced.insert(value.substr(1));
       if (key == "id") _defined.insert(value);
     }
@@ -120,7 +117,8 @@ class Composer::Composition {
 
     open("svg", viewport);
     addChildren(root, scope, use);
-    for (int level = 0; level < 3; ++level) _out.CloseElement(true);
+    constexpr int kOpened = 3;  // The two groups and the viewport.
+    for (int level = 0; level < kOpened; ++level) _out.CloseElement(true);
     --_depth;
   }
 

@@ -4,8 +4,8 @@
 #include <array>
 #include <optional>
 
-#include "server/Dealer.h"
-#include "server/UserMessages.h"
+#include "server/room/Dealer.h"
+#include "server/room/UserMessages.h"
 
 namespace landlord::server {
 
@@ -47,6 +47,7 @@ class Table {
     bool isRobot = false;
     Link* link = nullptr;  ///< Null for a robot, and for a player who is away.
     bool showsTable = false;
+    bool wasHeard = false;  ///< Since the table last began to wait for this player.
     wire::UserStatus status = wire::kUserSeated;
   };
 
@@ -60,6 +61,7 @@ class Table {
   void broadcast(const std::optional<wire::Bytes>& frame, std::optional<int> except = std::nullopt);
 
   void carryOn();
+  void dropSilentPlayers();
   void seatRobot(int chair);
   void startHand();
   void bookScores(const Hand& hand);
@@ -70,7 +72,7 @@ class Table {
   std::uint16_t _number;
   std::array<std::optional<Seat>, kChairs> _seats;
   std::optional<Dealer> _dealer;
-  Timer _robotsTurn;
+  Timer _nextStep;
 };
 
 }  // namespace landlord::server

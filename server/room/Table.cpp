@@ -1,6 +1,7 @@
-#include "server/Table.h"
+#include "server/room/Table.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace landlord::server {
 namespace {
@@ -10,6 +11,12 @@ using namespace std::chrono_literals;
 constexpr auto kFirstRobotArrives = 1600ms;
 constexpr auto kNextRobotArrives = 500ms;
 constexpr auto kRobotGetsReady = 400ms;
+/// A live client pings several times in this span.
+constexpr auto kPatienceWithSilence = 45s;
+
+// A robot's made-up past. Its beans lie this many base scores above the station's floor.
+constexpr int kFewestSpareStakes = 100, kMostSpareStakes = 500;
+constexpr int kMostHandsPlayed = 400;
 
 struct RobotProfile {
   const char* name;
@@ -87,6 +94,7 @@ void Table::onReady(int chair) {
 }
 
 void Table::onSignOfLife(int chair) {
+  _seats[chair]->wasHeard = true;
   if (_dealer) _dealer->onSignOfLife(chair);
 }
 
@@ -147,12 +155,12 @@ void Table::broadcast(const std::optional<wire::Bytes>& frame, std::optional<int
 // Takes the table one step towards the next hand. Robots never get ready before a player has: a client
 // leaves the table by itself when both others are ready and it is not.
 void Table::carryOn() {
-  _robotsTurn.stop();
+  _nextStep.stop();
   if (players() == 0) return;
   const auto isReady = [](const auto& seat) { return seat && seat->status == wire::kUserReady; };
   const auto isRobot = [](const auto& seat) { return seat && seat->isRobot; };
   const auto later = [this](Timers::Time delay, auto action) {
-    _robotsTurn.start(_house.timers, delay, [this, action] {
+    _nextStep.start(_house.timers, delay, [this, action] {
       action();
       carryOn();
     });
@@ -164,8 +172,16 @@ void Table::carryOn() {
     startHand();
   } else if (findChair([&](const auto& seat) { return isReady(seat) && !isRobot(seat); })) {
     if (const auto robot = findChair([&](const auto& seat) { return isRobot(seat) && !isReady(seat); }))
-      later(kRobotGetsReady, [this, robot] { setStatus(*robot, wire::kUserReady); });
+      return later(kRobotGetsReady, [this, robot] { setStatus(*robot, wire::kUserReady); });
+    for (auto& seat : _seats) seat->wasHeard = false;
+    later(kPatienceWithSilence, [this] { dropSilentPlayers(); });
   }
+}
+
+// A link can die without closing, and its chair would then hold up the table for good.
+void Table::dropSilentPlayers() {
+  for (const auto& seat : _seats)
+    if (seat->link && seat->status != wire::kUserReady && !seat->wasHeard) seat->link->close();
 }
 
 void Table::seatRobot(int chair) {
@@ -177,12 +193,12 @@ void Table::seatRobot(int chair) {
   int index = dice.between(0, std::size(kRobots) - 1);
   while (looksLikeSomeoneHere(kRobots[index])) index = (index + 1) % static_cast<int>(std::size(kRobots));
 
-  constexpr int kMostHandsPlayed = 400;
-  const std::int32_t floor = kStations[_station].fewestBeans;
+  const Station& station = kStations[_station];
+  const std::int32_t spareBeans = station.baseScore * dice.between(kFewestSpareStakes, kMostSpareStakes);
   const Account account{.id = index + 1,
                         .nickname = kRobots[index].name,
                         .faceId = kRobots[index].faceId,
-                        .beans = floor + kStations[_station].baseScore * dice.between(100, 500),
+                        .beans = station.fewestBeans + spareBeans,
                         .wins = dice.between(0, kMostHandsPlayed),
                         .losses = dice.between(0, kMostHandsPlayed)};
   _seats[chair] = Seat{.account = account, .isRobot = true};

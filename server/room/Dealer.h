@@ -4,10 +4,10 @@
 #include <array>
 #include <functional>
 
-#include "server/House.h"
-#include "server/Link.h"
 #include "server/Stations.h"
 #include "server/game/Hand.h"
+#include "server/link/Link.h"
+#include "server/room/House.h"
 
 namespace landlord::server {
 
