@@ -2,7 +2,6 @@
 
 // The build of spdlog that Debian ships.
 #define SPDLOG_COMPILED_LIB
-#define SPDLOG_FMT_EXTERNAL
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_sinks.h>
 

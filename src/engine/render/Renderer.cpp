@@ -77,7 +77,7 @@ Rect around(Rect a, Rect b) {
 
 std::array<uint8_t, 4> premultiplied(Tint tint) {
   const auto faded = [&](int channel) {
-    return static_cast<uint8_t>(static_cast<float>(channel) * tint.alpha + 0.5f);
+    return static_cast<uint8_t>(std::lrint(static_cast<float>(channel) * tint.alpha));
   };
   return {faded(tint.color.r), faded(tint.color.g), faded(tint.color.b), faded(kOpaque)};
 }

@@ -114,7 +114,7 @@ bool Node::hitTest(Point window) const {
   return Rect{0, 0, _size.width, _size.height}.contains(convertToNodeSpace(window));
 }
 
-void Node::attach(Ref<Node> child, int depth, int tag) {
+void Node::attach(const Ref<Node>& child, int depth, int tag) {
   child->removeFromParent();
   child->_parent = this;
   child->_depth = depth;

@@ -167,7 +167,7 @@ class Node : public std::enable_shared_from_this<Node> {
   bool _fadesChildren = true;
 
  private:
-  void attach(Ref<Node> child, int depth, int tag);
+  void attach(const Ref<Node>& child, int depth, int tag);
   void insertByDepth(Ref<Node> child);
   Node* findChild(int tag) const;
   void addTask(std::shared_ptr<Task> task);
