@@ -36,12 +36,12 @@ function(landlord_module folder)
 endfunction()
 
 # landlord_tests(FOLDER USES...) makes the program FOLDER_tests from tests/FOLDER. CTest runs each test in
-# a process of its own, so every test finds the process-wide objects fresh.
+# a process of its own, so every test finds the process-wide objects fresh. FOLDER is also their label.
 function(landlord_tests folder)
   landlord_sources(sources ${PROJECT_SOURCE_DIR}/tests/${folder})
   add_executable(${folder}_tests ${sources})
   target_link_libraries(${folder}_tests PRIVATE landlord_options landlord_test_main ${ARGN})
   target_precompile_headers(${folder}_tests REUSE_FROM landlord_test_pch)
   gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-    TEST_PREFIX ${folder}.)
+    TEST_PREFIX ${folder}. PROPERTIES LABELS ${folder})
 endfunction()
