@@ -90,6 +90,11 @@ void Table::leave(int chair) {
 void Table::onReady(int chair) {
   if (_seats[chair]->status != wire::kUserSeated) return;
   setStatus(chair, wire::kUserReady);
+  // A ruined robot stays until now, or its loss would stand on the result panel under its successor.
+  const auto isRuined = [this](const auto& seat) {
+    return seat && seat->isRobot && seat->account.beans < kStations[_station].fewestBeans;
+  };
+  while (const auto robot = findChair(isRuined)) vacate(*robot);
   carryOn();
 }
 
@@ -237,10 +242,8 @@ void Table::finishHand() {
   ++_house.handsFinished;
   for (int chair = 0; chair < kChairs; ++chair) setStatus(chair, wire::kUserSeated);
   for (int chair = 0; chair < kChairs; ++chair) refreshScore(chair);
-  for (int chair = 0; chair < kChairs; ++chair) {
-    const Seat& seat = *_seats[chair];
-    if (seat.isRobot ? seat.account.beans < kStations[_station].fewestBeans : !seat.link) vacate(chair);
-  }
+  for (int chair = 0; chair < kChairs; ++chair)
+    if (!_seats[chair]->isRobot && !_seats[chair]->link) vacate(chair);
   carryOn();
 }
 

@@ -95,7 +95,7 @@ SceneNetRoom::SceneNetRoom()
       _layerShop(*this, kDepthShop) {
   if (std::exchange(Navigation::IsGlobalInvokeFromSceneNetRoom, false)) playHallMusic();
   _layerRoomNew = addChild(LayerRoomNew::create(*this), kDepthList);
-  _waitLayer->begin(Navigation::factory(UI_Game));
+  _waitLayer->begin(Navigation::factory(UI_Game), [this] { onRoomConnectTimeOut(); });
   for (const char* file : kTableFiles) _waitLayer->addImage(file);
   scheduleOnce("returnToCutOffHand", kReconnectCheckSeconds, [this] { returnToCutOffHand(); });
 }

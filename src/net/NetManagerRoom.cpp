@@ -2,6 +2,7 @@
 #include "core/CommonFunction.h"
 #include "core/GlobalData.h"
 #include "core/RoomManager.h"
+#include "core/UserManager.h"
 #include "core/pay/PropertyManager.h"
 #include "core/store/UserXML.h"
 #include "core/util/UseTimeLog.h"
@@ -39,6 +40,8 @@ void NetManager::ConnectToRoom(uint32_t address, uint16_t port) {
 CEncTcp& NetManager::createEncTcpRoom() {
   _delayedClose.stop();
   closeEncTcpRoom();
+  // An entry that never reached the table leaves its neighbours behind, in the places of the new ones.
+  UserManager::getUserManager()->clearUserList();
   _room = std::make_unique<CEncTcp>(CEncTcp::Kind::Room);
   return *_room;
 }

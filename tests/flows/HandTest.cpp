@@ -190,6 +190,29 @@ TEST_F(Hand, AWildCardCompletesAPairAndABombWaitsForTheChooser) {
   EXPECT_EQ(lastPlay().cbSuitType, SUIT_SOFT_BOMB);
 }
 
+TEST_F(Hand, ARuinedRobotStaysForTheResultAndIsReplacedForTheNextHand) {
+  server::FixedDeal deal = quietDeal("3333 4444 5555 6666 7");
+  deal.bottom = "777";
+  deal.robotShows = {false, true, true};
+  deal.robotDoubles.fill(wire::kSuperDouble);
+  deal.robotsAlwaysPass = true;
+  ASSERT_NO_FATAL_FAILURE(startAsLandlord(deal));
+  const auto neighbour = [] { return UserManager::getUserManager()->getUserByLogicChair(1); };
+  const int32_t robot = neighbour()->getDBID();
+  for (const int value : {kThree, kFour, kFive, kSix, kSeven}) {
+    ASSERT_TRUE(player.awaitTurn() && player.raiseExactly({value, value, value, value}));
+    game.key(Key::Enter);
+  }
+  ASSERT_TRUE(player.awaitPhase(enGame_End));
+  game.wait(5);
+  EXPECT_EQ(neighbour()->getDBID(), robot);
+  EXPECT_EQ(neighbour()->getBean(), 0);
+
+  player.ready();
+  ASSERT_TRUE(player.awaitPhase(enGame_Bid));
+  EXPECT_GT(neighbour()->getBean(), 0);
+}
+
 TEST_F(Hand, CannotBeLeftButTheTableCanAfterwards) {
   ASSERT_NO_FATAL_FAILURE(startHand(quietDeal()));
   game.key(Key::Back);

@@ -1,5 +1,7 @@
+#include "app/GameApp.h"
 #include "core/GlobalData.h"
 #include "core/RoomManager.h"
+#include "core/UserManager.h"
 #include "core/pay/PayManager.h"
 #include "engine/scene/ScrollView.h"
 #include "hall/LayerOfRoomItem.h"
@@ -110,6 +112,22 @@ TEST_F(RoomList, ASilentRoomTakesNoKeysUntilItsTimeOutClosesTheLink) {
   EXPECT_FALSE(isWaiting() || hasRoomLink());
   game.key(Enter);
   EXPECT_TRUE(reaches("table"));
+}
+
+TEST_F(RoomList, AnEntryThatOutlastsItsOverlayLeavesNoSeatAndNoNeighbours) {
+  Driver& game = toRoomList();
+  game.key(Enter);
+  ASSERT_TRUE(game.waitUntil([&] { return game.server().player()->chair != wire::kNoChair; }));
+  GameApp::getGameApp()->applicationDidEnterBackground();
+  game.wait(40);
+  GameApp::getGameApp()->applicationWillEnterForeground();
+  game.wait(1);
+  ASSERT_TRUE(game.shows("连接失败"));
+  EXPECT_FALSE(hasRoomLink());
+
+  game.key(Enter);
+  ASSERT_TRUE(reaches("table"));
+  EXPECT_EQ(UserManager::getUserManager()->getPlayerCount(), 1);
 }
 
 TEST_F(RoomList, ABoxKeepsKeysAndTapsFromTheList) {

@@ -44,6 +44,7 @@ constexpr Point kBox{640, 200}, kPrizeScore{607, 224}, kPrizeText{640, 320}, kSh
 constexpr float kBaseScoreCaption = -260, kBaseScore = -170;
 constexpr float kBombCaption = -10, kBombs = 60;
 constexpr float kMultipleCaption = 240, kMultiple = 330;
+constexpr float kScoreMargin = 12;
 constexpr Size kPrizePlate{900, 100};
 
 enum Depth { kDepthStamp, kDepthBanner, kDepthControls, kDepthLights, kDepthCursor = 6, kDepthDetails = 100 };
@@ -65,7 +66,7 @@ int totalMultiple(const CGameView& view) {
 
 /// Moves a long row in from the window's edge.
 void placeInside(ScoreItem& score, Point wanted) {
-  const float half = score.width() * score.scaleX() / 2;
+  const float half = score.width() * score.scaleX() / 2 + kScoreMargin;
   score.setPosition(std::min(std::max(wanted.x, half), winSize().width - half), wanted.y);
 }
 
