@@ -38,8 +38,7 @@ Ref<LayerPersnalSet> LayerPersnalSet::layer() {
 }
 
 LayerPersnalSet::LayerPersnalSet() : MenuLayer(kVeil, kVeilOpacity) {
-  for (int i = 0; i < kHeadCount; ++i)
-    _heads[i] = addChild(Sprite::create(headFrame(i + 1)), kDepthHeads);
+  for (int i = 0; i < kHeadCount; ++i) _heads[i] = addChild(Sprite::create(headFrame(i + 1)), kDepthHeads);
   centreOn(kFirstIndex);
 
   Menu* buttons = addMenu(kDepthButtons);

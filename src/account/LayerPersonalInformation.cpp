@@ -11,11 +11,11 @@
 #include "engine/scene/TextField.h"
 #include "net/MessageDelegate.h"
 #include "net/NetManager.h"
+#include "shop/ChangeInfoResult.h"
 #include "shop/LayerShopWithScene.h"
 #include "ui/animation/HandSprite.h"
-#include "ui/text/TipItem.h"
 #include "ui/pictures/HeadSprite.h"
-#include "shop/ChangeInfoResult.h"
+#include "ui/text/TipItem.h"
 
 namespace landlord {
 namespace {
@@ -30,7 +30,8 @@ constexpr int kDepthChooser = 5, kDepthToast = 10, kDepthHand = 11;
 
 /// The sex marker never leaves the device.
 constexpr std::string_view kGirlKey = "girlFlag";
-constexpr std::string_view kBoyFrame = "gerenzhongxin_xinbie_nan.png", kGirlFrame = "gerenzhongxin_xinbie_nv.png";
+constexpr std::string_view kBoyFrame = "gerenzhongxin_xinbie_nan.png",
+                           kGirlFrame = "gerenzhongxin_xinbie_nv.png";
 
 NetUser& me() {
   return *NetUser::getMyNetUser();
@@ -91,13 +92,13 @@ void LayerPersonalInformation::showFigures() {
 void LayerPersonalInformation::showProfile() {
   // Not `getName`: Save sends the field back, and would rename the player to the shortened form.
   _nickname->setString(me().getNickName().empty() ? me().getUserName() : me().getNickName());
-  _layout->widget<MenuItem>("HeadButton")
-      .setFrames(headFrame(ownHead()), headFrame(ownHead(), true));
+  _layout->widget<MenuItem>("HeadButton").setFrames(headFrame(ownHead()), headFrame(ownHead(), true));
 }
 
 void LayerPersonalInformation::showSex() {
   const bool girl = Settings::getBool(kGirlKey);
-  _layout->widget<MenuItem>("Button_12").setFrames(girl ? kGirlFrame : kBoyFrame, girl ? kBoyFrame : kGirlFrame);
+  _layout->widget<MenuItem>("Button_12")
+      .setFrames(girl ? kGirlFrame : kBoyFrame, girl ? kBoyFrame : kGirlFrame);
 }
 
 void LayerPersonalInformation::setFocus(int focus) {

@@ -326,8 +326,8 @@ void SceneNetRoom::onTipBaoMing(const std::string& text) {
 // Payments and the account.
 
 void SceneNetRoom::menuBuyGoldCallback() {
-  PayManager::getPayManager()->payUnlessWaiting(RoomManager::getRoomManager()->chosenStation.tipRechargeYuan(),
-                                   PayType::Beans);
+  PayManager::getPayManager()->payUnlessWaiting(
+      RoomManager::getRoomManager()->chosenStation.tipRechargeYuan(), PayType::Beans);
   _msgBoxYesOrNo->hide();
 }
 

@@ -73,7 +73,8 @@ LayerActive::LayerActive(Callback onReturn) : _onReturn(std::move(onReturn)) {
       FrameImageMenuItem::itemFromNormalImageFrame("return0.png", "return1.png", [this] { returnClick(); }),
       aboutCentre(kReturnAt));
   const auto addField = [&](Point at) {
-    MenuItem* box = menu->addChild(FrameImageMenuItem::itemFromNormalImageFrame("active_inputbox.png", {}, {}), aboutCentre(at));
+    MenuItem* box = menu->addChild(
+        FrameImageMenuItem::itemFromNormalImageFrame("active_inputbox.png", {}, {}), aboutCentre(at));
     return addFieldOver(*box, *form, 0, kCodeCharacters);
   };
   _fields = {addField(kFirstFieldAt), addField(kSecondFieldAt)};

@@ -23,7 +23,8 @@ namespace {
 
 /// The focus is a row, or one of these.
 constexpr int kFocusSwitch = LayerExchange::kRows, kFocusBack = kFocusSwitch + 1;
-constexpr Point kFocusPoints[] = {{495, 320}, {495, 390}, {495, 460}, {495, 530}, {495, 600}, {1178, 520}, {1178, 600}};
+constexpr Point kFocusPoints[] = {{495, 320}, {495, 390},  {495, 460}, {495, 530},
+                                  {495, 600}, {1178, 520}, {1178, 600}};
 
 /// Where a column's texts are centred, and the room they have.
 struct Column {
@@ -68,7 +69,8 @@ Node* addCells(Node& list, int row) {
 }
 
 Label* addCell(Node& cells, Column column) {
-  auto label = Label::create({}, kTextFont, kRowFontSize, sts(column.width, kCellHeight), Align::Centre, VAlign::Centre);
+  auto label = Label::create({}, kTextFont, kRowFontSize, sts(column.width, kCellHeight), Align::Centre,
+                             VAlign::Centre);
   label->setColor(kRowColor);
   return cells.addChild(std::move(label), ptrp(column.x, 0));
 }
@@ -99,7 +101,8 @@ bool isInFront(const Node& dialog) {
 
 std::string successText(const std::string& result) {
   if (result == "0")
-    return "            恭喜您兑换成功！\n\n按 “返回” 键和 “OK” 键将关闭窗口\n\n届时您可以在兑换记录中查看历史消息";
+    return "            恭喜您兑换成功！\n\n按 “返回” 键和 “OK” "
+           "键将关闭窗口\n\n届时您可以在兑换记录中查看历史消息";
   const std::string text = "恭喜您兑换成功，话费券密码是：\n  " + result +
                            " \n\n按“返回”键和“OK”键将关闭窗口\n届时您可以在兑换记录中查看历史消息";
   return std::string(wire::cutUtf8(text, kMaxSuccessBytes));
@@ -123,15 +126,16 @@ LayerExchange::LayerExchange() : LayerDlgBaseCS({}, false, {}, true), _successBo
 void LayerExchange::addLists() {
   const auto addList = [this](std::array<std::string_view, std::size(kHeadingsAt)> headings) {
     Node* content = addChild(Node::create(), kDepthRows);
-    for (size_t i = 0; i < headings.size(); ++i) content->addChild(Sprite::create(headings[i]), ptp(kHeadingsAt[i]));
+    for (size_t i = 0; i < headings.size(); ++i)
+      content->addChild(Sprite::create(headings[i]), ptp(kHeadingsAt[i]));
     return content;
   };
   _goods.content = addList({"T-Goods.png", "T-left.png", "T-Price.png"});
-  _goods.leaveButton = addButton("BtnExchangeRecord-0.png", "BtnExchangeRecord-1.png", [this] { RecordClick(); },
-                                 ptp(kSwitchButtonAt));
+  _goods.leaveButton = addButton(
+      "BtnExchangeRecord-0.png", "BtnExchangeRecord-1.png", [this] { RecordClick(); }, ptp(kSwitchButtonAt));
   _records.content = addList({"T-Goods.png", "T-Describe.png", "T-date.png"});
-  _records.leaveButton = addButton("BtnExchangeList-0.png", "BtnExchangeList-1.png", [this] { ListClick(); },
-                                   ptp(kSwitchButtonAt));
+  _records.leaveButton = addButton(
+      "BtnExchangeList-0.png", "BtnExchangeList-1.png", [this] { ListClick(); }, ptp(kSwitchButtonAt));
   for (int row = 0; row < kRows; ++row) addRow(row);
 }
 
@@ -148,7 +152,8 @@ void LayerExchange::addRow(int row) {
 }
 
 void LayerExchange::addFurniture() {
-  addButton("BtnExchangeBack-0.png", "BtnExchangeBack-1.png", [this] { ReturnClick(); }, ptp(kBackButtonAt));
+  addButton(
+      "BtnExchangeBack-0.png", "BtnExchangeBack-1.png", [this] { ReturnClick(); }, ptp(kBackButtonAt));
   addImage("Exc_MyHFQpic.png", ptp(kCouponCaptionAt));
   _coupons = addNumber(*this, ptp(kCouponCountAt));
   addImage("Exc_quan.png", ptp(kCouponMarkAt));
@@ -249,7 +254,8 @@ void LayerExchange::SetTipsActive(std::string_view frameName) {
   const auto slide = [](float step) {
     return act::repeat(act::sequence({act::delay(kTipTickSeconds), act::moveBy(0, {0, step})}), kTipSteps);
   };
-  _slideTip->runAction(act::sequence({slide(kTipStep), act::delay(kTipStaySeconds), slide(-kTipStep), act::hide()}));
+  _slideTip->runAction(
+      act::sequence({slide(kTipStep), act::delay(kTipStaySeconds), slide(-kTipStep), act::hide()}));
 }
 
 void LayerExchange::ClearTipsActive() {
@@ -332,7 +338,8 @@ void LayerExchange::DoExchangHFQ(const std::string& phone) {
 
 void LayerExchange::updateAfterExchangeSuccess(int goodsId) {
   GlobalData& data = global();
-  if (const auto prize = std::ranges::find(data.goodsList, goodsId, &Goods::goodsId); prize != data.goodsList.end()) {
+  if (const auto prize = std::ranges::find(data.goodsList, goodsId, &Goods::goodsId);
+      prize != data.goodsList.end()) {
     --prize->count;
     data.couponCount = std::max(data.couponCount - std::max(prize->couponsNeeded, 0), 0);
   }

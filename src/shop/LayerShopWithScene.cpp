@@ -1,21 +1,21 @@
 #include "shop/LayerShopWithScene.h"
 
+#include <utility>
 #include "core/Canvas.h"
 #include "core/GameSound.h"
 #include "core/Navigation.h"
+#include "core/pay/PayManager.h"
+#include "core/util/Text.h"
 #include "engine/Director.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Layout.h"
 #include "engine/scene/ScrollView.h"
+#include "shop/ChangeInfoResult.h"
 #include "shop/LayerOfShopItem.h"
 #include "ui/Style.h"
 #include "ui/animation/HandSprite.h"
 #include "ui/dialogs/Modal.h"
 #include "ui/text/TipItem.h"
-#include "core/pay/PayManager.h"
-#include "core/util/Text.h"
-#include "engine/scene/Label.h"
-#include "shop/ChangeInfoResult.h"
-#include <utility>
 
 namespace landlord {
 namespace {
@@ -88,8 +88,8 @@ void LayerShopWithScene::setScrollView() {
     const int page = i / kCardsPerPage;
     const int column = i % kCardsPerPage;
     const Point at{kPageSize.width * page + kCardGap + (kCardWidth + kCardGap) * column, 0};
-    _cards.push_back(
-        _scrollView->container()->addChild(LayerOfShopItem::create(AllRechargeInfo::entries[i], kCardPriority), at));
+    _cards.push_back(_scrollView->container()->addChild(
+        LayerOfShopItem::create(AllRechargeInfo::entries[i], kCardPriority), at));
   }
 }
 

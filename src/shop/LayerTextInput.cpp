@@ -29,7 +29,8 @@ LayerTextInput::LayerTextInput()
   addChild(Label::create("请填写您的电话号码，以便工作人员与您联系：", kTextFont, kCaptionSize, kBrownText),
            ptp(kCaptionAt), kDepthText);
 
-  _field = addFieldOver(*addButton("nicknameedit.png", {}, {}, ptp(kFieldAt)), *this, kDepthText, kMaxCharacters);
+  _field =
+      addFieldOver(*addButton("nicknameedit.png", {}, {}, ptp(kFieldAt)), *this, kDepthText, kMaxCharacters);
 
   // Hints for the remote, not buttons.
   addImage("Exchang-ok.png", ptp(kOkAt));

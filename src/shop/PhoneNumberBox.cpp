@@ -11,10 +11,15 @@ void PhoneNumberBox::addForm(const Form& form) {
   constexpr float kFieldWidth = 303;
   constexpr int kDepthField = 3, kDepthToast = 10;
 
-  addButton(form.inputFrame, {}, [this] { menuInputCallback(); }, form.inputAt, kTagInput)->setScale(form.inputScale);
-  _field = addChild(BoundedTextField::textFieldWithMyPlaceHolder("输入手机号码", kTextFont, kFieldFontSize, kMaxCharacters, kFieldWidth), form.fieldAt, kDepthField);
+  addButton(
+      form.inputFrame, {}, [this] { menuInputCallback(); }, form.inputAt, kTagInput)
+      ->setScale(form.inputScale);
+  _field = addChild(BoundedTextField::textFieldWithMyPlaceHolder("输入手机号码", kTextFont, kFieldFontSize,
+                                                                 kMaxCharacters, kFieldWidth),
+                    form.fieldAt, kDepthField);
   _field->setColor(kBrownText);
-  addButton("confirm0.png", "confirm1.png", [this] { menuOkCallback(); }, form.confirmAt, kTagConfirm);
+  addButton(
+      "confirm0.png", "confirm1.png", [this] { menuOkCallback(); }, form.confirmAt, kTagConfirm);
   _toast = addChild(TipItem::create(), form.toastAt, kDepthToast);
 }
 

@@ -55,7 +55,12 @@ RedStoneDuiHuanMsgBox::RedStoneDuiHuanMsgBox()
   addButton("getredstone.png", "", {}, aboutCentre(kGetRubiesAt));
   addLabel(kTextBox, aboutCentre(kTextAt), Align::Left, kTextFont, kPromptFontSize, kPromptColor);
   addPrizes();
-  addForm({.inputFrame = "matchinput.png", .inputScale = 1, .inputAt = aboutCentre(kInputAt), .fieldAt = aboutCentre(kFieldAt), .confirmAt = aboutCentre(kConfirmAt), .toastAt = aboutCentre(kToastAt)});
+  addForm({.inputFrame = "matchinput.png",
+           .inputScale = 1,
+           .inputAt = aboutCentre(kInputAt),
+           .fieldAt = aboutCentre(kFieldAt),
+           .confirmAt = aboutCentre(kConfirmAt),
+           .toastAt = aboutCentre(kToastAt)});
 }
 
 void RedStoneDuiHuanMsgBox::addPrizes() {

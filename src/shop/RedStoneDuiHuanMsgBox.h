@@ -1,5 +1,5 @@
 // The prize of a ruby match: the player ticks one of two prizes and gives a phone number, and both go to the
-// hall as the match contact. 
+// hall as the match contact.
 #pragma once
 
 #include <array>
@@ -12,7 +12,7 @@ class SelectSprite;
 
 class RedStoneDuiHuanMsgBox : public PhoneNumberBox {
  public:
-  static constexpr int  kTagFirstPrize = 100, kTagSecondPrize = 101;
+  static constexpr int kTagFirstPrize = 100, kTagSecondPrize = 101;
 
   static Ref<RedStoneDuiHuanMsgBox> create();
   RedStoneDuiHuanMsgBox();

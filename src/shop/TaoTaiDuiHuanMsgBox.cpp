@@ -18,7 +18,7 @@ constexpr Point kToastAt{640, 320};
 constexpr Point kFieldAt{640, 440};
 constexpr Point kConfirmAt{640, 540};
 
-constexpr int  kDepthOnScreen = 100;
+constexpr int kDepthOnScreen = 100;
 constexpr int kTouchPriority = -132;
 
 }  // namespace
@@ -30,7 +30,8 @@ Ref<TaoTaiDuiHuanMsgBox> TaoTaiDuiHuanMsgBox::create() {
 TaoTaiDuiHuanMsgBox::TaoTaiDuiHuanMsgBox() : PhoneNumberBox(changeDX(kFrameSize.width), kFrameSize.height) {
   SpriteFrameCache::loadSheet("Image/set/set.plist");
   addImage("match_trophy.png", ptp(kTrophyAt));
-  addLabel(sts(kTextBox.width, kTextBox.height), ptp(kTextAt), Align::Left, kTextFont, kPromptFontSize, kPromptColor);
+  addLabel(sts(kTextBox.width, kTextBox.height), ptp(kTextAt), Align::Left, kTextFont, kPromptFontSize,
+           kPromptColor);
   addForm({.inputAt = ptp(kFieldAt), .confirmAt = ptp(kConfirmAt), .toastAt = ptp(kToastAt)});
 }
 

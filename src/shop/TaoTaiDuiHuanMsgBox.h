@@ -6,7 +6,6 @@
 
 namespace landlord {
 
-
 class TaoTaiDuiHuanMsgBox : public PhoneNumberBox {
  public:
   /// Of the dialog that `showSignUp` adds.
@@ -24,7 +23,6 @@ class TaoTaiDuiHuanMsgBox : public PhoneNumberBox {
   void menuOkCallback() override;
 
  private:
-
   bool _isSignUp = false;
 };
 

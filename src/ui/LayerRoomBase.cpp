@@ -8,8 +8,8 @@
 #include "engine/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layout.h"
-#include "ui/text/TipItem.h"
 #include "ui/pictures/HeadSprite.h"
+#include "ui/text/TipItem.h"
 
 namespace landlord {
 namespace {
@@ -21,7 +21,8 @@ constexpr int kDepthToast = 8;
 void fillPlayerHeader(Layout& layout) {
   NetUser& me = *NetUser::getMyNetUser();
   const int head = CommonFunction::getPhoneHeadIndex(me.getFaceID());
-  layout.widget<MenuItem>("touXiangButton").setFrames(headFrame(head), headFrame(head, true), headFrame(head));
+  layout.widget<MenuItem>("touXiangButton")
+      .setFrames(headFrame(head), headFrame(head, true), headFrame(head));
   layout.widget<Label>("zhangHuNumLabel").setString(me.getDBIDbyString());
   layout.widget<Label>("jinDouNumLabel").setString(me.getBeanStr());
   layout.widget<Label>("huaFeiQuanNumLabel")

@@ -36,7 +36,8 @@ class Shop : public HallFlow {
   std::vector<std::string> asked() {
     constexpr size_t kPriceArgument = 9;
     std::vector<std::string> prices;
-    for (const auto& call : driver->host().calls("payFeeCallByCpp")) prices.push_back(call.arguments[kPriceArgument]);
+    for (const auto& call : driver->host().calls("payFeeCallByCpp"))
+      prices.push_back(call.arguments[kPriceArgument]);
     return prices;
   }
 
@@ -230,7 +231,8 @@ TEST_F(Exchange, NothingReachesTheHostWithoutStockCouponsAndAGoodNumber) {
   EXPECT_TRUE(game.shows("您的话费券不足"));
 
   press({Down});
-  for (const std::string number : {"", "1391234567", "139123456789", "1391234567x", "139 1234567", "13912345六"}) {
+  for (const std::string number :
+       {"", "1391234567", "139123456789", "1391234567x", "139 1234567", "13912345六"}) {
     game.wait(2.1);
     exchangeFor(number);
     EXPECT_TRUE(game.shows(number.empty() ? "请按任意方向键重新输入号码" : kBadNumber)) << number;
@@ -257,7 +259,8 @@ TEST_F(Exchange, TheListScrollsToItsEndsAndEnterTakesTheRowUnderTheHand) {
 
 TEST_F(Exchange, RecordsArriveLateAndTheNextOpeningIsOnThePrizesAgain) {
   Driver& game = toExchange();
-  game.host().setProfile(R"({"records": {"delay": 1, "records": [{"id": 1005, "code": "4242", "date": "1月1日"}]}})");
+  game.host().setProfile(
+      R"({"records": {"delay": 1, "records": [{"id": 1005, "code": "4242", "date": "1月1日"}]}})");
   press({Enter});
   EXPECT_TRUE(game.showsPicture("Pop-Norecord.png"));
   game.wait(3.1);

@@ -36,7 +36,8 @@ TEST_F(Controls, ImageButtonFiresOnlyForAPressThatNeverLeftIt) {
 TEST_F(Controls, PriorityMenuPrefersTheFrontItemAndObeysItsArea) {
   PriorityMenu* menu = scene->addChild(PriorityMenu::create());
   const auto add = [&](char letter, Point at, int depth) {
-    return menu->addChild(MenuItemScaleBig::create(Sprite::create("confirm0.png"), record(letter)), at, depth);
+    return menu->addChild(MenuItemScaleBig::create(Sprite::create("confirm0.png"), record(letter)), at,
+                          depth);
   };
   const Point low{640, 144}, high{640, 540};
   add('a', low, 0);
@@ -77,8 +78,12 @@ TEST_F(Controls, PagesTurnOnLongDragsAndShortOnesAreTaps) {
     int page;
     const char* heard;
   };
-  for (const auto& [distance, page, heard] : {Case{100, 0, "cancel"}, {-20, 0, "tap"}, {-40, 0, "cancel"},
-                                              {-41, 1, "cancel"}, {-100, 1, "cancel"}, {29, 1, "tap"}}) {
+  for (const auto& [distance, page, heard] : {Case{100, 0, "cancel"},
+                                              {-20, 0, "tap"},
+                                              {-40, 0, "cancel"},
+                                              {-41, 1, "cancel"},
+                                              {-100, 1, "cancel"},
+                                              {29, 1, "tap"}}) {
     SCOPED_TRACE(distance);
     drag({640, 300}, {640 + distance, 300});
     drag({640, 300}, {900, 300});  // Refused: the content still slides.
@@ -109,7 +114,8 @@ TEST_F(Controls, GridLeavesEqualGaps) {
 }
 
 TEST_F(Controls, TextFieldCountsCharactersMasksAndShowsItsEnd) {
-  auto* name = scene->addChild(BoundedTextField::textFieldWithMyPlaceHolder("请输入您的昵称", "Arial", 20, 5, 65));
+  auto* name =
+      scene->addChild(BoundedTextField::textFieldWithMyPlaceHolder("请输入您的昵称", "Arial", 20, 5, 65));
   name->attachWithIME();
   Input::insertText("一二三四");
   Input::insertText("五六\n七");
@@ -125,8 +131,8 @@ TEST_F(Controls, TextFieldCountsCharactersMasksAndShowsItsEnd) {
 }
 
 TEST_F(Controls, SliderFollowsItsKnobWithinTheTrack) {
-  ProgressBar& bar =
-      *scene->addChild(ProgressBar::create("set_slideback.png", "set_redslide", "set_blue", 50), Point{300, 200});
+  ProgressBar& bar = *scene->addChild(
+      ProgressBar::create("set_slideback.png", "set_redslide", "set_blue", 50), Point{300, 200});
   const float travel = bar.contentSize().width - 10;
   const auto moveKnob = [&](float by) {
     const Point knob = bar.getBindingRect().centre();
@@ -145,7 +151,8 @@ TEST_F(Controls, SliderFollowsItsKnobWithinTheTrack) {
 }
 
 TEST_F(Controls, TabsSwitchPagesAndTheStationArea) {
-  TableLayer* tabs = scene->addChild(TableLayer::create(600, 300, {640, 300}), 0, TableLayer::kTagStationTabs);
+  TableLayer* tabs =
+      scene->addChild(TableLayer::create(600, 300, {640, 300}), 0, TableLayer::kTagStationTabs);
   const Ref<Layer> first = Layer::create(), second = Layer::create();
   tabs->addPage("confirm", first);
   tabs->addPage("cancel", second);

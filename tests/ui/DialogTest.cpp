@@ -89,7 +89,10 @@ TEST_F(Dialogs, ANewQuestionReplacesTextAndButtonsTogether) {
 }
 
 TEST_F(Dialogs, CallbacksMayAskAgainOrRemoveTheBox) {
-  box->create("1", {}, [this] { box->create("2", [this] { box->removeFromParent(); }, record('n')); });
+  box->create("1", {}, [this] {
+    box->create(
+        "2", [this] { box->removeFromParent(); }, record('n'));
+  });
   tap(box->cancelButton());
   tap(box->cancelButton());
   EXPECT_EQ(calls, "n");
@@ -105,7 +108,8 @@ TEST_F(Dialogs, TipTextStaysInsideTheFrame) {
   LayerMsgBoxTip* tip = scene->addChild(LayerMsgBoxTip::create());
   const auto inside = [tip] {
     const Rect text = tip->label()->boundingBox();
-    return tip->frameRect().contains({text.x, text.y}) && tip->frameRect().contains({text.right(), text.top()});
+    return tip->frameRect().contains({text.x, text.y}) &&
+           tip->frameRect().contains({text.right(), text.top()});
   };
   EXPECT_TRUE(inside());
   tip->reset(640, 360);

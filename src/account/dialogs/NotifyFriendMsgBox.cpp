@@ -14,7 +14,6 @@ constexpr Point kPrompt{0, 100}, kInput{0, -20}, kConfirm{0, -140}, kToast{0, 40
 constexpr Size kPromptBox{490, 130};
 constexpr int kOutcomeSeconds = 5;
 
-
 }  // namespace
 
 Ref<NotifyFriendMsgBox> NotifyFriendMsgBox::create(ScreenToast screenToast) {
@@ -30,8 +29,7 @@ NotifyFriendMsgBox::NotifyFriendMsgBox(ScreenToast screenToast)
 
 void NotifyFriendMsgBox::menuOkCallback() {
   if (!checkNumber("NotifyFriendMsgBox::menuOkCallback")) return;
-  const bool sent =
-      CommonFunction::notifyFriend(number(), NetUser::getMyNetUser()->getDBIDbyString());
+  const bool sent = CommonFunction::notifyFriend(number(), NetUser::getMyNetUser()->getDBIDbyString());
   hide();
   _screenToast(sent ? "短信发送成功" : "短信发送失败", kOutcomeSeconds);
 }

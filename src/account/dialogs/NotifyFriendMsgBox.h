@@ -5,10 +5,8 @@
 
 namespace landlord {
 
-
 class NotifyFriendMsgBox : public PhoneNumberBox {
  public:
-
   /// Shows a text on the screen's own toast, which outlasts the box.
   using ScreenToast = std::function<void(const std::string& text, int seconds)>;
 
@@ -18,7 +16,6 @@ class NotifyFriendMsgBox : public PhoneNumberBox {
   void menuOkCallback() override;
 
  private:
-
   ScreenToast _screenToast;
 };
 

@@ -20,9 +20,9 @@ ReadingPage::ReadingPage(const Look& look) : MenuLayer(kBlack, kDimming), _touch
            kDepthPanel);
   addChild(Sprite::create(look.heading), changePoint(look.headingPlace.x, look.headingPlace.y), kDepthText);
   addMenu(kDepthPanel)
-      ->addChild(
-          FrameImageMenuItem::itemFromNormalImageFrame("closeblue.png", "closered.png", [this] { menuCloseCallback(); }),
-          changePoint(look.closePlace.x, look.closePlace.y));
+      ->addChild(FrameImageMenuItem::itemFromNormalImageFrame("closeblue.png", "closered.png",
+                                                              [this] { menuCloseCallback(); }),
+                 changePoint(look.closePlace.x, look.closePlace.y));
   setVisible(false);
 }
 

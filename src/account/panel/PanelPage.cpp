@@ -49,7 +49,8 @@ void PanelPage::Close() {
 }
 
 BoundedTextField* PanelPage::addField(Point place, int maxCharacters, bool password) {
-  return addFieldOver(*Board::addButton(*menu(), {"ui_bgedit.png", place}, {}, {}), *this, kDepthMenu, maxCharacters, password);
+  return addFieldOver(*Board::addButton(*menu(), {"ui_bgedit.png", place}, {}, {}), *this, kDepthMenu,
+                      maxCharacters, password);
 }
 
 }  // namespace landlord

@@ -58,5 +58,4 @@ class PanelPage : public MenuLayer<> {
   BoundedTextField* addField(Point place, int maxCharacters, bool password);
 };
 
-
 }  // namespace landlord

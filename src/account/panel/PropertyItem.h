@@ -17,7 +17,7 @@ class PropertyItem : public TapNode {
   /// Reads the count again, if the player still has the entry.
   void reset();
 
-   private:
+ private:
   void onTap() override;
 
   int _id;

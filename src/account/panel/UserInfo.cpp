@@ -12,11 +12,11 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "ui/Backdrop.h"
+#include "ui/controls/BoundedTextField.h"
 #include "ui/pictures/HeadAnimation.h"
 #include "ui/pictures/NinePic.h"
 #include "ui/pictures/ThreePicHorizon.h"
 #include "ui/text/TipItem.h"
-#include "ui/controls/BoundedTextField.h"
 
 namespace landlord {
 namespace {

@@ -17,7 +17,7 @@ class RechargeItem : public TapNode {
   /// Does nothing while an earlier payment waits for its answer.
   void onBuyClick() const;
 
-   private:
+ private:
   void onTap() override { onBuyClick(); }
 
   Label* _beansLabel;

@@ -10,7 +10,9 @@
 namespace landlord {
 
 Ref<BoundedTextField> BoundedTextField::textFieldWithMyPlaceHolder(std::string_view placeholder,
-    std::string_view font, float fontSize, int maxCharacters, float maxWidth, bool password) {
+                                                                   std::string_view font, float fontSize,
+                                                                   int maxCharacters, float maxWidth,
+                                                                   bool password) {
   return make<BoundedTextField>(placeholder, font, fontSize, maxCharacters, maxWidth, password);
 }
 
@@ -37,7 +39,10 @@ std::string_view BoundedTextField::admit(std::string_view typed) const {
 
 BoundedTextField* addFieldOver(MenuItem& box, Node& parent, int depth, int maxCharacters, bool password) {
   constexpr float kShareOfBox = 0.9f;
-  BoundedTextField* field = parent.addChild(BoundedTextField::textFieldWithMyPlaceHolder({}, kTextFont, kFieldFontSize, maxCharacters, kShareOfBox * box.contentSize().width, password), box.position(), depth);
+  BoundedTextField* field = parent.addChild(
+      BoundedTextField::textFieldWithMyPlaceHolder({}, kTextFont, kFieldFontSize, maxCharacters,
+                                                   kShareOfBox * box.contentSize().width, password),
+      box.position(), depth);
   field->setColor(kBrownText);
   box.setCallback([field] { field->attachWithIME(); });
   return field;

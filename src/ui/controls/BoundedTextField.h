@@ -27,9 +27,10 @@ class BoundedTextField : public TextField {
   bool _password;
 };
 
-/// Adds the usual field on top of `box`, a button that from now on opens the keyboard for it. `parent` has the
-/// origin of the button's menu.
-BoundedTextField* addFieldOver(MenuItem& box, Node& parent, int depth, int maxCharacters, bool password = false);
+/// Adds the usual field on top of `box`, a button that from now on opens the keyboard for it. `parent` has
+/// the origin of the button's menu.
+BoundedTextField* addFieldOver(MenuItem& box, Node& parent, int depth, int maxCharacters,
+                               bool password = false);
 
 /// Detaches the keyboard if it serves a field within `node`.
 void closeKeyboardIn(const Node& node);

@@ -55,7 +55,8 @@ void PagedScrollLayer::setTotalPage(int pages) {
 
 void PagedScrollLayer::layOutCards(ScrollItems& grid, Rect window) {
   SetScissorParam(window);
-  grid.setScissorArea({window.x, window.y + kRoomBelowCards, window.width, window.height - kRoomBelowCards - kRoomAboveCards});
+  grid.setScissorArea({window.x, window.y + kRoomBelowCards, window.width,
+                       window.height - kRoomBelowCards - kRoomAboveCards});
   setTotalPage(grid.getTotalPage());
   // At their usual height the dots would lie on the lowest row.
   for (const Ref<Sprite>& dot : _dots) dot->setPosition(dot->position().x, window.y + kDotRiseBelowCards);

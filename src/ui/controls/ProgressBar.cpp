@@ -22,12 +22,13 @@ float lengthOf(int value, SlideRange range) {
 
 }  // namespace
 
-Ref<ProgressBar> ProgressBar::create(std::string_view background, const std::string& knob, const std::string& fill,
-                                     int value) {
+Ref<ProgressBar> ProgressBar::create(std::string_view background, const std::string& knob,
+                                     const std::string& fill, int value) {
   return make<ProgressBar>(background, knob, fill, value);
 }
 
-ProgressBar::ProgressBar(std::string_view background, const std::string& knob, const std::string& fill, int value)
+ProgressBar::ProgressBar(std::string_view background, const std::string& knob, const std::string& fill,
+                         int value)
     : _knobPrefix(knob) {
   Sprite* track = addChild(Sprite::create(background), kDepthBackground);
   track->setAnchor(kAnchorBottomLeft);

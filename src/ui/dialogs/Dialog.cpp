@@ -3,8 +3,8 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/scene/Action.h"
-#include "ui/controls/FrameImageMenuItem.h"
 #include "ui/controls/BoundedTextField.h"
+#include "ui/controls/FrameImageMenuItem.h"
 
 namespace landlord {
 namespace {
@@ -39,8 +39,8 @@ void Dialog::menuCancelCallback() {
   if (onCancel) onCancel();
 }
 
-MenuItem* Dialog::addButton(std::string_view normal, std::string_view pressed, Callback callback, Point position,
-                            int tag) {
+MenuItem* Dialog::addButton(std::string_view normal, std::string_view pressed, Callback callback,
+                            Point position, int tag) {
   return addButton(normal, pressed, {}, std::move(callback), position, tag);
 }
 
@@ -63,7 +63,8 @@ Sprite* Dialog::addImage(std::string_view frameName, Point position, int depth, 
   return addChild(Sprite::create(frameName), position, depth, tag);
 }
 
-Label* Dialog::addLabel(Size box, Point position, Align align, std::string_view font, float fontSize, Color color) {
+Label* Dialog::addLabel(Size box, Point position, Align align, std::string_view font, float fontSize,
+                        Color color) {
   removeChild(label());
   return addLabelEx({}, box, position, align, font, fontSize, color, kTagLabel);
 }

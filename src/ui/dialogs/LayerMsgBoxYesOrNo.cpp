@@ -30,7 +30,8 @@ LayerMsgBoxYesOrNo::LayerMsgBoxYesOrNo()
 void LayerMsgBoxYesOrNo::create(const std::string& text, Callback onConfirm, Callback onCancel) {
   pose(text);
   addButton("Box_confirm0.png", "Box_confirm1.png", std::move(onConfirm), ptp(kConfirmAt), kTagConfirm);
-  addButton("Box_cancel0.png", "Box_cancel1.png", [this] { menuCancelCallback(); }, ptp(kCancelAt), kTagCancel);
+  addButton(
+      "Box_cancel0.png", "Box_cancel1.png", [this] { menuCancelCallback(); }, ptp(kCancelAt), kTagCancel);
   setCancelCallBack(std::move(onCancel));
 }
 

@@ -33,7 +33,8 @@ HeadSprite::HeadSprite(int headIndex, int seat) {
   const Size size = head->contentSize();
   setContentSize(size);
 
-  _closedEyes = addChild(Sprite::create(headFrame(headIndex, true)), Point{mirrored ? size.width : 0, size.height}, 1);
+  _closedEyes =
+      addChild(Sprite::create(headFrame(headIndex, true)), Point{mirrored ? size.width : 0, size.height}, 1);
   _closedEyes->setAnchor(mirrored ? Point{1, 1} : kAnchorTopLeft);
   _closedEyes->setFlipX(mirrored);
   _closedEyes->setVisible(false);
@@ -41,7 +42,8 @@ HeadSprite::HeadSprite(int headIndex, int seat) {
 
 void HeadSprite::play() {
   const int blinks = randGetBool() ? 2 : 1;
-  runAction(act::repeat(act::sequence({act::call([this] { OnCloseEye(); }), act::delay(kBlinkSeconds)}), 2 * blinks));
+  runAction(act::repeat(act::sequence({act::call([this] { OnCloseEye(); }), act::delay(kBlinkSeconds)}),
+                        2 * blinks));
 }
 
 }  // namespace landlord

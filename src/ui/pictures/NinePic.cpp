@@ -29,10 +29,12 @@ Ref<NinePic> NinePic::create(const std::string& name, float width, float height,
 }
 
 NinePic::NinePic(const std::string& name, float width, float height, Point centre) : _panel{width, height} {
-  for (size_t index = 0; Sprite*& piece : _pieces) {
+  for (size_t index = 0; Sprite * &piece : _pieces) {
     // Every side that meets another piece loses a point, so that filtering shows no seam.
     const size_t column = index % kSide, row = index / kSide;
-    piece = addChild(CommonFunction::spriteWithSpriteTrimFrame(numberedFrame(name, static_cast<int>(index++)), column > 0, column < kSide - 1, row > 0, row < kSide - 1));
+    piece = addChild(CommonFunction::spriteWithSpriteTrimFrame(numberedFrame(name, static_cast<int>(index++)),
+                                                               column > 0, column<kSide - 1, row> 0,
+                                                               row < kSide - 1));
   }
   setPos(centre);
 }

@@ -37,7 +37,8 @@ struct Button {
 
 constexpr Button kButtons[] = {
     {&GameMenu::readyItem, &GameMenu::readyClick, "ready1.png", "ready2.png", 0.5f, 0.47f},
-    {&GameMenu::chuPaiItem, &GameMenu::outcardClick, "chupai0.png", "chupai1.png", 0.75f, kRowY, "chupai2.png"},
+    {&GameMenu::chuPaiItem, &GameMenu::outcardClick, "chupai0.png", "chupai1.png", 0.75f, kRowY,
+     "chupai2.png"},
     {&GameMenu::tisItem, &GameMenu::tipClick, "tis0.png", "tis1.png", 0.5f},
     {&GameMenu::chongXuanItem, &GameMenu::rechooseClick, "chongxuan0.png", "chongxuan1.png", 0.415f, kRowY,
      "chongxuan2.png"},
@@ -194,8 +195,8 @@ void GameMenu::tuichuClick() {
     Log::info("GameMenu::tuichuClick 自动关闭服务器连接");
     return table().leaveToRoomList();
   }
-  table().getLayerMsgBoxYesOrNo()->create("强行退出后系统将接替您打完本局，本局将正常结算输赢。确定要退出吗？",
-                                          [this] { onTuiChu(); }, {});
+  table().getLayerMsgBoxYesOrNo()->create(
+      "强行退出后系统将接替您打完本局，本局将正常结算输赢。确定要退出吗？", [this] { onTuiChu(); }, {});
   table().setCursor_IfTuichu(false);
 }
 
