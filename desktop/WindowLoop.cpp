@@ -43,9 +43,11 @@ std::optional<Key> remoteKey(const SDL_ControllerButtonEvent& event) {
   }
 }
 
-void announceFirstFrame() {
+void afterFirstFrame() {
   glFinish();
   Log::info("{}", WindowLoop::kFirstFrameLine);
+  // Looking for controllers takes a while, so the logo comes first.
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 }  // namespace
@@ -54,7 +56,6 @@ WindowLoop::WindowLoop(Window& window, DesktopGame& game)
     : _window(window), _game(game), _app(*GameApp::getGameApp()) {}
 
 void WindowLoop::run() {
-  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   while (!_closed && !_app.hasEnded()) {
     SDL_Event event;
     if (_background && SDL_WaitEvent(&event)) handle(event);
@@ -64,7 +65,7 @@ void WindowLoop::run() {
     offerKeyboard();
     _app.draw();
     _window.present();
-    if (!std::exchange(_hasShown, true)) announceFirstFrame();
+    if (!std::exchange(_hasShown, true)) afterFirstFrame();
     waitForNextFrame();
   }
 }
