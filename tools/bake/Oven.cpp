@@ -49,7 +49,7 @@ void Oven::add(Round round, Job job) {
   _rounds[static_cast<int>(round)].push_back(std::move(job));
 }
 
-void Oven::addFile(const std::string& output, std::string bytes) {
+void Oven::addFile(const std::string& output, const std::string& bytes) {
   add(Round::First, {{output}, hashOf(bytes), [file = _assets / output, bytes] { writeFile(file, bytes); }});
 }
 

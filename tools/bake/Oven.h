@@ -21,7 +21,7 @@ class Oven {
 
   const fs::path& assets() const { return _assets; }
   void add(Round round, Job job);
-  void addFile(const std::string& output, std::string bytes);
+  void addFile(const std::string& output, const std::string& bytes);
 
   /// Runs the outdated jobs and removes the outputs that no job makes any more. Waits for any other bake into
   /// the same folder.

@@ -40,9 +40,10 @@ class Composer::Composition {
     open("svg", {{"xmlns", "http://www.w3.org/2000/svg"},
                  {"viewBox", substitute("0 0 {w} {h}", scope, _picture.where)},
                  {"preserveAspectRatio", "none"}});
-    for (Layer layer : _picture.layers) {
-      for (auto& [name, value] : layer.arguments) value = substitute(value, scope, _picture.where);
-      place(substitute(layer.drawing, scope, _picture.where), layer.arguments, scope, _picture.where);
+    for (const Layer& layer : _picture.layers) {
+      Attributes arguments = layer.arguments;
+      for (auto& [name, value] : arguments) value = substitute(value, scope, _picture.where);
+      place(substitute(layer.drawing, scope, _picture.where), std::move(arguments), scope, _picture.where);
     }
     addThemeDefinitions();
     _out.CloseElement(true);

@@ -134,7 +134,9 @@ void setEmoji(XMLElement& emoji, const std::string& where) {
   const auto layout = layOut(canvas, takeText(emoji), "Noto Color Emoji,", kEm);
   PangoRectangle ink;
   pango_layout_get_pixel_extents(layout.get(), &ink, nullptr);
-  cairo_move_to(canvas.context(), (kSide - ink.width) / 2 - ink.x, (kSide - ink.height) / 2 - ink.y);
+  // On whole pixels, which keeps the font's bitmap sharp.
+  const int left = (kSide - ink.width) / 2 - ink.x, top = (kSide - ink.height) / 2 - ink.y;
+  cairo_move_to(canvas.context(), left, top);
   pango_cairo_show_layout(canvas.context(), layout.get());
 
   std::vector<unsigned char> png;

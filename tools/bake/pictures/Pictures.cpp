@@ -43,6 +43,7 @@ void planSheet(const Sheet& sheet, const Composer& composer, std::set<std::strin
   oven.add(Oven::Round::Second,
            {atlasFiles(sheet), hashOf(contents), [sheet, frames, assets = oven.assets()] {
               std::vector<Bitmap> bitmaps;
+              bitmaps.reserve(frames.size());
               for (const std::string& frame : frames) bitmaps.push_back(Bitmap::readPng(assets / frame));
               writeAtlas(sheet, bitmaps, assets);
             }});
@@ -50,9 +51,9 @@ void planSheet(const Sheet& sheet, const Composer& composer, std::set<std::strin
 
 void planCopies(const fs::path& folder, Oven& oven) {
   for (const fs::path& file : filesBelow(folder)) {
-    std::string bytes = readFile(file);
+    const std::string bytes = readFile(file);
     if (file.extension() == ".json" && !nlohmann::json::accept(bytes)) fail(file.string(), "bad JSON");
-    oven.addFile(file.lexically_relative(folder), std::move(bytes));
+    oven.addFile(file.lexically_relative(folder), bytes);
   }
 }
 

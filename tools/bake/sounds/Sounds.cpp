@@ -31,6 +31,7 @@ constexpr std::string_view kVoiceEffects =
 void run(const SourceLine& command) {
   std::vector<std::string> arguments = words(command);
   std::vector<char*> pointers;
+  pointers.reserve(arguments.size() + 1);
   for (std::string& argument : arguments) pointers.push_back(argument.data());
   pointers.push_back(nullptr);
   pid_t child = 0;
