@@ -11,7 +11,7 @@ using CommonFunction::GetValueByDev;
 constexpr Size kFrame{656, 410};
 constexpr Size kFieldBox{284, 46};
 constexpr float kTextShareOfBox = 0.9f;
-constexpr int kFieldFontSize = 12, kNoteFontSize = 10;
+constexpr int kNoteFontSize = 10;
 constexpr Color kMessageColor{255, 93, 116};
 constexpr Color kHintColor{163, 128, 47};
 constexpr int kDepthText = 3;
@@ -27,7 +27,8 @@ std::string_view withSheetLoaded(std::string_view title) {
 AccountDialog::AccountDialog(std::string_view title, Callback awaitAnswer)
     : LayerDlgBase(kFrame.width, kFrame.height, withSheetLoaded(title)),
       _awaitAnswer(std::move(awaitAnswer)),
-      _messageLabel(addChild(Label::create("", kTextFont, GetValueByDev(kNoteFontSize), kMessageColor), kDepthText)) {
+      _messageLabel(
+          addChild(Label::create("", kTextFont, GetValueByDev(kNoteFontSize), kMessageColor), kDepthText)) {
   _messageLabel->setVisible(false);
 }
 
@@ -42,7 +43,7 @@ BoundedTextField* AccountDialog::addField(const Field& field) {
   Sprite* box = addImage("mm_bgelg.png", aboutCentre(field.at));
   box->stretchTo(kFieldBox);
   BoundedTextField* input = addChild(BoundedTextField::textFieldWithMyPlaceHolder(
-                                         field.placeholder, kTextFont, GetValueByDev(kFieldFontSize), field.maxCharacters,
+                                         field.placeholder, kTextFont, kFieldFontSize, field.maxCharacters,
                                          kTextShareOfBox * kFieldBox.width, field.masked),
                                      box->position(), kDepthText);
   input->setColor(kBrownText);
@@ -55,7 +56,8 @@ void AccountDialog::addTouchArea(Point at, Size size, Callback onTap) {
 }
 
 void AccountDialog::addHint(std::string_view text, Point at) {
-  addChild(Label::create(text, kTextFont, GetValueByDev(kNoteFontSize), kHintColor), aboutCentre(at), kDepthContent);
+  addChild(Label::create(text, kTextFont, GetValueByDev(kNoteFontSize), kHintColor), aboutCentre(at),
+           kDepthContent);
 }
 
 void AccountDialog::refuse(std::string_view reason, Point at) {
