@@ -36,8 +36,8 @@ Ref<LayerLoginSend> LayerLoginSend::create(SceneMenu& hall) {
 LayerLoginSend::LayerLoginSend(SceneMenu& hall)
     : LayerDlgBaseCS("mm_lstitle.png", false, [&hall] { hall.setSMenuCursor(enCursor::Start); }),
       _hall(hall),
-      _messageLabel(addChild(Label::create({}, kTextFont, GetValueByDev(kMessageFontSize), kMessageColor), ptp(kMessageAt),
-                             kDepthContent)),
+      _messageLabel(addChild(Label::create({}, kTextFont, GetValueByDev(kMessageFontSize), kMessageColor),
+                             ptp(kMessageAt), kDepthContent)),
       _getButton(addButton(
           "mm_Getgold0.png", "mm_Getgold1.png", "mm_Getgold1.png", [this] { menuGetSendCallback(); },
           ptp(kGetAt))),
@@ -55,11 +55,12 @@ LayerLoginSend::Day LayerLoginSend::addDay(int index) {
     return picture;
   };
   add(fmt::format("mm_txtday{}.png", index + 1), kCaptionY);
-  const Day day{.slot = add("mm_lingqu.png", kSlotY),
-                .greySlot = add("mm_lingqugray.png", kSlotY),
-                .stamp = add("mm_bgsded.png", kSlotY),
-                .beanLabel = addChild(Label::create({}, kTextFont, GetValueByDev(kAmountFontSize), kAmountColor),
-                                      ptp(x, kAmountY), kDepthContent)};
+  const Day day{
+      .slot = add("mm_lingqu.png", kSlotY),
+      .greySlot = add("mm_lingqugray.png", kSlotY),
+      .stamp = add("mm_bgsded.png", kSlotY),
+      .beanLabel = addChild(Label::create({}, kTextFont, GetValueByDev(kAmountFontSize), kAmountColor),
+                            ptp(x, kAmountY), kDepthContent)};
   day.stamp->setVisible(false);
   day.beanLabel->setScale(fitScale());
   // The members' extras, which this edition does not give.

@@ -40,8 +40,7 @@ constexpr std::pair<std::string_view, std::string_view> kPictures[] = {
 constexpr std::string_view kOtherPicture = "xuanchang_06.png";
 
 void addName(Node& picture, const std::string& name) {
-  const auto label =
-      Label::create(name, kBoldFont, kNameFontSize, kNameBox, Align::Centre, VAlign::Centre);
+  const auto label = Label::create(name, kBoldFont, kNameFontSize, kNameBox, Align::Centre, VAlign::Centre);
   picture.addChild(label, {picture.contentSize().centre().x, kNameY})->setColor(kNameColor);
 }
 
