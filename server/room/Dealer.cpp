@@ -208,7 +208,7 @@ bool Dealer::apply(int chair, GameCmd command, wire::ByteSpan data) {
 
 bool Dealer::call(int chair, bool wants) {
   if (!_hand->call(chair, wants)) return false;
-  notify(chair, wants ? GameMsg::Called : GameMsg::NotCalled);
+  notifyOthers(chair, wants ? GameMsg::Called : GameMsg::NotCalled);
   advance();
   return true;
 }
@@ -217,7 +217,7 @@ bool Dealer::call(int chair, bool wants) {
 bool Dealer::rob(int chair, bool wants) {
   wants = wants && _hand->canPay(chair, _station.stakes().robCost);
   if (!_hand->rob(chair, wants)) return false;
-  notify(chair, wants ? GameMsg::Robbed : GameMsg::NotRobbed);
+  notifyOthers(chair, wants ? GameMsg::Robbed : GameMsg::NotRobbed);
   advance();
   return true;
 }
@@ -239,13 +239,13 @@ bool Dealer::decideDouble(int chair, std::uint8_t decision) {
 // The cards themselves go out with the next snapshot.
 bool Dealer::showCards(int chair) {
   if (!_hand->showCards(chair)) return false;
-  notify(chair, GameMsg::MingPai);
+  notifyOthers(chair, GameMsg::MingPai);
   return true;
 }
 
 bool Dealer::play(int chair, const CardList& cards) {
   if (!(cards.IsEmpty() ? _hand->pass(chair) : _hand->play(chair, cards))) return false;
-  if (cards.IsEmpty()) notify(chair, GameMsg::Passed);
+  if (cards.IsEmpty()) notifyOthers(chair, GameMsg::Passed);
   advance();
   return true;
 }
@@ -253,6 +253,12 @@ bool Dealer::play(int chair, const CardList& cards) {
 void Dealer::notify(int chair, GameMsg message, wire::ByteSpan data) {
   for (const Seat& seat : _seats)
     if (seat.player.link) seat.player.link->send(wire::gameMessageFrame(chair, message, data));
+}
+
+// The player's own client has spoken the decision already, and would speak it again.
+void Dealer::notifyOthers(int chair, GameMsg message) {
+  for (const int other : {chairAfter(chair), chairAfter(chairAfter(chair))})
+    if (Link* link = _seats[other].player.link) link->send(wire::gameMessageFrame(chair, message));
 }
 
 void Dealer::greet(int chair) {

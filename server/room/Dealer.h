@@ -65,6 +65,7 @@ class Dealer {
 
   void notify(int chair, wire::GameMsg message, wire::ByteSpan data = {});
   void greet(int chair);
+  void notifyOthers(int chair, wire::GameMsg message);
   void sendSnapshot(int chair, wire::GameMsg frame = wire::GameMsg::SceneChanged);
   void sendSnapshots();
 

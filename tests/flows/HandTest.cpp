@@ -234,6 +234,13 @@ TEST_F(Hand, CannotBeLeftButTheTableCanAfterwards) {
   EXPECT_EQ(game.server().openLinks(server::LinkKind::Room), 0);
 }
 
+TEST_F(Hand, TheResultsQuitButtonLeaves) {
+  ASSERT_NO_FATAL_FAILURE(startAsLandlord());
+  ASSERT_TRUE(player.playToResult());
+  press({Key::Left, Key::Enter});
+  EXPECT_EQ(game.screen(), "rooms");
+}
+
 TEST_F(Hand, APlayerWhoIsNotReadyIsCountedOut) {
   ASSERT_TRUE(player.sitDown());
   game.wait(3);

@@ -1,8 +1,10 @@
 // What the room and the host can put before a player at the table, and how the remote answers it.
+#include "core/RoomManager.h"
 #include "core/pay/PayManager.h"
 #include "core/rooms/Match.h"
 #include "net/MessageDelegate.h"
 #include "table/layers/cards/LayerMyCards.h"
+#include "table/layers/chat/LayerNetChat.h"
 #include "tests/flows/TableFlow.h"
 #include "ui/animation/HandSprite.h"
 #include "ui/dialogs/LayerMsgBoxYesOrNo.h"
@@ -10,6 +12,7 @@
 namespace landlord {
 namespace {
 
+using testing::ElementsAre;
 using testing::IsEmpty;
 
 class TableBox : public TableFlow {
@@ -64,6 +67,38 @@ TEST_F(TableBox, ClosingARankWithoutAPrizeLeaves) {
   EXPECT_EQ(game.screen(), "rooms");
 }
 
+TEST_F(TableBox, EveryAnswerToTheRubyOfferLeavesAndOnlyYesBuys) {
+  const std::function<void(LayerMsgBoxYesOrNo&)> answers[] = {
+      [&](LayerMsgBoxYesOrNo&) { game.key(Key::Back); },
+      [&](LayerMsgBoxYesOrNo& box) { game.tap(*box.cancelButton()); },
+      [&](LayerMsgBoxYesOrNo& box) { game.tap(*box.confirmButton()); }};
+  for (const auto& answer : answers) {
+    ASSERT_TRUE(player.sitDown());
+    receiveSystemMessage(SYSMSGTYPE_RUBY_NOTENOUGH, "红宝石不足");
+    game.key(Key::Enter);  // Money is spent by touch only.
+    ASSERT_TRUE(game.shows("您的红宝石数量不足"));
+    EXPECT_THAT(game.host().calls("payFeeCallByCpp"), IsEmpty());
+
+    answer(*player.table().getLayerMsgBoxYesOrNo());
+    game.wait(0.1);
+    EXPECT_EQ(game.screen(), "rooms");
+    EXPECT_EQ(game.server().openLinks(server::LinkKind::Room), 0);
+  }
+  EXPECT_EQ(game.host().calls("payFeeCallByCpp").size(), 1u);
+}
+
+TEST_F(TableBox, AShakeRoomAcknowledgesItsSeatAndWaitsForFriends) {
+  ASSERT_TRUE(player.sitDown());
+  RoomManager::getRoomManager()->enterType = enEnterRoomType::Shake;
+  me().status = wire::kUserReady;
+  sentCommands();
+  for (const tagANS_SITDOWN answer : {tagANS_SITDOWN{.cbResult = 0}, tagANS_SITDOWN{.cbResult = 1}})
+    game.server().send(server::LinkKind::Room, wire::shortFrame(wire::Cmd::SitAnswer, wire::bytesOf(answer)));
+  game.wait(0.1);
+  EXPECT_THAT(sentFrames(wire::Main::SeatingPrelude), ElementsAre("81 1c 00 0f 00 "));
+  EXPECT_TRUE(game.shows("等待附近的好友摇一摇一起游戏..."));
+}
+
 TEST_F(TableBox, TooFewBeansHasTheHandOnItsButtonWhichLeaves) {
   ASSERT_TRUE(player.sitDown());
   receive(wire::Cmd::BuyGoldTip);
@@ -94,6 +129,29 @@ TEST_F(TableBox, APaymentAddsWhatWasBought) {
   pay(PayType::Beans, 10);
   EXPECT_EQ(me().getBean(), beans + 105'000);
   EXPECT_TRUE(game.shows("充值成功"));
+}
+
+TEST_F(TableBox, APhraseAnEmoticonAndTypedTextGoOutAsChatInGbk) {
+  constexpr Point kSeventhPhrase{640, 550}, kSecondEmoticon{387, 352};
+  ASSERT_TRUE(player.sitDown());
+  sentCommands();
+  LayerNetChat& chat = *player.table().getLayerNetChat();
+
+  chat.onShow();
+  game.drag({640, 620}, {640, 340});
+  game.tap(kSeventhPhrase);
+  chat.onShow();
+  chat.SetChatState(ChatState::Emoticons);
+  game.tap(kSecondEmoticon);
+  chat.SetText("好牌!");
+  chat.menuSendCallback();
+
+  const auto line = [](const std::string& text) {
+    return test::hex(test::bytes("1f 00*8 ffffffff 04000000 00000000 " + text));
+  };
+  EXPECT_THAT(sentFrames(wire::Main::Chat),
+              ElementsAre(line("b2bb d2aa d7df a3ac d4d9 b6b7 bcb8 bed6 a3a1"), line("'[img]2.gif[/img]'"),
+                          line("bac3 c5c6 '!'")));
 }
 
 TEST_F(TableBox, ChatNeedsASpeakerAtTheTable) {

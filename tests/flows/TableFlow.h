@@ -3,6 +3,7 @@
 
 #include "core/NetUser.h"
 #include "tests/flows/Flow.h"
+#include "tests/support/Hex.h"
 #include "tools/drive/TablePlayer.h"
 #include "wire/Frame.h"
 
@@ -45,6 +46,17 @@ class TableFlow : public Flow {
       if (const auto message = wire::parseFrame(frame); message && message->info.main == wire::Main::Game)
         commands.push_back(static_cast<wire::GameCmd>(message->info.sub));
     return commands;
+  }
+
+  /// The same for the frames of one main command: their bytes from that command on, in hexadecimal.
+  std::vector<std::string> sentFrames(wire::Main main) {
+    constexpr size_t kHeadBytes = 4;
+    game.frame();
+    std::vector<std::string> frames;
+    for (const wire::Bytes& frame : game.server().takeReceivedFrames())
+      if (const auto message = wire::parseFrame(frame); message && message->info.main == main)
+        frames.push_back(test::hex(wire::ByteSpan(frame).subspan(kHeadBytes)));
+    return frames;
   }
 
   /// Has the room send a message, and waits for its effect.

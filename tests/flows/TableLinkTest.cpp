@@ -2,6 +2,7 @@
 #include "app/GameApp.h"
 #include "core/GlobalData.h"
 #include "engine/Audio.h"
+#include "net/PingManager.h"
 #include "tests/flows/TableFlow.h"
 
 namespace landlord {
@@ -54,6 +55,22 @@ TEST_F(TableLink, AFailedReconnectionAsksAgainAndCanBeGivenUp) {
   press({Key::Left, Key::Enter});
   EXPECT_EQ(game.screen(), "rooms");
   EXPECT_EQ(player.view()._pUI, nullptr);
+}
+
+TEST_F(TableLink, AReconnectionThatLogsOnButBringsNoSeatRunsOutOfTime) {
+  constexpr int kLogonFrames = 3;
+  ASSERT_NO_FATAL_FAILURE(loseLinkSilently());
+  game.server().breakNextLink(LinkKind::Room, LinkFault::Silence, kLogonFrames);
+  game.key(Key::Enter);
+  game.wait(1);
+  PingManager::getPingManager()->stop();  // As if the room went on answering pings.
+  game.wait(28);
+  EXPECT_EQ(player.table().cursor(), TableCursor::None);
+  game.wait(3);
+  EXPECT_TRUE(game.shows("服务器连接未成功，我们正在努力帮您重新连接。"));
+
+  game.key(Key::Enter);
+  EXPECT_TRUE(game.waitUntil([&] { return !player.table().isCovered(); }, 1));
 }
 
 TEST_F(TableLink, AClosedLinkEndsAtTheRoomList) {

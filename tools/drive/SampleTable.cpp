@@ -156,6 +156,7 @@ void SampleTable::finish(int winner) {
     seat.nScore = kBaseScore * snapshot.nMultiple * (chair == landlord ? 2 : 1) * (seat.bWin ? 1 : -1);
   }
   snapshot.seats[winner].lstHoldCards.clear();
+  enter(enGame_LastOutCard, kNoChair);
   enter(enGame_End, kNoChair);
 }
 

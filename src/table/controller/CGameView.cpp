@@ -33,7 +33,7 @@ CGameView::CGameView() {
 void CGameView::clear() {
   m_sEnvironment.Clear();
   CleanGuidCardData();
-  m_question.reset();
+  _question.reset();
   m_stPlayAlarm = {};
 }
 

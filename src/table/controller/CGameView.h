@@ -47,6 +47,8 @@ class CGameView : public GameEvents {
 
   /// Forgets the shared state between hands; the seats stay until the next snapshot.
   void clear();
+  /// The next room list will not return to this table by itself.
+  static void forgetRoomToReturnTo();
   void HandleAfterSceneChanged();
   /// Offers the decisions that the state leaves to the player.
   void ShowAllButtons();
@@ -212,7 +214,7 @@ class CGameView : public GameEvents {
     CardList selection;
     std::array<int, 2> values;
   };
-  std::optional<Question> m_question;
+  std::optional<Question> _question;
 
   std::array<stPlayAlarm, kChairCount> m_stPlayAlarm;
   bool m_bAutoPlay = false;

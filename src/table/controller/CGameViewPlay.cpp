@@ -53,14 +53,14 @@ bool CGameView::ConfirmGuidCard(CardList& selection, const CARD_SUIT& toBeat) {
     setWildCard(selection, readings.values[0], getLaizi().cbValue);
     return false;
   }
-  m_question = Question{selection, readings.values};
+  _question = Question{selection, readings.values};
   if (_pUI)
     _pUI->getLayerMsgBoxChooseLaizi()->ShowChoose(*readings.question, readings.rows[0], readings.rows[1]);
   return true;
 }
 
 void CGameView::playReading(size_t row) {
-  const auto question = std::exchange(m_question, std::nullopt);
+  const auto question = std::exchange(_question, std::nullopt);
   if (!question) return;
   m_lstReadyOutCards = question->selection;
   setWildCard(m_lstReadyOutCards, question->values[row], getLaizi().cbValue);
@@ -68,7 +68,7 @@ void CGameView::playReading(size_t row) {
 }
 
 void CGameView::closeChooser() {
-  if (std::exchange(m_question, std::nullopt) && _pUI) _pUI->getLayerMsgBoxChooseLaizi()->hide();
+  if (std::exchange(_question, std::nullopt) && _pUI) _pUI->getLayerMsgBoxChooseLaizi()->hide();
 }
 
 bool CGameView::OnBtnOutcard_Step2() {

@@ -38,12 +38,12 @@ bool wereSwapped(const CardList& before, const CardList& now) {
   return before.GetCount() == now.GetCount() && !std::ranges::is_permutation(before, now);
 }
 
-void forgetRoomToReturnTo() {
+}  // namespace
+
+void CGameView::forgetRoomToReturnTo() {
   setIntValueByKeyAndIndex("lastenterip", 0, 0);
   setIntValueByKeyAndIndex("lastenterport", 0, 0);
 }
-
-}  // namespace
 
 void CGameView::OnSceneChanged(const wire::Snapshot& snapshot) {
   const int chair = NetUser::getMyNetUser()->chair;

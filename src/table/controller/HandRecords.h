@@ -28,8 +28,8 @@ struct SEnvironment {
   std::uint8_t cbCurrOutCard = kNoChair;  ///< Whose turn it is.
   std::uint8_t cbLandlordChair = kNoChair;
   std::uint8_t cbFirstOut = 0;                         ///< Not 0 on the hand's first turn to play.
-  PerChair cbCallState{kNoChair, kNoChair, kNoChair};  ///< 3 called, 0 declined, 225 not yet.
-  PerChair cbRobMark{1, 1, 1};                         ///< A rob badge shows only while this is 225.
+  PerChair cbCallState{wire::kUndecided, wire::kUndecided, wire::kUndecided};
+  PerChair cbRobMark{1, 1, 1};                         ///< A rob badge shows only while this is undecided.
   bool bDealDone = false;                              ///< The client's own: the deal has been shown.
   SSlandlordCard sLaiziCard;                           ///< Invalid in a hand without wild cards.
   CardList lstDiPai;
@@ -54,8 +54,8 @@ struct SuperLandlordPlayer {
   }
 
   std::uint8_t cbChair;
-  std::uint8_t cbDoubleState = 1;      ///< 1 undecided, 2 doubled, 3 declined, 4 super-doubled.
-  std::uint8_t cbRobState = kNoChair;  ///< 3 robbed, 2 declined, 225 not yet.
+  std::uint8_t cbDoubleState = wire::kDoubleUndecided;
+  std::uint8_t cbRobState = wire::kUndecided;
   bool bWin = false;
   bool bFlee = false;
   bool bPass = false;  ///< In the current trick.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "rules/DudovOvaroverErove.h"
+#include "table/layers/cards/MyCard.h"
 
 namespace landlord {
 namespace {
@@ -39,9 +40,7 @@ WildCardReadings only(int value) {
 }
 
 int missingColor(const CardList& triple) {
-  int color = CARDTYPE_DIAMOND;
-  while (triple.Find({triple.GetHead().cbValue, color})) ++color;
-  return color;
+  return MyCard::getLeftTypeBy3Type(triple.GetHead().cbColor, std::next(triple.begin())->cbColor, triple.GetTail().cbColor);
 }
 
 /// The wild card, now showing `current`, and three sorted others.

@@ -6,26 +6,27 @@
 namespace landlord {
 namespace {
 
-bool showsOpenHand(int seat) {
-  return CGameView::getGameView()->isMingPai(seat);
+struct Places {
+  Point usual[kChairCount];           ///< Fractions of the window.
+  Point leftHandOpen, rightHandOpen;  ///< Design points.
+};
+constexpr Places kBadges{{{0.5f, 0.355f}, {0.2f, 0.75f}, {0.78f, 0.75f}}, {310, 150}, {970, 150}};
+constexpr Places kClocks{{{0.5f, 0.482f}, {0.18f, 0.8f}, {0.82f, 0.8f}}, {295, 150}, {985, 150}};
+
+Point placeOf(const Places& places, int seat) {
+  if (seat != kOwnSeat && CGameView::getGameView()->isMingPai(seat))
+    return ptp(seat == kLeftSeat ? places.leftHandOpen : places.rightHandOpen);
+  return changePoint(places.usual[seat].x, places.usual[seat].y);
 }
 
 }  // namespace
 
 Point badgePlace(int seat) {
-  switch (seat) {
-    case kLeftSeat: return showsOpenHand(seat) ? ptp(310, 150) : changePoint(0.2f, 0.75f);
-    case kRightSeat: return showsOpenHand(seat) ? ptp(970, 150) : changePoint(0.78f, 0.75f);
-    default: return changePoint(0.5f, 0.355f);
-  }
+  return placeOf(kBadges, seat);
 }
 
 Point clockPlace(int seat) {
-  switch (seat) {
-    case kLeftSeat: return showsOpenHand(seat) ? ptp(295, 150) : changePoint(0.18f, 0.8f);
-    case kRightSeat: return showsOpenHand(seat) ? ptp(985, 150) : changePoint(0.82f, 0.8f);
-    default: return changePoint(0.5f, 0.482f);
-  }
+  return placeOf(kClocks, seat);
 }
 
 }  // namespace landlord

@@ -7,6 +7,7 @@
 namespace landlord {
 namespace {
 
+constexpr Size kTextBox{512, 216};
 constexpr Point kTextAt{640, 390};
 constexpr Point kReconnectAt{735, 439};
 constexpr Point kLeaveAt{525, 439};
@@ -20,7 +21,7 @@ Ref<LayerMsgBoxOnConnectClose> LayerMsgBoxOnConnectClose::create() {
 
 LayerMsgBoxOnConnectClose::LayerMsgBoxOnConnectClose()
     : LayerDlgBase(winSize().width / 2, winSize().height / 2) {
-  addLabel({winSize().width * 0.4f, winSize().height * 0.3f}, ptp(kTextAt), Align::Centre, kTextFont,
+  addLabel(sts(kTextBox.width, kTextBox.height), ptp(kTextAt), Align::Centre, kTextFont,
            kFontSize, kBlack);
   reconnectButton = addButton(
       "Box_confirm0.png", "Box_confirm1.png", [this] { onReConnect(); }, ptp(kReconnectAt));

@@ -13,6 +13,7 @@ struct Column {
   float width;
 };
 constexpr std::array<Column, 4> kColumns{{{350, 80}, {480, 150}, {690, 250}, {900, 150}}};
+constexpr Size kFrame{0.6f, 0.65f};  ///< Fractions of the window.
 constexpr float kHeadingY = 202;
 constexpr float kLineHeight = 26;
 constexpr size_t kMostRanks = 10;
@@ -28,7 +29,7 @@ Ref<RankingBox> RankingBox::create(std::span<const Row> rows, const Row& own) {
 }
 
 RankingBox::RankingBox(std::span<const Row> rows, const Row& own)
-    : LayerDlgBase(winSize().width * 0.6f, winSize().height * 0.65f) {
+    : LayerDlgBase(winSize().width * kFrame.width, winSize().height * kFrame.height) {
   const std::string scoreName = rows.front().szName.utf8();
   addLine(0, {"排名", "用户ID", "昵称", scoreName});
   for (size_t line = 1; line < rows.size() && line <= kMostRanks; ++line) {

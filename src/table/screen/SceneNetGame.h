@@ -169,6 +169,14 @@ class SceneNetGame : public Layer, public ScreenEvents {
   void onPayRet(const PayReq& request) override;
   void onNetUserBuyGoldTip() override;
 
+  // Answers to the boxes. Each ends at the room list.
+  void menuMatchTaoTaiCallback();  ///< Buys rubies.
+  void menuMatchTaoTaiCancelCallback() { leaveFromBox(); }
+  void menuMatchTaoTaiPriceCallback();  ///< Leaves the prize for the room list to claim.
+  void menuMatchTaoTaiNoPriceCallback() { leaveFromBox(); }
+  void menuBuyGoldCallback();  ///< Buys the beans that the station offers.
+  void menuBuyGoldCancel() { leaveFromBox(); }
+
  protected:
   void onEnter() override;
   void onExit() override;
@@ -203,6 +211,8 @@ class SceneNetGame : public Layer, public ScreenEvents {
   void offerRubies(const std::string& text);
   void showPrize(const std::string& text);
   void showNotice(const std::string& text, Callback onClosed);
+  void showMissionText();
+  void leaveFromBox();
 
   // The remote.
   void setCursor(TableCursor cursor);

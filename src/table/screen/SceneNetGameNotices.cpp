@@ -32,8 +32,8 @@ constexpr float kRefreshBeanSeconds = 5;
 void SceneNetGame::showEntryNotices() {
   if (std::exchange(GlobalData::getGlobalData()->giftBeansNotice, false))
     showNotice(
-        "您的金豆不足，系统已赠送金豆至您的账户，愿您玩得开心！\n（每人每天可获赠一次，更多金豆请到商城中获取"
-        "。）",
+        "您的金豆不足，系统已赠送金豆至您的账户，愿您玩得开心！\n"
+        "（每人每天可获赠一次，更多金豆请到商城中获取。）",
         {});
 
   Match* match = Match::getMatch();
@@ -74,13 +74,16 @@ void SceneNetGame::onCMD_CM_SPC_SysMsg(const CMD_CM_SPC_SysMsg& message, const s
   switch (message.dwMsgID) {
     case SYSMSGTYPE_RUBY_NOTENOUGH: return checkMatchRubyEnough();
     case SYSMSGTYPE_RANK_PRIZE: return showPrize(text);
-    case SYSMSGTYPE_RANK_NO_PRIZE: return showNotice(text, [this] { leaveToRoomList(); });
-    case SYSMSGTYPE_MISSION:
-      if (LayerMission* box = getLayerMission(); box->isVisible() || box->isRequested)
-        box->setText(GlobalData::getGlobalData()->missionText);
-      return;
+    case SYSMSGTYPE_RANK_NO_PRIZE: return showNotice(text, [this] { menuMatchTaoTaiNoPriceCallback(); });
+    case SYSMSGTYPE_MISSION: return showMissionText();
     default: return;
   }
+}
+
+void SceneNetGame::showMissionText() {
+  if (LayerMission* box = getLayerMission(); box->isVisible() || box->isRequested)
+    box->setText(GlobalData::getGlobalData()->missionText);
+  if (isResultShown()) getGameResult()->setTaskText();
 }
 
 void SceneNetGame::checkMatchRubyEnough() {
@@ -96,14 +99,33 @@ void SceneNetGame::checkMatchRubyEnough() {
 }
 
 void SceneNetGame::offerRubies(const std::string& text) {
-  const auto buy = [this] {
-    Log::info("SceneNetGame::menuMatchTaoTaiCallback 点击了购买红宝石，主动关闭服务器连接");
-    PayManager::getPayManager()->payUnlessWaiting(AllRechargeInfo::kRubyYuan, PayType::Rubies);
-    getLayerMsgBoxYesOrNo()->hide();
-    leaveToRoomList();
-  };
-  getLayerMsgBoxYesOrNo()->create(text, buy, [this] { leaveToRoomList(); });
+  getLayerMsgBoxYesOrNo()->create(
+      text, [this] { menuMatchTaoTaiCallback(); }, [this] { menuMatchTaoTaiCancelCallback(); });
   _questionCursor = TableCursor::None;
+}
+
+void SceneNetGame::menuMatchTaoTaiCallback() {
+  Log::info("SceneNetGame::menuMatchTaoTaiCallback 点击了购买红宝石，主动关闭服务器连接");
+  PayManager::getPayManager()->payUnlessWaiting(AllRechargeInfo::kRubyYuan, PayType::Rubies);
+  leaveFromBox();
+}
+
+void SceneNetGame::menuMatchTaoTaiPriceCallback() {
+  Match::getMatch()->rewardPending = true;
+  leaveFromBox();
+}
+
+void SceneNetGame::menuBuyGoldCallback() {
+  Log::info("SceneNetGame::menuBuyGoldCallback 点击了购买金豆，主动关闭服务器连接");
+  PayManager::getPayManager()->payUnlessWaiting(RoomManager::getRoomManager()->chosenStation.tipRechargeYuan(),
+                                   PayType::Beans);
+  leaveFromBox();
+}
+
+void SceneNetGame::leaveFromBox() {
+  // The table stays until the frame ends, and a box that still showed could be answered twice.
+  if (_yesOrNo.peek()) _yesOrNo->hide();
+  leaveToRoomList();
 }
 
 void SceneNetGame::onNetUserBuyGoldTip() {
@@ -121,12 +143,9 @@ void SceneNetGame::onNetUserBuyGoldTip() {
 
 /// However the box is closed, the prize is claimed.
 void SceneNetGame::showPrize(const std::string& text) {
-  const auto claim = [this] {
-    Match::getMatch()->rewardPending = true;
-    leaveToRoomList();
-  };
   LayerMsgBoxYesOrNo* box = getLayerMsgBoxYesOrNo();
-  box->create1(text, [box] { box->menuCancelCallback(); });
+  const auto claim = [this] { menuMatchTaoTaiPriceCallback(); };
+  box->create1(text, claim);
   box->setCancelCallBack(claim);
   _questionCursor = TableCursor::None;
 }

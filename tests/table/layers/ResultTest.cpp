@@ -114,8 +114,12 @@ TEST_F(Result, KeysThatAnswerTheLeaveQuestionDoNotReachThePanel) {
 TEST_F(Result, TheDetailsCountOnlyAFarmersOwnDoublingAndGoWithThePanel) {
   table.snapshot.sGameEndInfor = {
       .cbRobMultiple = {2, 3, 1}, .cbDoubleMultiple = {2, 1, 4}, .cbBombMultiple = 8, .cbSpring = 4};
+  GlobalData::getGlobalData()->missionText = "再打3局";
   endHand(kLeft, kMe);
   panel.jieSuanXiangQingClick();
+  GlobalData::getGlobalData()->missionText = "再打2局";
+  screen.onCMD_CM_SPC_SysMsg({.dwMsgID = SYSMSGTYPE_MISSION}, {});
+  EXPECT_THAT(texts(&panel), Contains("再打2局"));
   std::vector<std::string> multiples = texts(&panel);
   std::erase_if(multiples, [](const std::string& text) { return !text.starts_with('X'); });
   EXPECT_THAT(multiples, ElementsAre("X8", "X6", "X1", "X4", "X2", "X1"));

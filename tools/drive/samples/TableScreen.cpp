@@ -7,8 +7,6 @@
 namespace landlord {
 namespace {
 
-const Samples::Add table("SceneNetGame", [](Driver&) { SampleTable(); });
-
 const Samples::Add tooFewBeans("SceneNetGame.tooFewBeans",
                                [](Driver&) { SampleTable().screen().onNetUserBuyGoldTip(); });
 

@@ -15,7 +15,11 @@ namespace landlord {
 namespace {
 
 constexpr float kQuickFrame = 0.1f, kSlowFrame = 0.2f;  ///< Seconds.
-constexpr float kCrossingSeconds = 1;
+constexpr int kRocketFrames = 3, kBombFrames = 6, kDragonFrames = 4, kSpringFrames = 4, kBackFrames = 3;
+constexpr float kCrossingSeconds = 1, kCrossingScale = 2;
+constexpr float kStampFirstScale = 2;
+constexpr FloatPair kStampSteps[] = {{0.4f, 0.5f}, {0.1f, 1.5f}, {0.1f, 0.7f}};
+constexpr float kOnEdgeScale = 0.2f;
 constexpr float kBombDelay = 0.5f;
 // The spring grows threefold. Its picture is drawn at a size in between, to stay sharp to the end.
 constexpr float kSpringSeconds = 3, kSpringFirstScale = 0.5f, kSpringLastScale = 3 * kSpringFirstScale;
@@ -25,7 +29,8 @@ constexpr int kDepthBurst = -1, kDepthFace = 1, kDepthBack = 2;
 
 // Design points.
 constexpr Point kSeatPlaces[kChairCount] = {{640, 340}, {310, 158}, {900, 158}};
-constexpr Point kMiddle{640, 320};
+constexpr Point kMiddle{640, 320}, kLeftEdge{0, 320}, kRightEdge{1280, 320};
+constexpr Point kRocketFrom{640, 800}, kRocketTo{640, 0};
 constexpr Point kWildCardPlace{480, 150};
 constexpr Point kFirstDiPaiPlace{480, 175};
 constexpr float kDiPaiStep = 160;
@@ -107,15 +112,15 @@ void LayerAnimation::delayPlay() {
 void LayerAnimation::playRocket() {
   clear();
   AnimationItem* rocket = addChild(AnimationItem::create());
-  rocket->begin("animation_rocket", 3, kQuickFrame, {}, 2, vibrate);
-  cross(*rocket, ptp(640, 800), ptp(640, 0));
+  rocket->begin("animation_rocket", kRocketFrames, kQuickFrame, {}, kCrossingScale, vibrate);
+  cross(*rocket, ptp(kRocketFrom), ptp(kRocketTo));
 }
 
 void LayerAnimation::playBomb(int seat) {
   if (!isChair(seat)) return;
   clear();
   AnimationItem* bomb = addChild(AnimationItem::create());
-  bomb->begin("bomb", 6, kSlowFrame, ptp(kSeatPlaces[seat]));
+  bomb->begin("bomb", kBombFrames, kSlowFrame, ptp(kSeatPlaces[seat]));
   bomb->play(true);
   // The first frame is the lit bomb.
   addBurst(*this, kSparks, ptp(kSeatPlaces[seat]), kSlowFrame);
@@ -124,19 +129,19 @@ void LayerAnimation::playBomb(int seat) {
 void LayerAnimation::playDragon() {
   clear();
   AnimationItem* dragon = addChild(AnimationItem::create());
-  dragon->begin("dragon", 4, kQuickFrame, {}, 2);
-  cross(*dragon, ptp(0, kMiddle.y), ptp(1280, kMiddle.y));
+  dragon->begin("dragon", kDragonFrames, kQuickFrame, {}, kCrossingScale);
+  cross(*dragon, ptp(kLeftEdge), ptp(kRightEdge));
 }
 
 void LayerAnimation::playPlane() {
   clear();
-  addChild(PlaneItem::create(), ptp(1280, kMiddle.y))->play();
+  addChild(PlaneItem::create(), ptp(kRightEdge))->play();
 }
 
 void LayerAnimation::playChunTian() {
   clear();
   AnimationItem* spring = addChild(AnimationItem::create());
-  spring->begin("chuntian", 4, kQuickFrame, ptp(kMiddle), kSpringFirstScale);
+  spring->begin("chuntian", kSpringFrames, kQuickFrame, ptp(kMiddle), kSpringFirstScale);
   spring->repeat();
   spring->scaleTo(kSpringSeconds, kSpringLastScale, false);
   addBurst(*this, kPetals, ptp(kMiddle), 0);
@@ -147,7 +152,7 @@ void LayerAnimation::playFlee(int seat, bool clearFirst) {
   if (!isChair(seat)) return;
   AnimationItem* stamp = addChild(AnimationItem::create());
   stamp->begin("result_flee.png", 1, 0, ptp(kSeatPlaces[seat]));
-  stamp->scale3times(2, {0.4f, 0.5f}, {0.1f, 1.5f}, {0.1f, 0.7f}, false);
+  stamp->scale3times(kStampFirstScale, kStampSteps[0], kStampSteps[1], kStampSteps[2], false);
 }
 
 void LayerAnimation::playFanPai() {
@@ -171,10 +176,10 @@ void LayerAnimation::turnOver(const SSlandlordCard& card, Point position) {
   const std::string frame = MyCard::GetCardImageByIndex(card);
   if (frame.empty()) return;
   AnimationItem* back = addChild(AnimationItem::create(), kDepthBack);
-  back->begin("cardback", 3, kSlowFrame, position, 1, [this, frame, position] {
+  back->begin("cardback", kBackFrames, kSlowFrame, position, 1, [this, frame, position] {
     // The back's last frame stands nearly on edge, and the face finishes the turn.
     Sprite* face = addChild(Sprite::create(frame), position, kDepthFace);
-    face->setScaleX(0.2f);
+    face->setScaleX(kOnEdgeScale);
     face->runAction(act::scaleTo(kQuickFrame, 1));
     face->runAction(act::sequence({act::delay(kFaceUpSeconds), act::removeSelf()}));
   });

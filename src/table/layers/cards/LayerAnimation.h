@@ -25,6 +25,7 @@ class LayerAnimation : public Layer {
   void playFanPai();
   void playFanDiPai();
   void clear();
+  void begin() { clear(); }
 
  private:
   void delayPlay();

@@ -17,12 +17,12 @@ constexpr int kCardsPerSeat = 17;
 constexpr float kFlightSeconds = 0.1f;
 constexpr char kUprightBack[] = "fapai_updown.png", kSidewaysBack[] = "fapai_leftright.png";
 
-Point deckPlace() {
-  return ptp(640, 200);
-}
+// Design points.
+constexpr Point kDeck{640, 200};
+constexpr Point kOwnPlace{640, 390}, kLeftPlace{180, 200}, kRightPlace{1100, 200};
 
 Action flyTo(Point seat) {
-  return act::sequence({act::moveTo(0, deckPlace()), act::moveTo(kFlightSeconds, seat)});
+  return act::sequence({act::moveTo(0, ptp(kDeck)), act::moveTo(kFlightSeconds, ptp(seat))});
 }
 
 }  // namespace
@@ -33,11 +33,11 @@ Ref<LayerFaPai> LayerFaPai::create() {
 
 void LayerFaPai::play() {
   cancel();
-  addChild(Sprite::create("fapai_deck.png"), deckPlace());
-  _cardBack = addChild(Sprite::create(kUprightBack), deckPlace());
+  addChild(Sprite::create("fapai_deck.png"), ptp(kDeck));
+  _cardBack = addChild(Sprite::create(kUprightBack), ptp(kDeck));
   const Action round =
-      act::sequence({flyTo(ptp(640, 390)), act::call([this] { moveDownCallBack(); }), flyTo(ptp(180, 200)),
-                     flyTo(ptp(1100, 200)), act::call([this] { moveRightCallBack(); })});
+      act::sequence({flyTo(kOwnPlace), act::call([this] { moveDownCallBack(); }), flyTo(kLeftPlace),
+                     flyTo(kRightPlace), act::call([this] { moveRightCallBack(); })});
   _cardBack->runAction(
       act::sequence({act::repeat(round, kCardsPerSeat), act::call([this] { playOverCallBack(); })}));
 }

@@ -12,8 +12,8 @@ namespace {
 
 constexpr float kMinBoxWidth = 480, kBoxHeight = 320;
 constexpr float kBoxMargin = 44;
-constexpr float kQuestionY = 252;
-constexpr float kRowY[] = {334, 436};
+constexpr Point kQuestion{640, 252};
+constexpr Point kRows[] = {{640, 334}, {640, 436}};
 constexpr float kQuestionSize = 28;
 constexpr float kRowScale = 1.6f;
 constexpr float kRowPadding = 13;
@@ -52,7 +52,7 @@ void LayerMsgBoxChooseLaizi::ShowChoose(PaiXingChooseType type, const CardList& 
   const float rowWidth = longest * getCardSize(true).width * kRowScale;
   reset(std::max(kMinBoxWidth, rowWidth + 2 * (kRowPadding + kBoxMargin)), kBoxHeight);
 
-  addLabelEx("请点选要出的牌型", {}, ptp(640, kQuestionY), Align::Centre, kTextFont, kQuestionSize, kBrownText);
+  addLabelEx("请点选要出的牌型", {}, ptp(kQuestion), Align::Centre, kTextFont, kQuestionSize, kBrownText);
   addReading(0, first, [this] { onPaixing0(); });
   addReading(1, second, [this] { onPaixing1(); });
   show();
@@ -66,7 +66,7 @@ void LayerMsgBoxChooseLaizi::addReading(int row, const CardList& cards, Callback
     look->addChild(NinePic::create(name, size.width, size.height, size.centre()));
     return look;
   };
-  MenuItem* item = addButton(plate("reading"), plate("reading_pressed"), std::move(onChosen), ptp(640, kRowY[row]), row);
+  MenuItem* item = addButton(plate("reading"), plate("reading_pressed"), std::move(onChosen), ptp(kRows[row]), row);
 
   ChooseCard* faces = item->addChild(ChooseCard::create(), size.centre());
   faces->setCard(cards);

@@ -20,6 +20,8 @@ constexpr int kFullHand = 20;
 constexpr float kFullHandSpace = 0.32f;
 constexpr float kSpacePerMissingCard = 0.01f;
 constexpr float kSpreadSpace = 0.5f;
+constexpr float kFullHandNarrowSpace = 0.325f;
+constexpr float kNarrowSpacePerMissingCard = 0.015f;
 
 constexpr int kSpreadReach = 3;  ///< Cards to either side.
 constexpr float kSpreadSeconds = 0.16f;
@@ -30,7 +32,8 @@ float cardSpace(int count) {
 
 /// The space of the cards that give way to a spread.
 float narrowSpace(int count) {
-  return std::min(0.22f + 0.015f * static_cast<float>(27 - count), cardSpace(count));
+  const float space = kFullHandNarrowSpace + kNarrowSpacePerMissingCard * static_cast<float>(kFullHand - count);
+  return std::min(space, cardSpace(count));
 }
 
 bool standsFor(const SSlandlordCard& held, const SSlandlordCard& wanted) {
@@ -136,21 +139,24 @@ void LayerMyCards::OutCard() {
   gameView().OnBtnOutcard();
 }
 
-MyCard* LayerMyCards::cardAtCursor() const {
-  return _cursorIndex < std::ssize(_cards) ? _cards[static_cast<size_t>(_cursorIndex)] : nullptr;
+MyCard* LayerMyCards::cardAt(int index) const {
+  return index >= 0 && index < std::ssize(_cards) ? _cards[static_cast<size_t>(index)] : nullptr;
+}
+
+void LayerMyCards::ChangeCardColor(int index) {
+  if (MyCard* card = cardAt(index)) card->setTint(kWhite);
 }
 
 void LayerMyCards::SetCardCursor(int index) {
   if (_cards.empty()) return;
-  const int last = static_cast<int>(_cards.size()) - 1;
-  if (MyCard* left = cardAtCursor()) left->setTint(kWhite);
-  _cursorIndex = index >= 0 && index <= last ? index : last;
+  ChangeCardColor(_cursorIndex);
+  _cursorIndex = cardAt(index) ? index : static_cast<int>(_cards.size()) - 1;
   cardAtCursor()->setTint(kCursorTint);
 }
 
 void LayerMyCards::SetCursor_AfterOutcard() {
   const int count = static_cast<int>(_cards.size());
-  const auto isLowered = [this](int i) { return !_cards[static_cast<size_t>(i)]->isRaised(); };
+  const auto isLowered = [this](int i) { return !cardAt(i)->isRaised(); };
   int index = std::min(_cursorIndex, count - 1);
   while (index >= 0 && !isLowered(index)) --index;
   if (index < 0) {

@@ -25,6 +25,11 @@ class LayerMyCards : public Layer {
   void SetMyCard(const CardList& hand, bool sorted);
   /// Spreads the seven cards around an index and draws the others together.
   void RefleshMyCard(int index);
+  void RefleshMyCardAgain(int index) { RefleshMyCard(index); }
+  /// Takes the tint off a card. This and the next ignore an index outside the hand.
+  void ChangeCardColor(int index);
+  /// Toggles a card that a sweep has marked, and unmarks it.
+  void DelayTouchOut(int index);
   /// Takes every card away.
   void InitForReady();
   /// Lowers every card and empties the controller's selection.
@@ -68,7 +73,9 @@ class LayerMyCards : public Layer {
   /// One card of the hand for each card of the play that it holds.
   std::vector<MyCard*> cardsFor(const CardList& play) const;
   bool takesKeys() const;
-  MyCard* cardAtCursor() const;
+  /// Null outside the hand.
+  MyCard* cardAt(int index) const;
+  MyCard* cardAtCursor() const { return cardAt(_cursorIndex); }
   void moveCursor(int step);
   void raiseCursorCard();
   void takeBackOrHint();

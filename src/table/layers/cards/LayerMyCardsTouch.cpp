@@ -68,8 +68,16 @@ void LayerMyCards::finishSweep() {
     if (card->dragMark) play.AddTail(card->card());
   if (play.GetCount() >= kCardsToCompleteSweep && CGameView::getGameView()->GetModifyCard(play, kModifySweep))
     return raiseOnly(play);
-  for (MyCard* card : _cards)
-    if (card->dragMark) card->onTouched();
+  for (int index = 0; index < std::ssize(_cards); ++index)
+    if (cardAt(index)->dragMark) DelayTouchOut(index);
+}
+
+void LayerMyCards::DelayTouchOut(int index) {
+  MyCard* card = cardAt(index);
+  if (!card) return;
+  card->onTouched();
+  card->dragMark = false;
+  card->setTint(kWhite);
 }
 
 void LayerMyCards::raiseOnly(const CardList& play) {

@@ -9,6 +9,7 @@
 namespace landlord {
 namespace {
 
+constexpr Point kFirstDiPai{603, 48}, kLeftHand{256, 290}, kRightHand{1020, 290};
 constexpr float kDiPaiGap = 9;
 constexpr int kColumns = 5;
 constexpr float kColumnStep = 18, kRowStep = 20;
@@ -43,14 +44,14 @@ Ref<LayerSmallCard> LayerSmallCard::create() {
 }
 
 LayerSmallCard::LayerSmallCard() {
-  Point place = ptp(603, 48);
+  Point place = ptp(kFirstDiPai);
   for (MyCard*& card : _diPaiCards) {
     card = addChild(MyCard::MyCardWithFrameName("smallfangkuai1.png", false, true), place);
     place.x += card->contentSize().width + kDiPaiGap;
   }
   hideDiPai();
-  _handCards = {addChild(SmallHandCard::create(), ptp(256, 290)),
-                addChild(SmallHandCard::create(), ptp(1020, 290))};
+  _handCards = {addChild(SmallHandCard::create(), ptp(kLeftHand)),
+                addChild(SmallHandCard::create(), ptp(kRightHand))};
 }
 
 void LayerSmallCard::setDiPai(const CardList& cards) {

@@ -6,7 +6,6 @@
 #include "core/RoomManager.h"
 #include "core/UserManager.h"
 #include "core/pay/PayManager.h"
-#include "core/store/IndexedKeys.h"
 #include "engine/Log.h"
 #include "net/NetManager.h"
 #include "table/controller/CGameView.h"
@@ -24,6 +23,8 @@ namespace {
 
 // Fractions of the window's height.
 constexpr float kRowY = 0.382f, kMingPaiRowY = 0.41f;
+// Of its width, in the show-cards row.
+constexpr float kMingPaiAloneX = 0.75f, kMingPaiX = 0.3f, kRechooseX = 0.5f, kPlayX = 0.7f;
 
 struct Button {
   MenuItem* GameMenu::*item;
@@ -91,10 +92,10 @@ void GameMenu::switchEnable(bool enabled) {
 }
 
 void GameMenu::showMingPaiButtons(bool alone) {
-  showInMingPaiRow(mingPaiItem, alone ? 0.75f : 0.3f);
+  showInMingPaiRow(mingPaiItem, alone ? kMingPaiAloneX : kMingPaiX);
   if (alone) return;
-  showInMingPaiRow(chongXuanItem, 0.5f);
-  showInMingPaiRow(chuPaiItem, 0.7f);
+  showInMingPaiRow(chongXuanItem, kRechooseX);
+  showInMingPaiRow(chuPaiItem, kPlayX);
   switchEnable(false);
 }
 
@@ -204,8 +205,7 @@ void GameMenu::onTuiChu() {
   table().getLayerMsgBoxYesOrNo()->hide();
   NetManager* net = NetManager::getNetManager();
   net->sendUserExit();
-  setIntValueByKeyAndIndex("lastenterip", 0, 0);
-  setIntValueByKeyAndIndex("lastenterport", 0, 0);
+  CGameView::forgetRoomToReturnTo();
   // The link stays for a moment, so that the farewell gets out.
   net->delayCloseGameConnect();
   if (CGameView::getGameView()->isPlaying()) GlobalData::getGlobalData()->setReconnect(true);

@@ -10,6 +10,7 @@
 namespace landlord {
 namespace {
 
+constexpr Point kTray{0.43f, 0.82f}, kFriendsButton{0.47f, 0.835f};  ///< Fractions of the window.
 constexpr float kSortButtonInset = 40;
 constexpr int kTipSeconds = 2;
 
@@ -23,8 +24,8 @@ Ref<GameOperation> GameOperation::create() {
   return make<GameOperation>();
 }
 
-GameOperation::GameOperation() : _tray(addChild(Sprite::create("tuopan.png"), changePoint(0.43f, 0.82f))) {
-  const Point friendsPlace = changePoint(0.47f, 0.835f);
+GameOperation::GameOperation() : _tray(addChild(Sprite::create("tuopan.png"), changePoint(kTray.x, kTray.y))) {
+  const Point friendsPlace = changePoint(kFriendsButton.x, kFriendsButton.y);
   const Point sortPlace{_tray->boundingBox().right() - kSortButtonInset, friendsPlace.y};
   Menu* menu = addChild(Menu::create());
   menu->addChild(toolButton("haoyou", [this] { haoyouClick(); }), friendsPlace);

@@ -48,7 +48,7 @@ void LayerBid::clear() {
 
 Node* LayerBid::addBadge(int chair, const char* frame) {
   const int seat = CommonFunction::GetChairEx(chair);
-  if (seat == kNoChair) return nullptr;
+  if (!isChair(seat)) return nullptr;
   removeChildByTag(seat);
   return addChild(Sprite::create(frame), badgePlace(seat), 0, seat);
 }

@@ -24,7 +24,7 @@ void LayerTimer::SetTimer(int id, int seconds, int chair, bool visible) {
                        ? CommonFunction::GetChair(view->m_myChair, view->m_sEnvironment.cbCurrOutCard)
                        : CommonFunction::GetChairEx(chair);
   _timer->SetTime(seconds, id);
-  if (seat != kNoChair) _timer->setPosition(clockPlace(seat));
+  if (isChair(seat)) _timer->setPosition(clockPlace(seat));
   _timer->setVisible(visible);
   schedule(kTick, 1, [this] { tick(); });
 }

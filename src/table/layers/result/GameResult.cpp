@@ -37,8 +37,8 @@ namespace {
 constexpr Point kBanner{640, 302}, kStamp{640, 230};
 constexpr std::array<Point, 2> kLights{{{485, 264}, {637, 106}}};
 constexpr std::array<Point, kChairCount> kSeatScores{{{77, 482}, {77, 252}, {1197, 252}}};
-constexpr Point kFigures{640, 432};
-constexpr Point kQuit{450, 498}, kContinue{830, 498};
+constexpr Point kFigures{640, 412};
+constexpr Point kQuit{450, 478}, kContinue{830, 478};  ///< Just above the cards that are left in the hand.
 constexpr Point kBox{640, 200}, kPrizeScore{607, 224}, kPrizeText{640, 320}, kShake{640, 454};
 // From the middle of the figures' row.
 constexpr float kBaseScoreCaption = -260, kBaseScore = -170;
@@ -49,6 +49,10 @@ constexpr Size kPrizePlate{900, 100};
 
 enum Depth { kDepthStamp, kDepthBanner, kDepthControls, kDepthLights, kDepthCursor = 6, kDepthDetails = 100 };
 enum Tag { kTagBox = 1, kTagShake, kTagDetails = 10001 };
+
+constexpr float kBoxBeatSeconds = 0.4f, kBoxRestSeconds = 0.1f;
+constexpr float kBoxLargest = 1.5f, kBoxSmallest = 0.8f;
+constexpr float kShakeReach = 20;
 
 constexpr uint8_t kShade = 100;
 constexpr int kDetailsTouchPriority = -131;
@@ -157,6 +161,10 @@ void GameResult::hide() {
   setVisible(false);
 }
 
+void GameResult::clear() {
+  table().reset(false, false, true, false);
+}
+
 bool GameResult::setResult(bool fled) {
   NetManager::getNetManager()->getTaskText();
   const CGameView& view = *CGameView::getGameView();
@@ -239,7 +247,7 @@ void GameResult::continueClick() {
       RoomManager::getRoomManager()->chosenStation.getMatchType() == enStationMatchType::Practice;
   if (practice && NetUser::getMyNetUser()->getBean() < 1) return table().getGameMenu()->tuichuClick();
 
-  table().reset(false, false, true, false);
+  clear();
   table().getGameMenu()->readyClick();
 }
 
@@ -293,6 +301,10 @@ void GameResult::jieSuanXiangQing_ContinueClick() {
   if (details && details->isVisible()) continueClick();
 }
 
+void GameResult::setTaskText() {
+  if (auto* details = childByTag<LayerResultMore>(kTagDetails)) details->setTaskText();
+}
+
 // The treasure box.
 
 void GameResult::continuePlay20Set(int kind) {
@@ -302,14 +314,13 @@ void GameResult::continuePlay20Set(int kind) {
     covering->setVisible(false);
   removeBoxPictures();
   addChild(Sprite::create(boxPicture(kind)), ptp(kBox), kDepthControls, kTagBox)
-      ->runAction(act::sequence({act::scaleTo(0.4f, 1.5f), act::scaleTo(0.4f, 0.8f), act::scaleTo(0.4f, 1),
-                                 act::delay(0.1f), act::call([this] { boxHide(); })}));
+      ->runAction(act::sequence({act::scaleTo(kBoxBeatSeconds, kBoxLargest), act::scaleTo(kBoxBeatSeconds, kBoxSmallest), act::scaleTo(kBoxBeatSeconds, 1), act::delay(kBoxRestSeconds), act::call([this] { boxHide(); })}));
 }
 
 void GameResult::boxHide() {
   showPrizeText(boxEarnedText(_boxKind));
   addChild(Sprite::create("shake_logo0.png"), ptp(kShake), kDepthControls, kTagShake)
-      ->runAction(act::forever(act::sequence({act::moveBy(0.4f, {-20, 0}), act::moveBy(0.4f, {20, 0})})));
+      ->runAction(act::forever(act::sequence({act::moveBy(kBoxBeatSeconds, {-kShakeReach, 0}), act::moveBy(kBoxBeatSeconds, {kShakeReach, 0})})));
   CommonFunction::shakeStart(kShakeOpensBox);
   Log::info("可以摇动手机打开箱子了");
 }

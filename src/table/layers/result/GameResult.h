@@ -37,6 +37,9 @@ class GameResult : public LayerColor {
   /// Opens a treasure box that is still held, and drops the details dialog.
   void hide();
 
+  /// Resets the table for the next hand, with the same players in their places.
+  void clear();
+
   void continueClick();
   void quitClick();
 
@@ -50,6 +53,8 @@ class GameResult : public LayerColor {
   /// Opens the details dialog.
   void jieSuanXiangQingClick();
   void jieSuanXiangQing_ContinueClick();
+  /// Passes a new mission text on to that dialog.
+  void setTaskText();
 
   /// Moves to another table: at once, or in five seconds unless the player continues or quits first.
   void changeTableClick();

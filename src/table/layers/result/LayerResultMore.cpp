@@ -22,6 +22,7 @@ constexpr Size kFrame{904, 609};
 constexpr Size kSheet{960, 640};
 constexpr Point kFirstHead{160, 190};
 constexpr float kHeadStep = 194;
+constexpr Point kPlayerRules[] = {{255, 208}, {445, 208}}, kMissionRule{637, 308};
 constexpr Point kMultiplesCaption{354, 456};
 constexpr float kMultipleColumns[] = {208, 377, 551}, kMultipleRows[] = {438, 473};
 constexpr Point kFeeCaption{276, 545}, kFee{319, 544};
@@ -33,6 +34,7 @@ constexpr Point kLordMark{-63, 0}, kWinMark{-63, -63}, kName{0, 113};
 constexpr Point kBeanCaption{-64, 152}, kBeans{28, 153}, kScoreCaption{-64, 190}, kScore{28, 190};
 
 constexpr int kDepthText = 2, kDepthMarks = 3;
+constexpr float kWinMarkScale = 0.5f;
 constexpr std::string_view kBoldFont = "Arial-Bold";
 constexpr float kSmallFont = CommonFunction::GetValueByDev(10), kFont = CommonFunction::GetValueByDev(12);
 constexpr Color kFigureColor{105, 80, 3}, kMissionColor{22, 60, 103};
@@ -69,9 +71,8 @@ LayerResultMore::LayerResultMore(Callback onContinue)
   _sheet = addChild(Node::create(), changePoint(0.5f, 0.5f));
   _sheet->setScale(fitScale());
 
-  addPicture("js_line.png", {255, 208});
-  addPicture("js_line.png", {445, 208});
-  addPicture("js_line1.png", {637, 308});
+  for (const Point rule : kPlayerRules) addPicture("js_line.png", rule);
+  addPicture("js_line1.png", kMissionRule);
   for (size_t seat = 0; seat < kChairCount; ++seat) addPlayer(seat);
   addMultiples();
   addMission();
@@ -106,7 +107,7 @@ void LayerResultMore::addPlayer(size_t seat) {
   if (lord) addPicture("dizhu.png", head + kLordMark, kDepthMarks);
   if (view.player(user.chair).bWin)
     addPicture(lord ? "lordwintextbig.png" : "farmerwinbig.png", head + kWinMark, kDepthMarks)
-        ->setScale(0.5f);
+        ->setScale(kWinMarkScale);
   addText(user.getName(), head + kName, kSmallFont, kFigureColor);
 
   const bool knockout = Match::getMatch()->getMatchType() == enStationMatchType::Knockout;
@@ -121,8 +122,8 @@ void LayerResultMore::addMultiples() {
   const CGameView& view = *CGameView::getGameView();
   const SGameEndInfor& end = view.m_sGameEndInfor;
   const int robbing = end.cbRobMultiple[0] * end.cbRobMultiple[1] * end.cbRobMultiple[2];
-  const int multiples[2][3] = {{end.cbBombMultiple, robbing, doublings(view, 4)},
-                               {springMultiple(end), doublings(view, 2), end.cbMingPaiMultiple}};
+  const int multiples[2][3] = {{end.cbBombMultiple, robbing, doublings(view, wire::kSuperDouble)},
+                               {springMultiple(end), doublings(view, wire::kDouble), end.cbMingPaiMultiple}};
 
   addPicture("jiesuanbeishu.png", kMultiplesCaption);
   for (size_t row = 0; row < std::size(kMultipleRows); ++row)

@@ -1,14 +1,29 @@
 #include "table/layers/result/ResultItems.h"
 
+#include <span>
+#include <vector>
+
 #include "engine/scene/Action.h"
 
 namespace landlord {
 namespace {
 
-void restart(Node& picture, float scale, Action entrance) {
+struct Step {
+  float seconds;
+  float scale;
+};
+// The first step of each is where it starts.
+constexpr Step kDropIn[] = {{0, 8}, {0.5f, 1}};
+constexpr Step kBounceIn[] = {{0, 0.3f}, {0.4f, 3.5f}, {0.1f, 0.8f}, {0.1f, 1.2f}};
+constexpr Step kTwinkle[] = {{0, 0.5f}, {0.1f, 1}, {0.1f, 0.5f}};
+
+/// Puts the picture at the first step, and gives the action that takes it through the others.
+Action restart(Node& picture, std::span<const Step> steps) {
   picture.stopAllActions();
-  picture.setScale(scale);
-  picture.runAction(std::move(entrance));
+  picture.setScale(steps.front().scale);
+  std::vector<Action> actions;
+  for (const Step& step : steps.subspan(1)) actions.push_back(act::scaleTo(step.seconds, step.scale));
+  return act::sequence(std::move(actions));
 }
 
 }  // namespace
@@ -25,7 +40,7 @@ void LordWinItem::setIsLordWin(bool won, bool lord) {
 }
 
 void LordWinItem::play() {
-  restart(*this, 8, act::scaleTo(0.5f, 1));
+  runAction(restart(*this, kDropIn));
 }
 
 Ref<LordRoleItem> LordRoleItem::create() {
@@ -37,8 +52,7 @@ void LordRoleItem::setRole(bool won) {
 }
 
 void LordRoleItem::play() {
-  restart(*this, 0.3f,
-          act::sequence({act::scaleTo(0.4f, 3.5f), act::scaleTo(0.1f, 0.8f), act::scaleTo(0.1f, 1.2f)}));
+  runAction(restart(*this, kBounceIn));
 }
 
 Ref<LightItem> LightItem::create() {
@@ -48,7 +62,7 @@ Ref<LightItem> LightItem::create() {
 }
 
 void LightItem::play() {
-  restart(*this, 0.5f, act::forever(act::sequence({act::scaleTo(0.1f, 1), act::scaleTo(0.1f, 0.5f)})));
+  runAction(act::forever(restart(*this, kTwinkle)));
 }
 
 }  // namespace landlord

@@ -19,6 +19,7 @@
 #include "ui/pictures/HeadAnimation.h"
 #include "ui/pictures/NumberItem.h"
 #include "ui/text/UserInfoItem.h"
+#include "wire/GameRecords.h"
 
 namespace landlord {
 namespace {
@@ -36,7 +37,7 @@ constexpr Point kReadyWhilePlaying{112, 0};
 constexpr Point kMing{96, 3};
 constexpr Point kName{0, -115};
 constexpr Size kNameBox{132, 26};
-constexpr Point kOffline{0, -137};
+constexpr Point kOffline{0, -44};  ///< On the chest: below the name stand the distance and the own head.
 constexpr Point kDistanceIcon{-60, -144}, kDistanceText{-46, -144};
 
 constexpr int kDepthMarks = 2, kDepthBubbles = 3, kDepthSmoke = 10;
@@ -44,13 +45,19 @@ constexpr float kFontSize = CommonFunction::GetValueByDev(10);
 constexpr float kDigitStep = 17;
 constexpr float kJiaBeiScale = 0.8f;
 constexpr float kFrameSeconds = 0.2f;
+constexpr float kPopScale = 2, kSwellSeconds = 0.3f, kSettleSeconds = 0.2f;
+constexpr int kPulseFrames = 4, kPulses = 2;
+constexpr float kPulsePauseSeconds = 5;
+constexpr int kAlarmFrames = 5;
+constexpr float kAlarmFrameSeconds = 0.08f, kAlarmSeconds = 2;
+constexpr double kMetresPerKilometre = 1000;
 
 bool isDoubling(int kind) {
-  return kind == 2 || kind == 4;
+  return kind == wire::kDouble || kind == wire::kSuperDouble;
 }
 
 void popMark(Node& mark) {
-  mark.runAction(act::sequence({act::scaleTo(0.3f, 2), act::scaleTo(0.2f, 1)}));
+  mark.runAction(act::sequence({act::scaleTo(kSwellSeconds, kPopScale), act::scaleTo(kSettleSeconds, 1)}));
 }
 
 std::string describe(const NetUser& user, bool withRanks) {
@@ -100,10 +107,10 @@ Sprite* HeadItem::addMark(const char* frame, Point offset) {
 }
 
 void HeadItem::addDistance() {
-  const Action pulse = act::sequence({act::animate("yaoyiyao_distance", 4, kFrameSeconds),
+  const Action pulse = act::sequence({act::animate("yaoyiyao_distance", kPulseFrames, kFrameSeconds),
                                       act::animate("yaoyiyao_distance", 1, kFrameSeconds)});
   addChild(Sprite::create("yaoyiyao_distance0.png"), kDistanceIcon)
-      ->runAction(act::forever(act::sequence({act::repeat(pulse, 2), act::delay(5)})));
+      ->runAction(act::forever(act::sequence({act::repeat(pulse, kPulses), act::delay(kPulsePauseSeconds)})));
   _distanceLabel = addChild(Label::create("", kTextFont, kFontSize), kDistanceText, kDepthMarks);
   _distanceLabel->setAnchor(kAnchorLeft);
 }
@@ -115,7 +122,7 @@ void HeadItem::setByUser(NetUser& user) {
   _readySprite->setVisible(ready);
   _offlineSprite->setVisible(user.status == wire::kUserOffline);
   _nameLabel->setString(user.getName());
-  if (_distanceLabel) _distanceLabel->setString(fmt::format("{:.2f}公里", std::trunc(user.distance) / 1000));
+  if (_distanceLabel) _distanceLabel->setString(fmt::format("{:.2f}公里", std::trunc(user.distance) / kMetresPerKilometre));
 }
 
 void HeadItem::setHead(NetUser& user) {
@@ -159,7 +166,7 @@ void HeadItem::hideMingPai() {
 }
 
 void HeadItem::playAlarm() {
-  _alarmAnimation->play("alarm", 5, 0.08f, 2);
+  _alarmAnimation->play("alarm", kAlarmFrames, kAlarmFrameSeconds, kAlarmSeconds);
 }
 
 void HeadItem::showChat(const std::string& text) {

@@ -26,14 +26,20 @@ using CommonFunction::GetValueByDev;
 // Fractions of the window.
 constexpr float kTopY = 0.935f, kMultipleX = 0.38f, kDifenX = 0.68f;
 constexpr float kBarY = 0.032f;
+constexpr float kProgressCaptionX = 0.26f, kProgressX = 0.286f, kWinsX = 0.295f;
+constexpr float kNameCaptionX = 0.5f, kNameX = 0.53f, kRankX = 0.545f;
+constexpr float kBeansCaptionX = 0.72f, kBeansX = 0.75f;
 constexpr Point kClock{0.97f, 0.1f};
 // Design points.
 constexpr Point kLaizi{670, 92}, kTipLine{640, 280}, kTipPicture{640, 320};
 constexpr Size kFigureBox{160, 32};
+/// From the wild card's bottom left: its caption lies behind it and ends just right of it.
+constexpr Point kLaiziCaptionEnd{35, 20};
 
-constexpr int kDepthText = 1, kDepthPop = 2, kDepthTipPicture = 10;
+constexpr int kDepthBehind = -1, kDepthText = 1, kDepthPop = 2, kDepthTipPicture = 10;
 constexpr int kTagPop = 100, kTagTipPicture = 1000;
 constexpr float kNumberScale = 1.2f;
+constexpr float kPopSeconds = 1, kPopScale = 3;
 constexpr Color kClockColor{242, 242, 242};
 
 bool isGiven(Point at) {
@@ -52,14 +58,13 @@ LayerMark::LayerMark() {
   for (NumberItem* number : {_multipleNumber, _difenNumber}) number->setScale(kNumberScale * fitScale());
   updateDifen();
   _laiziCard = addChild(MyCard::MyCardWithFrameName("smallheitao1.png", false, true), ptp(kLaizi));
-  // The caption lies behind the card and ends just right of it.
-  _laiziCard->addChild(Sprite::create("laizi_tag.png"), {_laiziCard->contentSize().width + 5, 20}, -1)
+  _laiziCard->addChild(Sprite::create("laizi_tag.png"), kLaiziCaptionEnd, kDepthBehind)
       ->setAnchor(kAnchorRight);
   _laiziCard->setVisible(false);
 
-  _progress = addFigure("B_duiju.png", 0.26f, 0.286f);
-  _name = addFigure("B_nicheng.png", 0.5f, 0.53f);
-  _beans = addFigure("B_jindou.png", 0.72f, 0.75f);
+  _progress = addFigure("B_duiju.png", kProgressCaptionX, kProgressX);
+  _name = addFigure("B_nicheng.png", kNameCaptionX, kNameX);
+  _beans = addFigure("B_jindou.png", kBeansCaptionX, kBeansX);
   _name.label->setString(NetUser::getMyNetUser()->getName());
   updateBean();
   _clockLabel = addChild(Label::create("", kTextFont, GetValueByDev(10), kClockColor),
@@ -109,7 +114,7 @@ void LayerMark::popMultiple(int multiple) {
   if (!SpriteFrameCache::contains(frame)) return;
   removeChildByTag(kTagPop);
   addChild(Sprite::create(frame), _multipleNumber->position(), kDepthPop, kTagPop)
-      ->runAction(act::sequence({act::scaleTo(1, 3), act::removeSelf()}));
+      ->runAction(act::sequence({act::scaleTo(kPopSeconds, kPopScale), act::removeSelf()}));
 }
 
 void LayerMark::setLaizi(bool show) {
@@ -165,10 +170,10 @@ void LayerMark::addRankButton() {
   if (data.matchInfo.cbShowFigures != 1) return;
   _showsStanding = true;
   _progress.caption->setFrame("B_CurWinCount.png");
-  _progress.label->setPosition(changePoint(0.295f, kBarY));
+  _progress.label->setPosition(changePoint(kWinsX, kBarY));
   _progress.label->setString(std::to_string(data.accumulatedWins));
   _name.caption->setFrame("B_CurPaiming.png");
-  _name.label->setPosition(changePoint(0.545f, kBarY));
+  _name.label->setPosition(changePoint(kRankX, kBarY));
   _name.label->setString(std::to_string(Match::getMatch()->myRank.lRank));
 }
 
