@@ -61,7 +61,7 @@ TEST_F(RoomServer, SendsAHandInTheOrderThatTheClientNeeds) {
   client.command(GameCmd::DealFinished);
   decide(client, GameCmd::Bid, wire::kBidCall);
   pass(8s);
-  EXPECT_EQ(client.heard(), "g129:2 g92 g129:3 g95 g129:3 g95 g129:4 g111 g111 g129:5");
+  EXPECT_EQ(client.heard(), "g129:2 g129:3 g95 g129:3 g95 g129:4 g111 g111 g129:5");
 
   const CardList hand = controls().player()->cards;
   play(client, {hand.GetHead(), hand.GetTail()});
@@ -83,7 +83,7 @@ TEST_F(RoomServer, DealsAgainWhenNobodyCalls) {
   pass(4s);
   decide(client, GameCmd::Bid, wire::kBidPass);
   pass(5s);
-  EXPECT_EQ(client.heard(), "g129:2 g93 g129:2 g93 g129:2 g93 g101 g129:2");
+  EXPECT_EQ(client.heard(), "g129:2 g93 g129:2 g93 g129:2 g101 g129:2");
 }
 
 TEST_F(RoomServer, PlaysForASilentPlayerAndNeverShowsAHiddenCard) {

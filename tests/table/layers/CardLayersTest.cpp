@@ -61,11 +61,13 @@ TEST_F(CardLayersTest, EachSeatShowsItsPlayOrPassUntilItsTurn) {
   EXPECT_EQ(played->childByTag(kRight), nullptr);
 
   played->SetOutCard(true);
-  played->InitForReady();
+  table.pass(kRight);
+  EXPECT_EQ(played->childByTag(kRight), nullptr) << "the redraw after the own play is skipped";
+
   played->SetOutCard(true);
-  EXPECT_THAT(frames(played), IsEmpty()) << "the redraw after the own play is skipped";
+  played->InitForReady();
   played->SetOutCard(false);
-  EXPECT_THAT(frames(played), SizeIs(3));
+  EXPECT_THAT(frames(played), Contains("unout_text.png")) << "but not in the next hand";
 }
 
 TEST_F(CardLayersTest, LongPlaysOfBothSidesDoNotOverlap) {

@@ -21,7 +21,7 @@ constexpr float kPhraseRowHeight = 65, kPhraseTextX = 256;
 constexpr float kPhraseMaxOffset = 2.97f * kPhraseRowHeight;
 
 constexpr Size kEmoticonRow{868, 64};
-constexpr int kEmoticonRows = 10, kEmoticonColumns = 7;
+constexpr int kEmoticonRows = 10, kEmoticonColumns = 7, kMiddleColumn = kEmoticonColumns / 2;
 constexpr float kEmoticonWidth = 56;
 constexpr float kEmoticonMaxOffset = 4.85f * kEmoticonRow.height;
 
@@ -42,7 +42,7 @@ int rowAt(Point point, float rowHeight) {
 
 float emoticonX(int column) {
   return kFirstRow.x +
-         static_cast<float>(column - kEmoticonColumns / 2) * kEmoticonRow.width / kEmoticonColumns;
+         static_cast<float>(column - kMiddleColumn) * kEmoticonRow.width / kEmoticonColumns;
 }
 
 int emoticonNumber(int row, int column) {
