@@ -44,7 +44,7 @@ constexpr const char* kSheets[] = {"Image/gamedesk/desk.plist", "Image/animation
 }  // namespace
 
 Ref<Scene> SceneNetGame::scene() {
-  const Ref<Scene> scene = Scene::create();
+  Ref<Scene> scene = Scene::create();
   scene->setTag(UI_Game);
   SceneNetGame* table = scene->addChild(create(), 1, UI_Game);
   MessageDelegate::getMessageDelegate()->setScene(table, UI_Game);
