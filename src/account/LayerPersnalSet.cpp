@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <utility>
 #include "core/Canvas.h"
 #include "engine/Director.h"
 #include "engine/Log.h"

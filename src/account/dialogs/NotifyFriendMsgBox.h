@@ -1,6 +1,7 @@
 // Asks for a friend's mobile number, to which the host sends an invitation. `show` takes the prompt.
 #pragma once
 
+#include <functional>
 #include "shop/PhoneNumberBox.h"
 
 namespace landlord {

@@ -1,5 +1,6 @@
 #include "account/panel/LayerMyInfo.h"
 
+#include <functional>
 #include "account/panel/UserInfo.h"
 #include "core/CommonFunction.h"
 #include "core/NetUser.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <functional>
 #include "account/LayerPersnalSet.h"
 #include "account/panel/LayerMyInfo.h"
 #include "account/panel/LayerRank.h"

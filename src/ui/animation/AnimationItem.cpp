@@ -1,5 +1,6 @@
 #include "ui/animation/AnimationItem.h"
 
+#include <utility>
 #include "engine/Log.h"
 #include "ui/animation/FrameLoop.h"
 
@@ -33,7 +34,8 @@ void AnimationItem::repeat() {
   if (_count >= 2) run(act::forever(frames()), false);
 }
 
-void AnimationItem::scale3times(float startScale, FloatPair first, FloatPair second, FloatPair third, bool hideAtEnd) {
+void AnimationItem::scale3times(float startScale, FloatPair first, FloatPair second, FloatPair third,
+                                bool hideAtEnd) {
   if (!hasBegun()) return;
   _sprite->setScale(startScale);
   const auto step = [](FloatPair pair) { return act::scaleTo(pair.seconds, pair.scale); };

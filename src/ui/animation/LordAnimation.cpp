@@ -1,5 +1,6 @@
 #include "ui/animation/LordAnimation.h"
 
+#include <vector>
 #include "engine/scene/Action.h"
 #include "ui/animation/FrameLoop.h"
 

@@ -1,5 +1,6 @@
 #include "ui/dialogs/Dialog.h"
 
+#include <utility>
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/scene/Action.h"

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <optional>
 
+#include <utility>
+#include <vector>
 #include "core/CommonFunction.h"
 #include "engine/Utf8.h"
 #include "engine/scene/Label.h"
@@ -48,14 +50,17 @@ struct SpriteWordAndImage::Line {
   float height = kLineHeight;
 };
 
-Ref<SpriteWordAndImage> SpriteWordAndImage::Create(std::string_view text, std::string_view font, float fontSize,
-                                                   float width, ColorType colorType) {
+Ref<SpriteWordAndImage> SpriteWordAndImage::Create(std::string_view text, std::string_view font,
+                                                   float fontSize, float width, ColorType colorType) {
   return make<SpriteWordAndImage>(text, font, fontSize, width, colorType);
 }
 
-SpriteWordAndImage::SpriteWordAndImage(std::string_view text, std::string_view font, float fontSize, float width,
-                                       ColorType colorType)
-    : _font(font), _fontSize(fontSize), _width(width), _textColor(colorType == ColorType::Brown ? kBrownText : kWhite) {
+SpriteWordAndImage::SpriteWordAndImage(std::string_view text, std::string_view font, float fontSize,
+                                       float width, ColorType colorType)
+    : _font(font),
+      _fontSize(fontSize),
+      _width(width),
+      _textColor(colorType == ColorType::Brown ? kBrownText : kWhite) {
   setString(text);
 }
 
@@ -73,7 +78,8 @@ bool SpriteWordAndImage::setString(std::string_view text) {
     if (!line.text.empty() && measure(line.text + piece) > _width) addLine(std::exchange(line, {}));
     line.text += piece;
     if (!code) continue;
-    line.emoticons.push_back({CommonFunction::GetExpressionImageByByte(*code), measure(line.text) - measure(gap) / 2});
+    line.emoticons.push_back(
+        {CommonFunction::GetExpressionImageByByte(*code), measure(line.text) - measure(gap) / 2});
     line.height = std::max(line.height, emoticon.height);
     ++emoticons;
   }
