@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <utility>
+
 #include "core/Canvas.h"
 #include "engine/Director.h"
 #include "engine/Log.h"

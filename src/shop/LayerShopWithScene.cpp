@@ -1,6 +1,7 @@
 #include "shop/LayerShopWithScene.h"
 
 #include <utility>
+
 #include "core/Canvas.h"
 #include "core/GameSound.h"
 #include "core/Navigation.h"

@@ -1,6 +1,7 @@
 #include "account/panel/LayerMyInfo.h"
 
 #include <functional>
+
 #include "account/panel/UserInfo.h"
 #include "core/CommonFunction.h"
 #include "core/NetUser.h"

@@ -1,6 +1,7 @@
 #include "account/panel/LayerShopProperty.h"
 
 #include <vector>
+
 #include "account/panel/PanelPage.h"
 #include "account/panel/PropertyItem.h"
 #include "engine/render/Texture.h"

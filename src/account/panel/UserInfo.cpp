@@ -1,8 +1,8 @@
 #include "account/panel/UserInfo.h"
 
 #include <algorithm>
-
 #include <functional>
+
 #include "account/LayerPersnalSet.h"
 #include "account/panel/LayerMyInfo.h"
 #include "account/panel/LayerRank.h"

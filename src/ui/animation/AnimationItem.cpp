@@ -1,6 +1,7 @@
 #include "ui/animation/AnimationItem.h"
 
 #include <utility>
+
 #include "engine/Log.h"
 #include "ui/animation/FrameLoop.h"
 

@@ -1,6 +1,7 @@
 #include "ui/animation/LordAnimation.h"
 
 #include <vector>
+
 #include "engine/scene/Action.h"
 #include "ui/animation/FrameLoop.h"
 

@@ -1,6 +1,7 @@
 #include "ui/dialogs/Dialog.h"
 
 #include <utility>
+
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/scene/Action.h"

@@ -1,6 +1,7 @@
 #include "ui/pictures/HeadAnimation.h"
 
 #include <utility>
+
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/scene/Menu.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-
 #include <utility>
 #include <vector>
+
 #include "core/CommonFunction.h"
 #include "engine/Utf8.h"
 #include "engine/scene/Label.h"
