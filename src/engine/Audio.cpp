@@ -57,6 +57,8 @@ void applyVolumes() {
 /// Opens the device for the first sound.
 bool open() {
   if (mixer().device != Mixer::Device::Untried) return isOpen();
+  // Else a host that reads no SDL events could no longer be interrupted or terminated.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
       Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kOutputs, kBufferSamples, nullptr, 0) != 0) {
     Log::warning("Audio: no sound device ({}); the game runs silent", SDL_GetError());
@@ -80,7 +82,9 @@ bool canPlay(const std::string& name) {
 /// Starts decoding on first use. The device must be open.
 const Effect& effect(const std::string& name) {
   const auto [entry, added] = mixer().effects.try_emplace(name);
-  if (added) entry->second = std::async(std::launch::async, [path = Assets::path(name)] { return Mix_LoadWAV(path.c_str()); });
+  if (added)
+    entry->second =
+        std::async(std::launch::async, [path = Assets::path(name)] { return Mix_LoadWAV(path.c_str()); });
   return entry->second;
 }
 
@@ -96,7 +100,8 @@ bool startEffect(const std::string& name) {
   if (effect(name).wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
   Mix_Chunk* chunk = chunkOf(name);
   // When every channel is taken, perhaps by effects that were paused for good, the oldest gives way.
-  if (chunk && Mix_PlayChannel(kEveryChannel, chunk, 0) < 0) Mix_PlayChannel(Mix_GroupOldest(kEveryChannel), chunk, 0);
+  if (chunk && Mix_PlayChannel(kEveryChannel, chunk, 0) < 0)
+    Mix_PlayChannel(Mix_GroupOldest(kEveryChannel), chunk, 0);
   return true;
 }
 

@@ -37,6 +37,16 @@ TEST_F(ServicesTest, DamagedSettingsAreSetAsideNeverOverwritten) {
   EXPECT_FALSE(Settings::open(folder.path() / "settings.db" / "below-a-file"));
 }
 
+TEST_F(ServicesTest, SoundLeavesTheSignalsToTheHost) {
+  write("click.ogg", "");
+  EXPECT_EXIT(
+      {
+        Audio::playEffect("click.ogg");
+        raise(SIGTERM);
+      },
+      testing::KilledBySignal(SIGTERM), "");
+}
+
 TEST_F(ServicesTest, WithoutASoundDeviceThereIsOneLogLine) {
   setenv("SDL_AUDIODRIVER", "none", 1);
   write("click.ogg", "");

@@ -3,6 +3,8 @@
 #include "core/GlobalData.h"
 #include "engine/Audio.h"
 #include "net/PingManager.h"
+#include "table/layers/cards/LayerMyCards.h"
+#include "table/layers/cards/MyCard.h"
 #include "tests/flows/TableFlow.h"
 
 namespace landlord {
@@ -46,6 +48,8 @@ TEST_F(TableLink, ASilentLinkIsReopenedWithTheServersCards) {
 }
 
 TEST_F(TableLink, AFailedReconnectionAsksAgainAndCanBeGivenUp) {
+  player.playTurn();
+  ASSERT_TRUE(player.awaitTurn());
   ASSERT_NO_FATAL_FAILURE(loseLinkSilently());
   game.server().breakNextLink(LinkKind::Room, LinkFault::Silence);
   press({Key::Enter, Key::Back, Key::Enter});  // The wait overlay takes no keys.
@@ -79,6 +83,8 @@ TEST_F(TableLink, AClosedLinkEndsAtTheRoomList) {
 }
 
 TEST_F(TableLink, ANewTableTakesUpAHandThatWasGivenUp) {
+  player.playTurn();
+  ASSERT_TRUE(player.awaitTurn());
   ASSERT_NO_FATAL_FAILURE(loseLinkSilently());
   game.key(Key::Back);
   ASSERT_EQ(game.screen(), "rooms");
@@ -87,6 +93,9 @@ TEST_F(TableLink, ANewTableTakesUpAHandThatWasGivenUp) {
   game.wait(0.1);
   EXPECT_EQ(player.shownCards(), truth().cards);
   EXPECT_FALSE(game.showsPicture("ready1.png"));
+  ASSERT_TRUE(player.awaitTurn());
+  const LayerMyCards& hand = *player.table().getLayerMyCards();
+  EXPECT_EQ(hand.cards().at(hand.cursorIndex())->color(), LayerMyCards::kCursorTint);
   EXPECT_TRUE(player.playToResult());
 }
 

@@ -261,7 +261,9 @@ void CGameView::showPlayState() {
     hand->SetCardCursor(myCards().GetCount() - 1);
   }
   if (m_sEnvironment.cbLastOutChair == m_myChair) hand->SetCursor_AfterOutcard();
-  if (isMyTurn()) offerPlay(hand->isFreeOut);
+  if (!isMyTurn()) return;
+  hand->SetCardCursor(hand->cursorIndex());  // A hand that was laid out after a reconnection shows none.
+  offerPlay(hand->isFreeOut);
 }
 
 void CGameView::offerPlay(bool leads) {
