@@ -69,6 +69,7 @@ void roundTrip(benchmark::State& state) {
       awaitNext(link);
     }));
   }
+  state.counters["floor_seconds"] = bareTrips.median().count();
   report(state, kRoundTripVsBareTcp, linkTrips.median() / bareTrips.median());
 }
 
