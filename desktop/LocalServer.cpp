@@ -55,11 +55,11 @@ std::unique_ptr<LocalServer> LocalServer::start(Mode mode, const std::filesystem
 }
 
 bool LocalServer::settle() {
-  if (m_mode == Mode::Threaded) return true;
+  if (_mode == Mode::Threaded) return true;
   const auto deadline = std::chrono::steady_clock::now() + kLongestSettling;
   do {
-    m_server->step();
-    if (isQuiet(LinkProbe::snapshot(), m_server->traffic())) return true;
+    _server->step();
+    if (isQuiet(LinkProbe::snapshot(), _server->traffic())) return true;
     std::this_thread::sleep_for(kPauseBetweenLooks);
   } while (std::chrono::steady_clock::now() < deadline);
   Log::error("LocalServer::settle the links did not get quiet");

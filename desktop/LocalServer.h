@@ -23,7 +23,7 @@ class LocalServer {
 
   /// Where the client finds the hall.
   static constexpr const char* kAddress = "127.0.0.1";
-  std::uint16_t port() const { return m_server->port(); }
+  std::uint16_t port() const { return _server->port(); }
 
   /// Runs the timers that are due, then serves until every link is quiet: nothing connecting, in flight or
   /// half closed. All answers then wait in the client's queues, so a run repeats exactly. Call it once a
@@ -32,14 +32,13 @@ class LocalServer {
   bool settle();
 
   /// For `server::TestControls`.
-  server::Server& server() { return *m_server; }
+  server::Server& server() { return *_server; }
 
  private:
-  LocalServer(Mode mode, std::unique_ptr<server::Server> server)
-      : m_mode(mode), m_server(std::move(server)) {}
+  LocalServer(Mode mode, std::unique_ptr<server::Server> server) : _mode(mode), _server(std::move(server)) {}
 
-  Mode m_mode;
-  std::unique_ptr<server::Server> m_server;
+  Mode _mode;
+  std::unique_ptr<server::Server> _server;
 };
 
 }  // namespace landlord
