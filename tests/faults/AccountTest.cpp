@@ -38,10 +38,11 @@ void dieInWrite(unsigned number) {
 class Account : public Faults {
  protected:
   /// Launches and logs in as the server's first account. Answers the request that got it in.
-  Cmd logIn(const std::string& profile = kDevice) {
-    launch(profile).server().takeReceivedFrames();
+  Cmd logIn() {
+    launch(kDevice).server().takeReceivedFrames();
     EXPECT_TRUE(reachesIdleHall());
     EXPECT_EQ(NetUser::getMyNetUser()->getDBID(), server::Accounts::kFirstId);
+    EXPECT_EQ(NetUser::getMyNetUser()->getUserPassword(), kDevicePassword);
     Cmd request{};
     for (const wire::Bytes& frame : driver->server().takeReceivedFrames())
       if (const wire::Message sent = *wire::parseFrame(frame); sent.info.main == wire::Main::Logon)

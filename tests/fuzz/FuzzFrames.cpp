@@ -14,6 +14,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Menu.h"
 #include "net/SysMsgQueue.h"
 #include "net/link/EncTcp.h"
 #include "net/protocol/DataHandler.h"
@@ -120,6 +121,12 @@ void requireUtf8(const Node& node) {
   for (const auto& child : node.children()) requireUtf8(*child);
 }
 
+void collectButtons(const Node& node, std::vector<Point>& middles) {
+  if (!node.isVisible()) return;
+  if (dynamic_cast<const MenuItem*>(&node)) middles.push_back(node.worldBox().centre());
+  for (const auto& child : node.children()) collectButtons(*child, middles);
+}
+
 void launch() {
   constexpr uint16_t kClosedPort = 1;
   setenv("SDL_AUDIODRIVER", "absent", 1);
@@ -212,9 +219,10 @@ class Session {
   }
 
   void tap() {
-    const float x = winSize().width * _input.get<uint8_t>() / UINT8_MAX;
-    const float y = winSize().height * _input.get<uint8_t>() / UINT8_MAX;
-    for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) Input::touch(phase, {x, y});
+    std::vector<Point> targets{winSize().centre()};
+    collectButtons(*Director::get().runningScene(), targets);
+    const Point target = pick(_input, targets);
+    for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) Input::touch(phase, target);
   }
 
   Reader _input;
