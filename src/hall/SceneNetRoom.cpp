@@ -107,6 +107,13 @@ void SceneNetRoom::onEnter() {
   net().ConnectionToPlaza(enRegisterAndLoginStatus_QueryRubyMatchDuiHuan);
 }
 
+void SceneNetRoom::onExit() {
+  // The shop, which a payment's result opens above the overlay, can lead away in the middle of an entry.
+  if (!_waitLayer.isVisible()) return;
+  net().closeEncTcpRoom();
+  net().clearRoomLogin();
+}
+
 void SceneNetRoom::update(float seconds) {
   HallScreen::update(seconds);
   if (global().isReconnect && global().reconnectWindow.isTimeOut(true)) global().setReconnect(false);

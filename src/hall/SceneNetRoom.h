@@ -70,6 +70,7 @@ class SceneNetRoom : public HallScreen {
 
  protected:
   void onEnter() override;
+  void onExit() override;
 
  private:
   void connect(UserInfo& panel) override;

@@ -130,6 +130,14 @@ TEST_F(RoomList, AnEntryThatOutlastsItsOverlayLeavesNoSeatAndNoNeighbours) {
   EXPECT_EQ(UserManager::getUserManager()->getPlayerCount(), 1);
 }
 
+TEST_F(RoomList, LeavingThroughTheShopGivesUpAnEntry) {
+  Driver& game = toRoomList();
+  game.key(Enter);
+  rooms().showLayerShopWithScene();
+  game.key(Back);
+  EXPECT_FALSE(game.waitUntil([&] { return hasRoomLink() || game.shows("连接失败"); }, 40));
+}
+
 TEST_F(RoomList, ABoxKeepsKeysAndTapsFromTheList) {
   Driver& game = toRoomList();
   rooms().onMatchContactDuiHuanRet("已登记");

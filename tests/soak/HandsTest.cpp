@@ -17,7 +17,7 @@ constexpr int kHandsInAll = 1000;
 constexpr double kLongestHandSeconds = 1200;
 /// Within the limits of the cheapest room of either game.
 constexpr int kFewestBeans = 5'000, kUsualBeans = 40'000, kMostBeans = 90'000;
-/// Buffers that have seen their largest message, and the like.
+/// One result differs from the next, and the desktop host records its latest calls.
 constexpr int64_t kHeapSlack = 64 * 1024;
 
 int64_t liveHeapBytes() {
@@ -120,8 +120,8 @@ TEST_P(Hands, AgreeWithTheServerInFlatMemory) {
     else
       ASSERT_LE(liveHeapBytes() - warmHeap, kHeapSlack);
   }
-  fmt::print("{} hands; the heap ended {} bytes from its early peak of {}\n", hands, liveHeapBytes() - warmHeap,
-             warmHeap);
+  fmt::print("{} hands; the heap ended {} bytes from its early peak of {}\n", hands,
+             liveHeapBytes() - warmHeap, warmHeap);
   EXPECT_EQ(game.server().handsFinished(), hands);
   EXPECT_EQ(game.server().commandsRefused(), 0);
 }
