@@ -27,10 +27,13 @@ auto& pick(wire::Reader& input, Choices& choices) {
 /// Up to `most` bytes, behind their count.
 wire::ByteSpan someBytes(wire::Reader& input, size_t most);
 
+/// Mostly an extreme one.
+int32_t someNumber(wire::Reader& input);
+
 /// Mostly cards that exist, and mostly as many as a hand may hold.
 wire::Cards someCards(wire::Reader& input);
 
-/// Cut short, lengthened or overwritten in a few places, and still one whole frame.
+/// Cut short, lengthened, flooded or overwritten in a few places, and still one whole frame.
 wire::Bytes damaged(const wire::Bytes& frame, wire::Reader& input);
 
 }  // namespace landlord::fuzz

@@ -83,10 +83,12 @@ std::vector<Bytes> otherFrames() {
   return frames;
 }
 
-/// Overwritten bytes seldom leave a snapshot's counts consistent.
-Bytes withOtherCards(Snapshot snapshot, Reader& input) {
+/// Overwritten bytes seldom leave a snapshot's counts consistent, so this changes a number and a list.
+Bytes altered(Snapshot snapshot, Reader& input) {
   SnapshotSeat& seat = pick(input, snapshot.seats);
   Cards* const lists[] = {&snapshot.lstDiPai, &seat.lstHoldCards, &seat.sLastOut.cards};
+  int32_t* const numbers[] = {&snapshot.nMultiple, &seat.nScore, &seat.nMatchScore, &seat.nBeanCost};
+  *pick(input, numbers) = someNumber(input);
   Cards& list = *pick(input, lists);
   list = someCards(input);
   if (&list == &seat.sLastOut.cards) seat.sLastOut.cbSuitType = input.get<uint8_t>();
@@ -165,7 +167,9 @@ class Session {
     Navigation::goTo(pick(_input, kScreens));
     pass(0s);
     while (!snapshotIn(hand()[_next])) receive(hand()[_next++]);
-    _next += below(_input, hand().size() - _next);
+    // Each snapshot replaces the one before, so those on the way can be spared.
+    for (size_t skipped = below(_input, hand().size() - _next); skipped > 0; --skipped)
+      if (const Bytes& frame = nextOfHand(); !snapshotIn(frame)) receive(frame);
     while (_input.remaining() > 0) move();
     pass(1s);
     requireUtf8(*Director::get().runningScene());
@@ -180,26 +184,15 @@ class Session {
   const Bytes& nextOfHand() { return hand()[_next++ % hand().size()]; }
 
   void move() {
-    enum Move {
-      kNext,
-      kNextDamaged,
-      kNextWithOtherCards,
-      kAnyOfHand,
-      kOther,
-      kRaw,
-      kPause,
-      kKey,
-      kTap,
-      kMoves
-    };
+    enum Move { kNext, kNextDamaged, kNextAltered, kAnyOfHand, kOther, kRaw, kPause, kKey, kTap, kMoves };
     static const std::vector<Bytes> kOthers = otherFrames();
     switch (const size_t move = below(_input, kMoves)) {
       case kNext: return receive(nextOfHand());
       case kNextDamaged: return receive(damaged(nextOfHand(), _input));
-      case kNextWithOtherCards: {
+      case kNextAltered: {
         const Bytes& frame = nextOfHand();
         const auto snapshot = snapshotIn(frame);
-        return receive(snapshot ? damaged(withOtherCards(*snapshot, _input), _input) : frame);
+        return receive(snapshot ? damaged(altered(*snapshot, _input), _input) : frame);
       }
       case kAnyOfHand: return receive(damaged(pick(_input, hand()), _input));
       case kOther: return receive(damaged(pick(_input, kOthers), _input));
