@@ -109,7 +109,8 @@ void SceneNetRoom::onEnter() {
 
 void SceneNetRoom::onExit() {
   // The shop, which a payment's result opens above the overlay, can lead away in the middle of an entry.
-  if (!_waitLayer.isVisible()) return;
+  // The seat may still come within that frame, and the table then follows after all.
+  if (!_waitLayer.isVisible() || MessageDelegate::getMessageDelegate()->getStatus() == UI_Game) return;
   net().closeEncTcpRoom();
   net().clearRoomLogin();
 }

@@ -136,6 +136,12 @@ TEST_F(RoomList, LeavingThroughTheShopGivesUpAnEntry) {
   rooms().showLayerShopWithScene();
   game.key(Back);
   EXPECT_FALSE(game.waitUntil([&] { return hasRoomLink() || game.shows("连接失败"); }, 40));
+
+  game.key(Enter);
+  Navigation::goTo(UI_Room);
+  Navigation::goTo(UI_Game);
+  game.frame();
+  EXPECT_TRUE(hasRoomLink()) << "a table that overtakes the new room list needs the link";
 }
 
 TEST_F(RoomList, ABoxKeepsKeysAndTapsFromTheList) {
