@@ -23,8 +23,9 @@ inline constexpr Figure kIdleLinkCpu{"idle_link_cpu", 0.01};
 inline constexpr Figure kRoundTripVsBareTcp{"round_trip_vs_bare_tcp", 4};
 inline constexpr Figure kWildHintShareOfFrame{"wild_hint_share_of_frame", 0.01};
 
-inline constexpr std::array kFigures{kFrameVsBareGl, kLoopShareOfFrame, kTableDrawCalls, kStartVsBareGl,
-    kMemoryOverBareGlMb, kIdleLinkCpu, kRoundTripVsBareTcp, kWildHintShareOfFrame};
+inline constexpr std::array kFigures{kFrameVsBareGl,      kLoopShareOfFrame,    kTableDrawCalls,
+                                     kStartVsBareGl,      kMemoryOverBareGlMb,  kIdleLinkCpu,
+                                     kRoundTripVsBareTcp, kWildHintShareOfFrame};
 
 /// The surface that the game and the floor draw on.
 inline Window::Pixels surfaceSize{1280, 720};

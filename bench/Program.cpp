@@ -17,7 +17,8 @@ namespace {
 constexpr timeval kLongestSilence{.tv_sec = 20};
 
 std::vector<std::string> floorCommand(const std::string& vertexFile) {
-  std::vector<std::string> command{"bare-gl", std::to_string(surfaceSize.width), std::to_string(surfaceSize.height)};
+  std::vector<std::string> command{"bare-gl", std::to_string(surfaceSize.width),
+                                   std::to_string(surfaceSize.height)};
   if (!vertexFile.empty()) command.push_back(vertexFile);
   return command;
 }

@@ -60,7 +60,8 @@ struct Floor {
 std::optional<Floor> compareWithFloor(Driver& driver, const TempDir& folder) {
   drawAndFinish(driver);
   const auto vertices = Director::get().renderer().vertices();
-  const BareGl floor(folder.write("vertices", {reinterpret_cast<const char*>(vertices.data()), vertices.size_bytes()}));
+  const BareGl floor(
+      folder.write("vertices", {reinterpret_cast<const char*>(vertices.data()), vertices.size_bytes()}));
   if (!floor.awaitFrame()) return std::nullopt;
 
   Timings floorFrames, gameFrames;

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Host.h"
+#include "core/host/Host.h"
 #include "desktop/HostProfile.h"
 
 namespace landlord {

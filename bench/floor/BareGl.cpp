@@ -1,7 +1,7 @@
 // bare-gl WIDTH HEIGHT [VERTICES]: the least that a program needs to draw the game's quads with OpenGL ES 2.
 // They are textured, tinted and blended, in one call, from one array and one small texture.
-// VERTICES is a file of the renderer's triangles; without it, one quad fills the surface. It draws a frame and
-// prints "drawn", and does so again for every line of its input.
+// VERTICES is a file of the renderer's triangles; without it, one quad fills the surface. It draws a frame
+// and prints "drawn", and does so again for every line of its input.
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
@@ -77,7 +77,8 @@ void setUp(const std::vector<Vertex>& vertices, float width, float height) {
   for (const GLuint attribute : {place, color}) glEnableVertexAttribArray(attribute);
 
   const std::vector<Uint32> texels(kTextureSide * kTextureSide, kTranslucentGrey);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kTextureSide, kTextureSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kTextureSide, kTextureSide, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               texels.data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
     glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);

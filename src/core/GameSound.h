@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/Duration.h"
+#include "core/util/Duration.h"
 
 namespace landlord {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Duration.h"
 #include "core/pay/Goods.h"
+#include "core/util/Duration.h"
 #include "wire/CommonRecords.h"
 #include "wire/PlazaRecords.h"
 #include "wire/RoomRecords.h"

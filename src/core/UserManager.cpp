@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/GlobalData.h"
-#include "core/RoomManager.h"
+#include "core/rooms/RoomManager.h"
 #include "core/store/UserXML.h"
 #include "engine/Log.h"
 

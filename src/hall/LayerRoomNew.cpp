@@ -7,7 +7,7 @@
 #include "core/GameSound.h"
 #include "core/GlobalData.h"
 #include "core/NetUser.h"
-#include "core/RoomManager.h"
+#include "core/rooms/RoomManager.h"
 #include "engine/Director.h"
 #include "engine/scene/Layout.h"
 #include "engine/scene/ScrollView.h"

@@ -4,7 +4,7 @@
 
 #include <jni.h>
 
-#include "core/Host.h"
+#include "core/host/Host.h"
 
 namespace landlord {
 

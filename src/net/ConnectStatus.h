@@ -1,7 +1,7 @@
 // The time-out of one login, on the game's clock.
 #pragma once
 
-#include "core/Duration.h"
+#include "core/util/Duration.h"
 
 namespace landlord {
 

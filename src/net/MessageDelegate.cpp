@@ -4,9 +4,9 @@
 
 #include "core/CommonFunction.h"
 #include "core/GlobalData.h"
-#include "core/RoomManager.h"
 #include "core/UserManager.h"
 #include "core/rooms/Match.h"
+#include "core/rooms/RoomManager.h"
 #include "core/store/IndexedKeys.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"

@@ -1,9 +1,9 @@
 // The connection manager's room half: entering a room, seating, and the requests to it.
 #include "core/CommonFunction.h"
 #include "core/GlobalData.h"
-#include "core/RoomManager.h"
 #include "core/UserManager.h"
 #include "core/pay/PropertyManager.h"
+#include "core/rooms/RoomManager.h"
 #include "core/store/UserXML.h"
 #include "core/util/UseTimeLog.h"
 #include "engine/Log.h"

@@ -1,7 +1,7 @@
 // The room's keep-alive, on the game's clock: a ping every eleven seconds, and as long for its answer.
 #pragma once
 
-#include "core/Duration.h"
+#include "core/util/Duration.h"
 
 namespace landlord {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "core/Duration.h"
+#include "core/util/Duration.h"
 #include "wire/CommonRecords.h"
 
 namespace landlord {

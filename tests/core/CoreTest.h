@@ -5,8 +5,8 @@
 
 #include "core/CoreListener.h"
 #include "core/GlobalData.h"
-#include "core/Host.h"
 #include "core/NetUser.h"
+#include "core/host/Host.h"
 #include "core/pay/PayManager.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"

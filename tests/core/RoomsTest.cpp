@@ -1,7 +1,7 @@
-#include "core/RoomManager.h"
 #include "core/UserManager.h"
 #include "core/pay/PropertyManager.h"
 #include "core/rooms/Match.h"
+#include "core/rooms/RoomManager.h"
 #include "engine/Settings.h"
 #include "tests/core/CoreTest.h"
 

@@ -99,7 +99,8 @@ TEST_F(OwnPage, ADragSnapsToTheNearestHeadAndATapChoosesIt) {
     float from, to;
     int headId;
   };
-  for (const auto [from, to, headId] : {Step{1270, 10, 1050}, {10, 1270, 1047}, {640, 540, 1048}, {640, 560, 1048}}) {
+  for (const auto [from, to, headId] :
+       {Step{1270, 10, 1050}, {10, 1270, 1047}, {640, 540, 1048}, {640, 560, 1048}}) {
     tap("HeadButton");
     game.drag({from, 150}, {to, 150});
     game.tap(kMiddle + Point{-180, 0});

@@ -1,7 +1,7 @@
 // What the room and the host can put before a player at the table, and how the remote answers it.
-#include "core/RoomManager.h"
 #include "core/pay/PayManager.h"
 #include "core/rooms/Match.h"
+#include "core/rooms/RoomManager.h"
 #include "net/MessageDelegate.h"
 #include "table/layers/cards/LayerMyCards.h"
 #include "table/layers/chat/LayerNetChat.h"
@@ -149,9 +149,8 @@ TEST_F(TableBox, APhraseAnEmoticonAndTypedTextGoOutAsChatInGbk) {
   const auto line = [](const std::string& text) {
     return test::hex(test::bytes("1f 00*8 ffffffff 04000000 00000000 " + text));
   };
-  EXPECT_THAT(sentFrames(wire::Main::Chat),
-              ElementsAre(line("b2bb d2aa d7df a3ac d4d9 b6b7 bcb8 bed6 a3a1"), line("'[img]2.gif[/img]'"),
-                          line("bac3 c5c6 '!'")));
+  EXPECT_THAT(sentFrames(wire::Main::Chat), ElementsAre(line("b2bb d2aa d7df a3ac d4d9 b6b7 bcb8 bed6 a3a1"),
+                                                        line("'[img]2.gif[/img]'"), line("bac3 c5c6 '!'")));
 }
 
 TEST_F(TableBox, ChatNeedsASpeakerAtTheTable) {

@@ -1,7 +1,7 @@
 // The login road and the hall's records, byte for byte.
-#include "core/RoomManager.h"
 #include "core/pay/PropertyManager.h"
 #include "core/rooms/Match.h"
+#include "core/rooms/RoomManager.h"
 #include "core/store/UserXML.h"
 #include "engine/Settings.h"
 #include "net/DeviceIdentity.h"

@@ -1,7 +1,7 @@
 // Entering a room, the requests to it byte for byte, its keep-alive, and what it sends.
-#include "core/RoomManager.h"
 #include "core/UserManager.h"
 #include "core/pay/PropertyManager.h"
+#include "core/rooms/RoomManager.h"
 #include "core/store/IndexedKeys.h"
 #include "net/PingManager.h"
 #include "tests/net/Session.h"

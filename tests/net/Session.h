@@ -8,8 +8,8 @@
 
 #include "core/BuildSettings.h"
 #include "core/GlobalData.h"
-#include "core/Host.h"
 #include "core/NetUser.h"
+#include "core/host/Host.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "net/MessageDelegate.h"

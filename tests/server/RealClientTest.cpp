@@ -4,9 +4,9 @@
 #include <thread>
 
 #include "core/BuildSettings.h"
-#include "core/Host.h"
-#include "core/RoomManager.h"
 #include "core/UserManager.h"
+#include "core/host/Host.h"
+#include "core/rooms/RoomManager.h"
 #include "core/store/UserXML.h"
 #include "desktop/LocalServer.h"
 #include "engine/Clock.h"

@@ -8,11 +8,12 @@ namespace landlord {
 namespace {
 
 /// Back is rare enough for the deep screens to be reached.
-constexpr Key kKeys[] = {Key::Enter, Key::Enter, Key::Enter, Key::Enter, Key::Left, Key::Left, Key::Left,
-                         Key::Right, Key::Right, Key::Up,    Key::Up,    Key::Up,   Key::Down, Key::Down,
-                         Key::Back,  Key::Menu};
-constexpr const char* kTexts[] = {"1",  "13800000000", "abc123", "斗地主", " ", "😀", "%s{}'\"",
-                                  "\n", "\xE6\x96",    "一个特别特别特别特别特别特别特别特别特别长的名字"};
+constexpr Key kKeys[] = {Key::Enter, Key::Enter, Key::Enter, Key::Enter, Key::Left, Key::Left,
+                         Key::Left,  Key::Right, Key::Right, Key::Up,    Key::Up,   Key::Up,
+                         Key::Down,  Key::Down,  Key::Back,  Key::Menu};
+constexpr const char* kTexts[] = {
+    "1", "13800000000", "abc123", "斗地主",   " ",
+    "😀", "%s{}'\"",     "\n",     "\xE6\x96", "一个特别特别特别特别特别特别特别特别特别长的名字"};
 
 GameApp& app() {
   return *GameApp::getGameApp();
@@ -37,10 +38,11 @@ void Monkey::act() {
                                       {6, "long wait", &Monkey::waitLong},
                                       {5, "pause", &Monkey::pause},
                                       {2, "broken link", &Monkey::breakLink},
-{8, "draw", &Monkey::draw},
+                                      {8, "draw", &Monkey::draw},
                                       {1, "lost context", &Monkey::loseContext}};
   int roll = _dice.below(1000);
-  const Habit& habit = *std::ranges::find_if(kHabits, [&](const Habit& h) { return (roll -= h.perThousand) < 0; });
+  const Habit& habit =
+      *std::ranges::find_if(kHabits, [&](const Habit& h) { return (roll -= h.perThousand) < 0; });
   Log::debug("Monkey: {} on \"{}\"", habit.name, _game.screen());
   (this->*habit.act)();
 }

@@ -56,7 +56,8 @@ class RandomInput : public Soak {
     return json + "}";
   }
 
-  void rampage(int acts, const std::function<void()>& afterEach = [] {}) {
+  void rampage(
+      int acts, const std::function<void()>& afterEach = [] {}) {
     ASSERT_TRUE(game.host().setProfile(someProfile()));
     for (int act = 0; act < acts && !HasFailure(); ++act) {
       ++actsByScreen[game.screen()];
@@ -77,7 +78,8 @@ class RandomInput : public Soak {
     SceneNetGame& table = player.table();
     const CGameView& view = player.view();
     const bool offersReady = table.getGameMenu()->readyItem->isVisible();
-    if (view.isPlaying() && (offersReady || table.isResultShown())) return "the hand runs under Ready or a result";
+    if (view.isPlaying() && (offersReady || table.isResultShown()))
+      return "the hand runs under Ready or a result";
     if (offersReady && table.cursor() != TableCursor::Ready) return "Ready cannot be pressed";
     if (me().status == wire::kUserSeated && !view.isPlaying() && !offersReady && !table.isResultShown())
       return "there is no way to get ready";

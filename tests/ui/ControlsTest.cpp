@@ -1,4 +1,4 @@
-#include "core/RoomManager.h"
+#include "core/rooms/RoomManager.h"
 #include "tests/ui/Stage.h"
 #include "ui/controls/BoundedTextField.h"
 #include "ui/controls/ImageButton.h"

@@ -35,8 +35,10 @@ TEST_F(Pictures, SlicesTileTheirRectangleAtAnySize) {
   expectTiles(*NinePic::create("box", 500, 300, {640, 360}), {390, 210, 500, 300});
   expectTiles(*NinePic::create("box", 10, 300, {}), {-corner, -150, 2 * corner, 300});
 
-  expectTiles(*ThreePic::create("box1.png", "box4.png", "box7.png", 400, {0, 100}, 200), {-100, -100, 200, 400});
-  expectTiles(*ThreePic::create("box1.png", "box4.png", "box7.png", 1, {}), {-piece / 2, -corner, piece, 2 * corner});
+  expectTiles(*ThreePic::create("box1.png", "box4.png", "box7.png", 400, {0, 100}, 200),
+              {-100, -100, 200, 400});
+  expectTiles(*ThreePic::create("box1.png", "box4.png", "box7.png", 1, {}),
+              {-piece / 2, -corner, piece, 2 * corner});
 
   const auto bar = ThreePicHorizon::create("box3.png", "box4.png", "box5.png", 100, {});
   for (const float width : {400.0f, 2 * corner, 10.0f, 0.0f}) {

@@ -4,8 +4,8 @@
 
 #include "core/BuildSettings.h"
 #include "core/GlobalData.h"
-#include "core/Host.h"
 #include "core/NetUser.h"
+#include "core/host/Host.h"
 #include "core/util/Md5.h"
 #include "core/util/Text.h"
 #include "engine/Log.h"

@@ -1,8 +1,8 @@
 #include "core/host/MemberManager.h"
 
 #include "core/CoreListener.h"
-#include "core/Host.h"
 #include "core/NetUser.h"
+#include "core/host/Host.h"
 #include "engine/Log.h"
 
 namespace landlord {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/Duration.h"
+#include "core/util/Duration.h"
 
 namespace landlord {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <deque>
 
-#include "core/Duration.h"
 #include "core/pay/RechargeInfo.h"
+#include "core/util/Duration.h"
 #include "core/util/IDCreator.h"
 
 namespace landlord {

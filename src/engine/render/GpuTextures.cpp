@@ -49,7 +49,8 @@ void halveInPlace(const SDL_Surface& surface) {
 }
 
 void setFilter(GLint filter) {
-  for (const GLenum direction : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) glTexParameteri(GL_TEXTURE_2D, direction, filter);
+  for (const GLenum direction : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+    glTexParameteri(GL_TEXTURE_2D, direction, filter);
 }
 
 }  // namespace
@@ -68,7 +69,8 @@ void GpuTextures::beginFrame(float scale) {
 /// memory, and pictures that are drawn small do not flicker from skipped pixels.
 bool GpuTextures::wantsHalved(const Texture& texture) const {
   const auto isEven = [](float length) { return static_cast<int>(length) % 2 == 0; };
-  return !texture.file.empty() && texture.density >= 2 * _scale && isEven(texture.pixels.width) && isEven(texture.pixels.height);
+  return !texture.file.empty() && texture.density >= 2 * _scale && isEven(texture.pixels.width) &&
+         isEven(texture.pixels.height);
 }
 
 bool GpuTextures::isUploaded(const Texture& texture) const {

@@ -64,7 +64,7 @@ class Renderer {
     Rect clip;
     Rect bounds;
     bool scaled = false;  ///< Some quad does not lie pixel for pixel on the surface.
-    bool faded = false;  ///< Some quad is tinted with less than full alpha.
+    bool faded = false;   ///< Some quad is tinted with less than full alpha.
     std::vector<Quad> quads;
   };
 

@@ -14,7 +14,7 @@ namespace landlord {
 struct Texture {
   std::string file;  ///< Empty for a texture whose pixels the renderer makes itself.
   Size pixels;
-  float density = 1;  ///< Pixels for each design point.
+  float density = 1;     ///< Pixels for each design point.
   bool expected = true;  ///< Loaded, for the first time or again, and not drawn since.
 
   // Its state on the GPU.

@@ -1,7 +1,7 @@
 // The older room list's stations: tiles in pages of three. A tap on a tile enters its station.
 #pragma once
 
-#include "core/RoomManager.h"
+#include "core/rooms/RoomManager.h"
 #include "ui/controls/PagedScrollLayer.h"
 #include "ui/controls/ScrollItems.h"
 

@@ -4,7 +4,7 @@
 #include "core/CommonFunction.h"
 #include "core/GlobalData.h"
 #include "core/NetUser.h"
-#include "core/RoomManager.h"
+#include "core/rooms/RoomManager.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
 #include "net/DeviceIdentity.h"

@@ -27,11 +27,11 @@ struct SEnvironment {
   std::uint8_t cbLastOutChair = kNoChair;
   std::uint8_t cbCurrOutCard = kNoChair;  ///< Whose turn it is.
   std::uint8_t cbLandlordChair = kNoChair;
-  std::uint8_t cbFirstOut = 0;                         ///< Not 0 on the hand's first turn to play.
+  std::uint8_t cbFirstOut = 0;  ///< Not 0 on the hand's first turn to play.
   PerChair cbCallState{wire::kUndecided, wire::kUndecided, wire::kUndecided};
-  PerChair cbRobMark{1, 1, 1};                         ///< A rob badge shows only while this is undecided.
-  bool bDealDone = false;                              ///< The client's own: the deal has been shown.
-  SSlandlordCard sLaiziCard;                           ///< Invalid in a hand without wild cards.
+  PerChair cbRobMark{1, 1, 1};  ///< A rob badge shows only while this is undecided.
+  bool bDealDone = false;       ///< The client's own: the deal has been shown.
+  SSlandlordCard sLaiziCard;    ///< Invalid in a hand without wild cards.
   CardList lstDiPai;
 
   // Carried from the snapshot and never interpreted.

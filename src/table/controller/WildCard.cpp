@@ -40,7 +40,8 @@ WildCardReadings only(int value) {
 }
 
 int missingColor(const CardList& triple) {
-  return MyCard::getLeftTypeBy3Type(triple.GetHead().cbColor, std::next(triple.begin())->cbColor, triple.GetTail().cbColor);
+  return MyCard::getLeftTypeBy3Type(triple.GetHead().cbColor, std::next(triple.begin())->cbColor,
+                                    triple.GetTail().cbColor);
 }
 
 /// The wild card, now showing `current`, and three sorted others.

@@ -21,8 +21,7 @@ Ref<LayerMsgBoxOnConnectClose> LayerMsgBoxOnConnectClose::create() {
 
 LayerMsgBoxOnConnectClose::LayerMsgBoxOnConnectClose()
     : LayerDlgBase(winSize().width / 2, winSize().height / 2) {
-  addLabel(sts(kTextBox.width, kTextBox.height), ptp(kTextAt), Align::Centre, kTextFont,
-           kFontSize, kBlack);
+  addLabel(sts(kTextBox.width, kTextBox.height), ptp(kTextAt), Align::Centre, kTextFont, kFontSize, kBlack);
   reconnectButton = addButton(
       "Box_confirm0.png", "Box_confirm1.png", [this] { onReConnect(); }, ptp(kReconnectAt));
   leaveButton = addButton(

@@ -3,9 +3,9 @@
 #include "core/Canvas.h"
 #include "core/GlobalData.h"
 #include "core/NetUser.h"
-#include "core/RoomManager.h"
 #include "core/pay/PayManager.h"
 #include "core/rooms/Match.h"
+#include "core/rooms/RoomManager.h"
 #include "engine/Log.h"
 #include "net/NetManager.h"
 #include "table/controller/TipPoints.h"
@@ -117,8 +117,8 @@ void SceneNetGame::menuMatchTaoTaiPriceCallback() {
 
 void SceneNetGame::menuBuyGoldCallback() {
   Log::info("SceneNetGame::menuBuyGoldCallback 点击了购买金豆，主动关闭服务器连接");
-  PayManager::getPayManager()->payUnlessWaiting(RoomManager::getRoomManager()->chosenStation.tipRechargeYuan(),
-                                   PayType::Beans);
+  PayManager::getPayManager()->payUnlessWaiting(
+      RoomManager::getRoomManager()->chosenStation.tipRechargeYuan(), PayType::Beans);
   leaveFromBox();
 }
 

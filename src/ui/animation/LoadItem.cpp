@@ -28,14 +28,15 @@ LoadItem::LoadItem() {
   const Point strip = changePoint(kStripAt.x, kStripAt.y);
   addChild(Sprite::create("loadblackback.png"), strip)->setScaleX(changeDX(1));
   _text = addChild(Sprite::create("loadtext.png"), strip, 1);
-  for (float x = kFirstDotX; Sprite*& dot : _dots) {
+  for (float x = kFirstDotX; Sprite * &dot : _dots) {
     dot = addChild(Sprite::create(kDarkDot), changePoint(x, kStripAt.y), 1);
     x += kDotPitch;
   }
 
   const Point bounce = changePoint(0, kBounceHeight);
   addChild(XiaojiAnimation::create(), changePoint(kChickAt.x, kChickAt.y), 2)
-      ->runAction(act::forever(act::sequence({act::moveBy(kBounceSeconds, bounce), act::moveBy(kBounceSeconds, bounce * -1)})));
+      ->runAction(act::forever(
+          act::sequence({act::moveBy(kBounceSeconds, bounce), act::moveBy(kBounceSeconds, bounce * -1)})));
   scheduleUpdate();
 }
 

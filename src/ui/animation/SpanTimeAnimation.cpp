@@ -16,7 +16,8 @@ void SpanTimeAnimation::play(const std::string& prefix, int count, float delay, 
   const int rounds = static_cast<int>(span / (static_cast<float>(count - 1) * delay));
   if (rounds < 1) return;
   addChild(Sprite::create(numberedFrame(prefix, 0)))
-      ->runAction(act::sequence({act::repeat(act::animate(prefix, count, delay), rounds), act::removeSelf()}));
+      ->runAction(
+          act::sequence({act::repeat(act::animate(prefix, count, delay), rounds), act::removeSelf()}));
 }
 
 }  // namespace landlord

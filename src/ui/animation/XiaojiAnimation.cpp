@@ -20,7 +20,8 @@ Ref<XiaojiAnimation> XiaojiAnimation::create() {
 
 XiaojiAnimation::XiaojiAnimation() {
   addChild(Sprite::createFromFile("Image/add/AnimationBack.png"), changePoint(kBackAt.x, kBackAt.y));
-  addChild(makeFrameLoop("XiaojiAni_", kFrames, kUsualFrameSeconds, 1), changePoint(kChickAt.x, kChickAt.y), 1);
+  addChild(makeFrameLoop("XiaojiAni_", kFrames, kUsualFrameSeconds, 1), changePoint(kChickAt.x, kChickAt.y),
+           1);
 }
 
 }  // namespace landlord

@@ -25,7 +25,8 @@ void ZouMaDengItem::play() {
   _picture->setScale(kStartScale);
   _picture->setRotation(0);
   setVisible(true);
-  const Action spin = act::spawn({act::rotateBy(kSpinSeconds, kFullTurn), act::scaleTo(kSpinSeconds, kEndScale)});
+  const Action spin =
+      act::spawn({act::rotateBy(kSpinSeconds, kFullTurn), act::scaleTo(kSpinSeconds, kEndScale)});
   _picture->runAction(act::sequence({spin, act::delay(kRestSeconds), act::call([this] { hide(); })}));
 }
 

@@ -6,13 +6,13 @@
 
 namespace landlord {
 
-Ref<AnimationButton> AnimationButton::create(std::string_view normal, std::string_view selected, std::string prefix,
-                                             int count, Callback callback) {
+Ref<AnimationButton> AnimationButton::create(std::string_view normal, std::string_view selected,
+                                             std::string prefix, int count, Callback callback) {
   return make<AnimationButton>(normal, selected, std::move(prefix), count, std::move(callback));
 }
 
-AnimationButton::AnimationButton(std::string_view normal, std::string_view selected, std::string prefix, int count,
-                                 Callback callback)
+AnimationButton::AnimationButton(std::string_view normal, std::string_view selected, std::string prefix,
+                                 int count, Callback callback)
     : _prefix(std::move(prefix)), _count(count) {
   Menu* menu = addChild(Menu::create(), 1);
   _item = menu->addChild(FrameImageMenuItem::itemFromNormalImageFrame(normal, selected, std::move(callback)));
@@ -24,8 +24,8 @@ void AnimationButton::play() {
 }
 
 void AnimationButton::playTimes(int times) {
-  run(act::sequence(
-      {act::repeat(act::animate(_prefix, _count, kUsualFrameSeconds), times), act::call([this] { stop(); })}));
+  run(act::sequence({act::repeat(act::animate(_prefix, _count, kUsualFrameSeconds), times),
+                     act::call([this] { stop(); })}));
 }
 
 void AnimationButton::stop() {

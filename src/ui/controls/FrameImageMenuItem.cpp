@@ -3,17 +3,20 @@
 namespace landlord {
 
 Ref<FrameImageMenuItem> FrameImageMenuItem::itemFromNormalImageFrame(std::string_view normal,
-                                                                     std::string_view selected, Callback callback) {
+                                                                     std::string_view selected,
+                                                                     Callback callback) {
   return itemFromNormalImageFrame(normal, selected, {}, std::move(callback));
 }
 
 Ref<FrameImageMenuItem> FrameImageMenuItem::itemFromNormalImageFrame(std::string_view normal,
-    std::string_view selected, std::string_view disabled, Callback callback) {
+                                                                     std::string_view selected,
+                                                                     std::string_view disabled,
+                                                                     Callback callback) {
   return make<FrameImageMenuItem>(normal, selected, disabled, std::move(callback));
 }
 
-FrameImageMenuItem::FrameImageMenuItem(std::string_view normal, std::string_view selected, std::string_view disabled,
-                                       Callback callback)
+FrameImageMenuItem::FrameImageMenuItem(std::string_view normal, std::string_view selected,
+                                       std::string_view disabled, Callback callback)
     : MenuItem(std::move(callback)) {
   setFrames(normal, selected, disabled);
 }

@@ -34,8 +34,9 @@ void ScrollItems::setPos(Node& item, int index) const {
   const int page = index / (_columns * _rows);
   const int row = index / _columns % _rows;
   const auto [width, height] = item.contentSize();
-  item.setPosition(static_cast<float>(page) * _area.width + cellStart(index % _columns, _columns, width, _area.width),
-                   _area.top() - cellStart(row, _rows, height, _area.height));
+  item.setPosition(
+      static_cast<float>(page) * _area.width + cellStart(index % _columns, _columns, width, _area.width),
+      _area.top() - cellStart(row, _rows, height, _area.height));
 }
 
 template <class Handler>

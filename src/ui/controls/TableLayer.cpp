@@ -1,7 +1,7 @@
 #include "ui/controls/TableLayer.h"
 
 #include "core/Canvas.h"
-#include "core/RoomManager.h"
+#include "core/rooms/RoomManager.h"
 #include "ui/animation/FrameLoop.h"
 #include "ui/controls/FrameImageMenuItem.h"
 
@@ -27,7 +27,8 @@ void TableLayer::addPage(const std::string& name, Ref<Layer> page, bool withImag
   const ButtonPics& pics = _tabs.back();
   addChild(std::move(page), kDepthPages, index);
 
-  auto tab = FrameImageMenuItem::itemFromNormalImageFrame(pics.normal, {}, [this, index] { switchPage(index); });
+  auto tab =
+      FrameImageMenuItem::itemFromNormalImageFrame(pics.normal, {}, [this, index] { switchPage(index); });
   if (withImage) tab->addChild(Sprite::create(pics.image), tab->contentSize().centre(), 1);
   _menu->addChild(std::move(tab), 0, index);
   adjustButtonPos();
@@ -68,7 +69,8 @@ void TableLayer::showPage(int index, bool shown) {
 
 void TableLayer::adjustButtonPos() {
   const auto [width, height] = _menu->childByTag(0)->contentSize();
-  Point at = _topCentre + Point{-width * static_cast<float>(pageCount() - 1) / 2, height / 2 - changeDy(kTabOverlap)};
+  Point at = _topCentre +
+             Point{-width * static_cast<float>(pageCount() - 1) / 2, height / 2 - changeDy(kTabOverlap)};
   for (const Ref<Node>& tab : _menu->children()) {
     tab->setPosition(at);
     at.x += width;

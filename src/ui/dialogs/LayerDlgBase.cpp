@@ -33,7 +33,9 @@ void LayerDlgBase::reset(float width, float height, std::string_view title, bool
 
   addMenu(kDepthContent);
   const Point closeAt = Point{_frameRect.right(), _frameRect.top()} + kCloseOffset * unit;
-  addButton("close0.png", "close1.png", [this] { menuCancelCallback(); }, closeAt, kTagClose)->setVisible(false);
+  addButton(
+      "close0.png", "close1.png", [this] { menuCancelCallback(); }, closeAt, kTagClose)
+      ->setVisible(false);
 
   if (!title.empty())
     addImage(title, Point{_frameRect.x, _frameRect.top()} + kTitleOffset * unit)->setAnchor(kAnchorLeft);

@@ -16,7 +16,8 @@ Ref<LayerDlgBaseCS> LayerDlgBaseCS::layerWithWidthHeight(std::string_view title,
   return make<LayerDlgBaseCS>(title, sideDecorations, std::move(onCancel));
 }
 
-LayerDlgBaseCS::LayerDlgBaseCS(std::string_view title, bool sideDecorations, Callback onCancel, bool background) {
+LayerDlgBaseCS::LayerDlgBaseCS(std::string_view title, bool sideDecorations, Callback onCancel,
+                               bool background) {
   setCancelCallBack(std::move(onCancel));
   reset(title, sideDecorations, background);
 }
@@ -38,7 +39,8 @@ void LayerDlgBaseCS::ChangeTitle(std::string_view title) {
   if (title.empty()) return;
   removeChildByTag(kTagTitle);
   Sprite* picture = addImage(title, {}, 0, kTagTitle);
-  picture->setPosition(_frameRect.centre().x, _frameRect.top() - kTitleGap - picture->contentSize().height / 2);
+  picture->setPosition(_frameRect.centre().x,
+                       _frameRect.top() - kTitleGap - picture->contentSize().height / 2);
 }
 
 }  // namespace landlord

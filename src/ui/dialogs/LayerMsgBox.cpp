@@ -21,8 +21,10 @@ Ref<LayerMsgBox> LayerMsgBox::create() {
 
 LayerMsgBox::LayerMsgBox() : LayerDlgBase(winSize().width / 2, winSize().height / 2) {
   closeButton()->setVisible(true);
-  addButton("confirm0.png", "confirm1.png", [this] { confirm(); }, ptp(kConfirmAt));
-  addButton("cancel0.png", "cancel1.png", [this] { hide(); }, ptp(kCancelAt));
+  addButton(
+      "confirm0.png", "confirm1.png", [this] { confirm(); }, ptp(kConfirmAt));
+  addButton(
+      "cancel0.png", "cancel1.png", [this] { hide(); }, ptp(kCancelAt));
   const Size box = sts(kTextBox.width, kTextBox.height);
   addLabel(box, ptp(kTextAt), Align::Centre, kTextFont, kFontSize, kBrownText)
       ->setBox(box, Align::Centre, VAlign::Centre);

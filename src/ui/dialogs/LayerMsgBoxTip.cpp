@@ -31,8 +31,8 @@ Ref<LayerMsgBoxTip> LayerMsgBoxTip::create() {
 
 LayerMsgBoxTip::LayerMsgBoxTip()
     : LayerDlgBase(winSize().width / kWindowToFrame.width, winSize().height / kWindowToFrame.height) {
-  LayerMsgBoxTip::addLabel(sts(kTextBox.width, kTextBox.height), ptp(kTextAt), Align::Left, kTextFont, kFontSize,
-                           kBlack);
+  LayerMsgBoxTip::addLabel(sts(kTextBox.width, kTextBox.height), ptp(kTextAt), Align::Left, kTextFont,
+                           kFontSize, kBlack);
   addImage("tip_close_hint.png", ptp(kHandAt) + kHintFromHand);
   addChild(HandSprite::create(), ptp(kHandAt), kDepthHand);
 }
@@ -40,7 +40,8 @@ LayerMsgBoxTip::LayerMsgBoxTip()
 Label* LayerMsgBoxTip::addLabel(Size box, Point position, Align align, std::string_view font, float fontSize,
                                 Color color) {
   const Rect frame = frameRect();
-  box = {std::min(box.width, frame.width - 2 * kTextMargin), std::min(box.height, frame.height - 2 * kTextMargin)};
+  box = {std::min(box.width, frame.width - 2 * kTextMargin),
+         std::min(box.height, frame.height - 2 * kTextMargin)};
   position = {keepBetween(position.x, box.width, frame.x + kTextMargin, frame.right() - kTextMargin),
               keepBetween(position.y, box.height, frame.y + kTextMargin, frame.top() - kTextMargin)};
   return LayerDlgBase::addLabel(box, position, align, font, fontSize, color);

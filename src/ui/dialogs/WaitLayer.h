@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "core/Duration.h"
+#include "core/util/Duration.h"
 #include "engine/scene/Layer.h"
 
 namespace landlord {

@@ -2,7 +2,7 @@
 // `scheduleUpdate`.
 #pragma once
 
-#include "core/Duration.h"
+#include "core/util/Duration.h"
 #include "engine/scene/Node.h"
 
 namespace landlord {

@@ -30,7 +30,9 @@ bool NumberItem::setNumber(int value, float width, float scale, bool pop, float 
   for (const char digit : digits) {
     Sprite* picture = addChild(Sprite::create(numberedFrame("", digit - '0')), Point{x, 0});
     picture->setScale(scale);
-    if (pop) picture->runAction(act::sequence({act::scaleTo(popSeconds, popScale), act::scaleTo(popSeconds, scale)}));
+    if (pop)
+      picture->runAction(
+          act::sequence({act::scaleTo(popSeconds, popScale), act::scaleTo(popSeconds, scale)}));
     x += step;
   }
   return true;

@@ -6,13 +6,13 @@
 
 namespace landlord {
 
-Ref<ThreePic> ThreePic::create(std::string_view top, std::string_view middle, std::string_view bottom, float height,
-                               Point centre, float width) {
+Ref<ThreePic> ThreePic::create(std::string_view top, std::string_view middle, std::string_view bottom,
+                               float height, Point centre, float width) {
   return make<ThreePic>(top, middle, bottom, height, centre, width);
 }
 
-ThreePic::ThreePic(std::string_view top, std::string_view middle, std::string_view bottom, float height, Point centre,
-                   float width)
+ThreePic::ThreePic(std::string_view top, std::string_view middle, std::string_view bottom, float height,
+                   Point centre, float width)
     : _top(addChild(CommonFunction::spriteWithSpriteTrimFrame(top, 0, 0, 0, 1), 1)),
       _middle(addChild(CommonFunction::spriteWithSpriteTrimFrame(middle, 0, 0, 1, 1))),
       _bottom(addChild(CommonFunction::spriteWithSpriteTrimFrame(bottom, 0, 0, 1, 0), 1)) {

@@ -6,13 +6,13 @@
 
 namespace landlord {
 
-Ref<ThreePicHorizon> ThreePicHorizon::create(std::string_view left, std::string_view middle, std::string_view right,
-                                             float width, Point centre) {
+Ref<ThreePicHorizon> ThreePicHorizon::create(std::string_view left, std::string_view middle,
+                                             std::string_view right, float width, Point centre) {
   return make<ThreePicHorizon>(left, middle, right, width, centre);
 }
 
-ThreePicHorizon::ThreePicHorizon(std::string_view left, std::string_view middle, std::string_view right, float width,
-                                 Point centre)
+ThreePicHorizon::ThreePicHorizon(std::string_view left, std::string_view middle, std::string_view right,
+                                 float width, Point centre)
     : _left(addChild(CommonFunction::spriteWithSpriteTrimFrame(left, 0, 1, 0, 0), 1)),
       _middle(addChild(CommonFunction::spriteWithSpriteTrimFrame(middle, 1, 1, 0, 0))),
       _right(addChild(CommonFunction::spriteWithSpriteTrimFrame(right, 1, 0, 0, 0), 1)) {

@@ -24,7 +24,8 @@ Ref<TipItem> TipItem::create(std::string_view frameName) {
 }
 
 TipItem::TipItem(std::string_view frameName)
-    : _background(addChild(Sprite::create(frameName))), _label(addChild(Label::create("", kTextFont, kFontSize), 1)) {
+    : _background(addChild(Sprite::create(frameName))),
+      _label(addChild(Label::create("", kTextFont, kFontSize), 1)) {
   setVisible(false);
 }
 

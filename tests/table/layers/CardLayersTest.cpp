@@ -1,5 +1,5 @@
 #include "TableLayerTest.h"
-#include "core/Host.h"
+#include "core/host/Host.h"
 #include "core/store/SetConfig.h"
 #include "engine/Assets.h"
 #include "engine/scene/Menu.h"

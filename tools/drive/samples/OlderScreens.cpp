@@ -1,8 +1,8 @@
 // Login and registration, the older room list, the gift code and the older shop pages.
 #include "account/login/LayerLogin.h"
 #include "core/Canvas.h"
-#include "core/RoomManager.h"
 #include "core/pay/BuyRecordManager.h"
+#include "core/rooms/RoomManager.h"
 #include "core/store/UserXML.h"
 #include "hall/LayerRoomNew.h"
 #include "hall/SceneMenu.h"

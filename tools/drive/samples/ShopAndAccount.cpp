@@ -59,8 +59,9 @@ const Samples::Add success("LayerExchange.success", [](Driver& game) {
 const Samples::Add phone("LayerTextInput", askForPhone);
 
 const Samples::Add signUp("TaoTaiDuiHuanMsgBox", [](Driver&) {
-  TaoTaiDuiHuanMsgBox::showSignUp(Samples::stage(kRoom),
-                                  "欢迎参加周末话费争夺赛！请留下您的手机号码，获奖后工作人员将在三个工作日内与您联系。");
+  TaoTaiDuiHuanMsgBox::showSignUp(
+      Samples::stage(kRoom),
+      "欢迎参加周末话费争夺赛！请留下您的手机号码，获奖后工作人员将在三个工作日内与您联系。");
 });
 
 const Samples::Add ownPage("LayerPersonalInformation", openOwnPage);

@@ -1,9 +1,9 @@
 // The seats, the info bar, the end of a hand and the chat window.
 #include "core/GlobalData.h"
-#include "core/RoomManager.h"
 #include "core/UserManager.h"
 #include "core/pay/PropertyManager.h"
 #include "core/rooms/Match.h"
+#include "core/rooms/RoomManager.h"
 #include "table/controller/CGameView.h"
 #include "table/layers/chat/LayerNetChat.h"
 #include "table/layers/result/BoxPrize.h"

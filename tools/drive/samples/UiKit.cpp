@@ -58,8 +58,10 @@ void addControls(Node& page) {
   tabs->addPage("wulaiziqu", pagedButtons({centre.x - 200, centre.y - 10, 400, 290}));
   tabs->addPage("laiziqu", Layer::create());
 
-  page.addChild(ProgressBar::create("set_slideback.png", "set_redslide", "set_blue", 70), centre + Point{-200, 0});
-  page.addChild(ProgressBar::create("set_slideback.png", "set_blueslide", "set_red", 20), centre + Point{-200, -60});
+  page.addChild(ProgressBar::create("set_slideback.png", "set_redslide", "set_blue", 70),
+                centre + Point{-200, 0});
+  page.addChild(ProgressBar::create("set_slideback.png", "set_blueslide", "set_red", 20),
+                centre + Point{-200, -60});
   for (const bool ticked : {true, false}) {
     const auto box = SelectSprite::selectWithFrameName("set_checkbox0.png", "set_checkbox1.png");
     page.addChild(box, centre + Point{ticked ? -170.0f : -110.0f, -110})->setState(ticked);
@@ -68,13 +70,14 @@ void addControls(Node& page) {
   page.addChild(field, centre + Point{70, -110})->setColor(kBrownText);
   field->attachWithIME();
   page.addChild(Node::create(), centre + Point{0, -210})
-      ->addChild(SpriteWordAndImage::Create("快点吧，我等到花儿都谢了[3]你的牌打得也太好了[12]！", kTextFont, 22, 380,
-                                            ColorType::Brown));
+      ->addChild(SpriteWordAndImage::Create("快点吧，我等到花儿都谢了[3]你的牌打得也太好了[12]！", kTextFont,
+                                            22, 380, ColorType::Brown));
 }
 
 void addPictures(Node& page) {
   page.addChild(HeadAnimation::create(), ptp(570, 120))->create(2, 1);
-  page.addChild(UserInfoItem::create(1), ptp(850, 90))->show("  \n昵称: 小桃 会员状态: 普通会员\n金豆: 36800 所在地: 浙江杭州\n");
+  page.addChild(UserInfoItem::create(1), ptp(850, 90))
+      ->show("  \n昵称: 小桃 会员状态: 普通会员\n金豆: 36800 所在地: 浙江杭州\n");
   page.addChild(Timer::timerWithFrameName("clockback.png"), ptp(690, 220))->setVisible(true);
   page.addChild(NumberItem::create(20480), ptp(800, 220));
   page.addChild(HandSprite::create(), ptp(910, 220));
@@ -88,7 +91,8 @@ void addPictures(Node& page) {
 }
 
 const Samples::Add widgets("Widgets", [](Driver&) {
-  for (const char* sheet : {"Image/set/set.plist", "Image/chat/gdchat.plist", "Image/animation/animation1.plist"})
+  for (const char* sheet :
+       {"Image/set/set.plist", "Image/chat/gdchat.plist", "Image/animation/animation1.plist"})
     SpriteFrameCache::loadSheet(sheet);
   Scene& page = Samples::stage();
   addControls(page);
@@ -110,8 +114,9 @@ const Samples::Add statement("LayerMsgBoxYesOrNo.single", [](Driver&) {
 const Samples::Add tip("LayerMsgBoxTip", [](Driver&) {
   Samples::stage()
       .addChild(LayerMsgBoxTip::create())
-      ->show("亲爱的玩家：\n　　欢迎来到斗地主！每天登录都可以领取金豆，连续登录的天数越多，领到的金豆也越多。"
-             "比赛场每晚八点开赛，名列前茅即可赢得话费券。\n　　祝您游戏愉快！");
+      ->show(
+          "亲爱的玩家：\n　　欢迎来到斗地主！每天登录都可以领取金豆，连续登录的天数越多，领到的金豆也越多。"
+          "比赛场每晚八点开赛，名列前茅即可赢得话费券。\n　　祝您游戏愉快！");
 });
 
 const Samples::Add smallBox("LayerMsgBox", [](Driver&) {
@@ -128,7 +133,8 @@ const Samples::Add fullScreen("LayerDlgBaseCS", [](Driver&) {
   Samples::stage().addChild(LayerDlgBaseCS::layerWithWidthHeight({}))->show();
 });
 
-const Samples::Add overlay("WaitLayer", [](Driver&) { Samples::stage().addChild(WaitLayer::create())->show(); });
+const Samples::Add overlay("WaitLayer",
+                           [](Driver&) { Samples::stage().addChild(WaitLayer::create())->show(); });
 
 const Samples::Add spinner("LayerCircleWait",
                            [](Driver&) { Samples::stage().addChild(LayerCircleWait::create())->show(); });

@@ -53,7 +53,8 @@ void addBurst(Node& layer, const Burst& burst, Point centre, float delay) {
   for (int i = 0; i < burst.count; ++i) {
     const auto n = static_cast<float>(i);
     const float vigour = 0.5f + 0.5f * std::fmod(n * n * kGoldenRatio, 1.0f);
-    const Point flight = Point{std::cos(n * kGoldenAngle), std::sin(n * kGoldenAngle)} * (burst.reach * vigour);
+    const Point flight =
+        Point{std::cos(n * kGoldenAngle), std::sin(n * kGoldenAngle)} * (burst.reach * vigour);
     const Action fly(burst.seconds, [centre, flight, vigour](Node& piece, float progress, Point&, bool) {
       const float left = 1 - progress;
       piece.setPosition(centre + flight * (1 - left * left));
@@ -72,8 +73,8 @@ void cross(AnimationItem& item, Point from, Point to) {
   item.repeat();
   item.moveFromTo(from, to, kCrossingSeconds, true);
   item.setOpacity(0);
-  item.runAction(act::sequence({act::fadeIn(kQuickFrame), act::delay(kCrossingSeconds - 2 * kQuickFrame),
-                                act::fadeOut(kQuickFrame)}));
+  item.runAction(act::sequence(
+      {act::fadeIn(kQuickFrame), act::delay(kCrossingSeconds - 2 * kQuickFrame), act::fadeOut(kQuickFrame)}));
 }
 
 void vibrate() {

@@ -66,7 +66,8 @@ void LayerMsgBoxChooseLaizi::addReading(int row, const CardList& cards, Callback
     look->addChild(NinePic::create(name, size.width, size.height, size.centre()));
     return look;
   };
-  MenuItem* item = addButton(plate("reading"), plate("reading_pressed"), std::move(onChosen), ptp(kRows[row]), row);
+  MenuItem* item =
+      addButton(plate("reading"), plate("reading_pressed"), std::move(onChosen), ptp(kRows[row]), row);
 
   ChooseCard* faces = item->addChild(ChooseCard::create(), size.centre());
   faces->setCard(cards);

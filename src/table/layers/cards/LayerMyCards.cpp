@@ -32,7 +32,8 @@ float cardSpace(int count) {
 
 /// The space of the cards that give way to a spread.
 float narrowSpace(int count) {
-  const float space = kFullHandNarrowSpace + kNarrowSpacePerMissingCard * static_cast<float>(kFullHand - count);
+  const float space =
+      kFullHandNarrowSpace + kNarrowSpacePerMissingCard * static_cast<float>(kFullHand - count);
   return std::min(space, cardSpace(count));
 }
 
@@ -104,7 +105,8 @@ std::vector<MyCard*> LayerMyCards::cardsFor(const CardList& play) const {
 
   std::vector<MyCard*> found;
   for (const SSlandlordCard& wanted : play) {
-    const auto match = std::ranges::find_if(free, [&](MyCard* held) { return standsFor(held->card(), wanted); });
+    const auto match =
+        std::ranges::find_if(free, [&](MyCard* held) { return standsFor(held->card(), wanted); });
     if (match == free.end()) continue;
     found.push_back(*match);
     free.erase(match);

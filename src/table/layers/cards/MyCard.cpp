@@ -23,7 +23,8 @@ std::string MyCard::GetCardImageByIndex(const SSlandlordCard& card) {
   const int color = card.IsWild() ? CGameView::getGameView()->getLaizi().cbColor : card.cbColor;
   if (color == CARDTYPE_GUID) Log::error("致命的错误，MyCard::GetCardImageByIndex CARDTYPE_GUID");
   if (color < CARDTYPE_DIAMOND || color > CARDTYPE_SPADE) return {};
-  return fmt::format("{}{}.png", kColorNames[color - CARDTYPE_DIAMOND], CommonFunction::changeCardIndex(card));
+  return fmt::format("{}{}.png", kColorNames[color - CARDTYPE_DIAMOND],
+                     CommonFunction::changeCardIndex(card));
 }
 
 std::string MyCard::GetSmallCardImageByIndex(const SSlandlordCard& card) {

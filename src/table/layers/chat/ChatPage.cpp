@@ -41,8 +41,7 @@ int rowAt(Point point, float rowHeight) {
 }
 
 float emoticonX(int column) {
-  return kFirstRow.x +
-         static_cast<float>(column - kMiddleColumn) * kEmoticonRow.width / kEmoticonColumns;
+  return kFirstRow.x + static_cast<float>(column - kMiddleColumn) * kEmoticonRow.width / kEmoticonColumns;
 }
 
 int emoticonNumber(int row, int column) {

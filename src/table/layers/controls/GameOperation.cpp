@@ -24,7 +24,8 @@ Ref<GameOperation> GameOperation::create() {
   return make<GameOperation>();
 }
 
-GameOperation::GameOperation() : _tray(addChild(Sprite::create("tuopan.png"), changePoint(kTray.x, kTray.y))) {
+GameOperation::GameOperation()
+    : _tray(addChild(Sprite::create("tuopan.png"), changePoint(kTray.x, kTray.y))) {
   const Point friendsPlace = changePoint(kFriendsButton.x, kFriendsButton.y);
   const Point sortPlace{_tray->boundingBox().right() - kSortButtonInset, friendsPlace.y};
   Menu* menu = addChild(Menu::create());

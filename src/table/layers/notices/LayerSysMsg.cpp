@@ -44,7 +44,8 @@ void LayerSysMsg::onExit() {
 void LayerSysMsg::show() {
   setVisible(true);
   // The bar has room for one line.
-  _msgLabel->setString(CommonFunction::str_replace(SysMsgQueue::getSysMsgQueue()->getUTF8SysMsg(), "\n", " "));
+  _msgLabel->setString(
+      CommonFunction::str_replace(SysMsgQueue::getSysMsgQueue()->getUTF8SysMsg(), "\n", " "));
   _msgLabel->stopAllActions();
 
   const Size text = _msgLabel->contentSize();

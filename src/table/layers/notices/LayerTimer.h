@@ -14,8 +14,9 @@ class LayerTimer : public Layer {
   static Ref<LayerTimer> create();
   LayerTimer();
 
-  /// Replaces the running clock by one at the seat of a logical chair (or of `kCurrentChair`). It reports `seconds - 1` down to 0 to the
-  /// controller's `OnTimerPerSecond`, and then calls `OnTimer` every second until it is stopped.
+  /// Replaces the running clock by one at the seat of a logical chair (or of `kCurrentChair`). It reports
+  /// `seconds - 1` down to 0 to the controller's `OnTimerPerSecond`, and then calls `OnTimer` every second
+  /// until it is stopped.
   void SetTimer(int id, int seconds, int chair, bool visible);
   void killTimer();
   bool isTimerExist(int id) const;

@@ -6,10 +6,10 @@
 #include "core/CommonFunction.h"
 #include "core/GameSound.h"
 #include "core/GlobalData.h"
-#include "core/RoomManager.h"
 #include "core/UserManager.h"
 #include "core/pay/PropertyManager.h"
 #include "core/rooms/Match.h"
+#include "core/rooms/RoomManager.h"
 #include "core/util/UseTimeLog.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -314,13 +314,16 @@ void GameResult::continuePlay20Set(int kind) {
     covering->setVisible(false);
   removeBoxPictures();
   addChild(Sprite::create(boxPicture(kind)), ptp(kBox), kDepthControls, kTagBox)
-      ->runAction(act::sequence({act::scaleTo(kBoxBeatSeconds, kBoxLargest), act::scaleTo(kBoxBeatSeconds, kBoxSmallest), act::scaleTo(kBoxBeatSeconds, 1), act::delay(kBoxRestSeconds), act::call([this] { boxHide(); })}));
+      ->runAction(act::sequence(
+          {act::scaleTo(kBoxBeatSeconds, kBoxLargest), act::scaleTo(kBoxBeatSeconds, kBoxSmallest),
+           act::scaleTo(kBoxBeatSeconds, 1), act::delay(kBoxRestSeconds), act::call([this] { boxHide(); })}));
 }
 
 void GameResult::boxHide() {
   showPrizeText(boxEarnedText(_boxKind));
   addChild(Sprite::create("shake_logo0.png"), ptp(kShake), kDepthControls, kTagShake)
-      ->runAction(act::forever(act::sequence({act::moveBy(kBoxBeatSeconds, {-kShakeReach, 0}), act::moveBy(kBoxBeatSeconds, {kShakeReach, 0})})));
+      ->runAction(act::forever(act::sequence({act::moveBy(kBoxBeatSeconds, {-kShakeReach, 0}),
+                                              act::moveBy(kBoxBeatSeconds, {kShakeReach, 0})})));
   CommonFunction::shakeStart(kShakeOpensBox);
   Log::info("可以摇动手机打开箱子了");
 }

@@ -122,7 +122,8 @@ void HeadItem::setByUser(NetUser& user) {
   _readySprite->setVisible(ready);
   _offlineSprite->setVisible(user.status == wire::kUserOffline);
   _nameLabel->setString(user.getName());
-  if (_distanceLabel) _distanceLabel->setString(fmt::format("{:.2f}公里", std::trunc(user.distance) / kMetresPerKilometre));
+  if (_distanceLabel)
+    _distanceLabel->setString(fmt::format("{:.2f}公里", std::trunc(user.distance) / kMetresPerKilometre));
 }
 
 void HeadItem::setHead(NetUser& user) {

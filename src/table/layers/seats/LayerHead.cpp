@@ -1,8 +1,8 @@
 #include "table/layers/seats/LayerHead.h"
 
 #include "core/Canvas.h"
-#include "core/RoomManager.h"
 #include "core/UserManager.h"
+#include "core/rooms/RoomManager.h"
 #include "engine/Log.h"
 #include "table/controller/CGameView.h"
 #include "table/layers/SeatPlaces.h"

@@ -1,4 +1,4 @@
-#include "core/RoomManager.h"
+#include "core/rooms/RoomManager.h"
 
 #include <algorithm>
 

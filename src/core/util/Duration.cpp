@@ -1,4 +1,4 @@
-#include "core/Duration.h"
+#include "core/util/Duration.h"
 
 #include "engine/Clock.h"
 
