@@ -39,6 +39,8 @@ std::unique_ptr<Window> Window::open(Kind kind, Pixels size, std::string& error)
     SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Nobody would read the quit event.
   }
+  // Without this folder there is no Wayland, and looking for it only prints a complaint.
+  if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("cannot open the display");
   if (!hasDisplay()) {
     error = "there is no display to open a window on";

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <future>
@@ -54,11 +55,22 @@ void applyVolumes() {
   Mix_Volume(kEveryChannel, static_cast<int>(mixer().effectsVolume * kFullVolume));
 }
 
+void ignoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
+/// ALSA, where SDL uses it, would explain a missing sound card in eight lines of its own.
+void silenceAlsa() {
+  using SetHandler = int (*)(decltype(&ignoreAlsaError));
+  if (void* found = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))
+    reinterpret_cast<SetHandler>(found)(ignoreAlsaError);
+}
+
 /// Opens the device for the first sound.
 bool open() {
   if (mixer().device != Mixer::Device::Untried) return isOpen();
   // Else a host that reads no SDL events could no longer be interrupted or terminated.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  silenceAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
       Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kOutputs, kBufferSamples, nullptr, 0) != 0) {
     Log::warning("Audio: no sound device ({}); the game runs silent", SDL_GetError());

@@ -39,7 +39,7 @@ until_logged() {
 touch "$work/file"
 refuses --bogus "$landlord" --bogus
 refuses "data folder" "$landlord" --data-dir "$work/file/data"
-refuses display env -u DISPLAY XDG_RUNTIME_DIR="$work" "$landlord" --data-dir "$work/data"
+refuses display env -u DISPLAY -u XDG_RUNTIME_DIR "$landlord" --data-dir "$work/data"
 
 "$landlord" --data-dir "$work/data" --size 640x360 2>"$work/log" &
 game=$!
