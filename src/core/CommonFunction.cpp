@@ -13,7 +13,8 @@ namespace landlord::CommonFunction {
 namespace {
 
 constexpr int kHeadCount = kLastHeadId - kFirstHeadId + 1;
-constexpr int kEmoticonCount = 70;
+/// Chat texts may name emoticons up to this number, although the chat panel offers only the first 70.
+constexpr int kLastEmoticon = 80;
 
 std::string formatLocalTime(const char* format) {
   const std::tm now = Clock::localTime();
@@ -56,7 +57,7 @@ std::string GetExpressionImageByByte(int number) {
 
 std::string GetExpressionImageByByte(std::string_view text) {
   const int number = leadingNumber(text);
-  return GetExpressionImageByByte(number >= 1 && number <= kEmoticonCount ? number : 1);
+  return GetExpressionImageByByte(number >= 1 && number <= kLastEmoticon ? number : 1);
 }
 
 int changeCardIndex(int value) {

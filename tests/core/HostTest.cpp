@@ -41,6 +41,7 @@ TEST_F(HostCalls, LaunchTextsAreSplitAndTheirPasswordIsNeverLogged) {
       {"secret", {true, "secret", "secret", "secret", "secret"}},
       {"7 secret", {true, "7", "secret", "secret", "secret"}},
       {"7 ann secret", {true, "7", "ann", "secret", "secret"}},
+      {"7 ann secret 5 00", {true, "7", "ann", "secret", "5 00"}},
       {"7 ann secret 500", {true, "7", "ann", "secret", "500"}},
   };
   for (const auto& [text, info] : cases) {
@@ -50,6 +51,7 @@ TEST_F(HostCalls, LaunchTextsAreSplitAndTheirPasswordIsNeverLogged) {
                 FieldsAre(info.startedFromHall, info.userId, info.userName, info.password, info.beans));
   }
   EXPECT_EQ(me.getUserName(), "ann");
+  EXPECT_THAT(log, HasSubstr("ubean=5 00"));
   EXPECT_THAT(log, HasSubstr("ubean=500"));
   EXPECT_THAT(log, Not(HasSubstr("secret")));
 }

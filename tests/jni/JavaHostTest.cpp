@@ -27,6 +27,11 @@ using namespace CommonFunction;
 using testing::ElementsAre;
 using testing::FieldsAre;
 
+class FaultyJavaHost : public JavaTest {
+ protected:
+  FaultyJavaHost() : JavaTest("faulty") {}
+};
+
 TEST_F(JavaTest, TheHostsAnswersAboutTheDeviceArrive) {
   EXPECT_EQ(getMarketID(), "7001");
   EXPECT_EQ(getPhoneType(), "电视盒😀");
@@ -65,6 +70,27 @@ TEST_F(JavaTest, RequestsReachTheHostWithTheirArguments) {
       "Vibrate 500\naccount 7 密码😀\uFFFD\nidentity 7 id mac\nfetch url\nshakeCancel\nwon 7\n7038\nmoreGame\n"
       "friend 13800000000 \nhuoDong\nexchange 7 2001 139\npay 7 PrenvikTV版 2 购买20000金豆 10001\n");
   EXPECT_EQ(call(activity, "leakedTexts", "()I").i, 0);
+}
+
+// This thread is in no native method, so nothing frees its local references: a call that left one behind
+// would soon pass the capacity that -Xcheck:jni watches, and the warning fails the test.
+TEST_F(JavaTest, RepeatedCallsLeaveNoLocalReferences) {
+  for (int round = 0; round < 100; ++round) {
+    EXPECT_EQ(getPhoneType(), "电视盒😀");
+    EXPECT_TRUE(isFileExistInSDCard("图.png"));
+    EXPECT_EQ(DoExchangeHFQ(7, 2001, "139"), "兑换码2001");
+    ReWriteUserIdentification(7, "标识", "mac");
+  }
+  EXPECT_EQ(call(activity, "leakedTexts", "()I").i, 0);
+}
+
+TEST_F(FaultyJavaHost, RepeatedMissingAndThrowingCallsLeaveNoLocalReferences) {
+  for (int round = 0; round < 100; ++round) {
+    EXPECT_EQ(getMarketID(), "");
+    EXPECT_EQ(getPhoneType(), "");
+    EXPECT_EQ(DoExchangeHFQ(7, 2001, "139"), "");
+    setDBIDAndPassword(7, "密码");
+  }
 }
 
 TEST_F(JavaTest, AnswersFromOtherThreadsWaitForTheGameLoop) {
@@ -175,11 +201,6 @@ TEST_F(JavaTest, StartUpLeadsThroughTheLogoToTheHallAndItsLogin) {
               testing::HasSubstr("account " + me.getDBIDbyString()));
   EXPECT_THAT(Assets::missing(), testing::IsEmpty());
 }
-
-class FaultyJavaHost : public JavaTest {
- protected:
-  FaultyJavaHost() : JavaTest("faulty") {}
-};
 
 TEST_F(FaultyJavaHost, MissingAndThrowingMethodsGiveTheDefaults) {
   EXPECT_EQ(getMarketID(), "");

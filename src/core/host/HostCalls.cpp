@@ -91,11 +91,11 @@ void getHallUserInfo() {
   launch.beans = rest;
   NetUser::getMyNetUser()->setUserName(launch.userName);
 
-  // So a field that no blank sets apart from the password is the password.
+  // A field that no blank sets apart from the password is the password, so it is not logged.
   const auto blanks = std::ranges::count(*text, ' ');
   if (blanks >= 1) Log::info("jni:getHallUserInfo mvid={}", launch.userId);
   if (blanks >= 2) Log::info("jni:getHallUserInfo mvname={}", launch.userName);
-  if (blanks == 3) Log::info("jni:getHallUserInfo ubean={}", launch.beans);
+  if (blanks >= 3) Log::info("jni:getHallUserInfo ubean={}", launch.beans);
 }
 
 void setDBIDAndPassword(int32_t dbid, const std::string& password) {
