@@ -82,6 +82,10 @@ TEST_F(Desktop, EachDataFolderHasItsOwnLastingIdentityWhateverTheSeed) {
 }
 
 TEST_F(Desktop, WithoutAProfileNothingSucceeds) {
+  global.hallLaunch.startedFromHall = true;
+  getHallUserInfo();
+  EXPECT_FALSE(global.hallLaunch.startedFromHall);
+  EXPECT_TRUE(IsDoShowShopLayer());
   askForEverything();
   EXPECT_THAT(payments, ElementsAre(PayState::Failed));
   EXPECT_FALSE(MemberManager::getMemberManager()->isMember());
