@@ -13,8 +13,8 @@ namespace landlord::CommonFunction {
 namespace {
 
 constexpr int kHeadCount = kLastHeadId - kFirstHeadId + 1;
-/// Chat texts may name emoticons up to this number, although the chat panel offers only the first 70.
-constexpr int kLastEmoticon = 80;
+/// There are pictures for this many emoticons; a chat text that names another shows the first.
+constexpr int kLastEmoticon = 70;
 
 std::string formatLocalTime(const char* format) {
   const std::tm now = Clock::localTime();

@@ -33,7 +33,7 @@ bool IsMan(int chair);
 std::string GetIcoSImageByByte(int index);
 /// The frame name of an emoticon.
 std::string GetExpressionImageByByte(int number);
-/// The same from a chat text; the first emoticon unless the text starts with a number from 1 to 80.
+/// The same from a chat text; the first emoticon unless the text starts with a number from 1 to 70.
 std::string GetExpressionImageByByte(std::string_view text);
 
 /// The number on a card's face (ace 1, two 2, three 3 to king 13, jokers 14 and 15), which names its voice.

@@ -43,8 +43,8 @@ TEST_F(Helpers, TextsAreCountedAndCutByCharacters) {
 
 TEST_F(Helpers, AnEmoticonsNameComesFromItsNumberAlone) {
   EXPECT_EQ(GetExpressionImageByByte("12/../../secret"), "e12.png");
-  EXPECT_EQ(GetExpressionImageByByte("80"), "e80.png");
-  for (const char* text : {"0", "81", "", "4294967308"}) EXPECT_EQ(GetExpressionImageByByte(text), "e1.png");
+  EXPECT_EQ(GetExpressionImageByByte("70"), "e70.png");
+  for (const char* text : {"0", "71", "", "4294967308"}) EXPECT_EQ(GetExpressionImageByByte(text), "e1.png");
 }
 
 TEST_F(Helpers, SeatsFollowTheOwnChairAndNeedOne) {

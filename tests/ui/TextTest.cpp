@@ -14,7 +14,7 @@ class Texts : public Stage {
 
 TEST_F(Texts, EmoticonFramesComeFromTheParsedNumberOnly) {
   const std::pair<const char*, std::vector<std::string>> cases[] = {
-      {"好[12]牌[70][81]", {"e12.png", "e70.png", "e1.png"}},
+      {"好[12]牌[70][71]", {"e12.png", "e70.png", "e1.png"}},
       {"[012/../x]", {"e12.png"}},
       {"[99][]a[-3][99999999999]", {"e1.png", "e1.png", "e1.png", "e1.png"}},
       {"no code", {}},

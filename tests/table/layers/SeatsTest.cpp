@@ -66,7 +66,7 @@ TEST_F(Seats, MarksGoToTheChairsSeatAndAreClearedTogether) {
 }
 
 TEST_F(Seats, ChatShowsABubbleOrABareEmoticonUntilTheFirstLinesTimeIsUp) {
-  heads.onChat(kRight, "[81]");
+  heads.onChat(kRight, "[71]");
   EXPECT_THAT(frames(heads.head(kRight)), AllOf(Contains("e1.png"), Not(Contains("chat_y.png"))));
   wait(1);
   heads.onChat(kRight, "你好");
