@@ -10,8 +10,8 @@ struct Places {
   Point usual[kChairCount];           ///< Fractions of the window.
   Point leftHandOpen, rightHandOpen;  ///< Design points.
 };
-constexpr Places kBadges{{{0.5f, 0.355f}, {0.2f, 0.75f}, {0.78f, 0.75f}}, {310, 150}, {970, 150}};
-constexpr Places kClocks{{{0.5f, 0.482f}, {0.18f, 0.8f}, {0.82f, 0.8f}}, {295, 150}, {985, 150}};
+constexpr Places kBadges{{{0.5f, 0.355f}, {0.2f, 0.75f}, {0.78f, 0.75f}}, {310, 150}, {660, 150}};
+constexpr Places kClocks{{{0.5f, 0.482f}, {0.18f, 0.8f}, {0.82f, 0.8f}}, {295, 150}, {680, 150}};
 
 Point placeOf(const Places& places, int seat) {
   if (seat != kOwnSeat && CGameView::getGameView()->isMingPai(seat))

@@ -99,6 +99,24 @@ TEST_F(NoticesTest, ASeatWearsOneBadgeForItsLatestDecision) {
   EXPECT_THAT(frames(badges), IsEmpty());
 }
 
+TEST_F(NoticesTest, AnOpenHandTakesItsSeatsBadgeAndClockAboveIt) {
+  LayerBid* badges = screen.getLayerBid();
+  LayerTimer* clock = screen.getLayerTimer();
+  const Node& dial = *clock->children().at(0);
+  table.snapshot.cbCallState = {wire::kUndecided, wire::kBidPass, wire::kBidPass};
+  table.enter(enGame_Bid, kMe);
+  EXPECT_EQ(badges->childByTag(kRight)->position(), changePoint(0.78f, 0.75f));
+
+  for (wire::SnapshotSeat& seat : table.snapshot.seats) seat.bMingPai = 1;
+  table.enter(enGame_Bid, kMe);
+  EXPECT_EQ(badges->childByTag(kLeft)->position(), ptp(310, 150));
+  EXPECT_EQ(badges->childByTag(kRight)->position(), ptp(660, 150));
+  for (const auto& [chair, place] : {std::pair{kLeft, ptp(295, 150)}, {kRight, ptp(680, 150)}}) {
+    clock->SetTimer(kTimerOtherPlay, 3, chair, true);
+    EXPECT_EQ(dial.position(), place);
+  }
+}
+
 TEST_F(NoticesTest, TheClockSurvivesAResumeAndExpiresASecondAfterZero) {
   LayerTimer* clock = screen.getLayerTimer();
   clock->SetTimer(kTimerOtherPlay, 3, kRight, true);
