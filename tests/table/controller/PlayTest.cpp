@@ -71,12 +71,15 @@ TEST_F(Playing, TwoReadingsWaitForThePlayersChoice) {
   }
 }
 
-TEST_F(Playing, AChoiceAfterAPassCountsForNothing) {
-  view.OnSceneChanged(turn("888Q*", "7773"));
-  submit("888Q*");
-  view.OnButtonPass();
-  view.OnButtonPaiXingChoose1(PaiXing_FourCards);
-  EXPECT_EQ(hand(), "888Q*");
+TEST_F(Playing, AChoiceAfterTheTurnEndedCountsForNothing) {
+  // A pass, or the clock, which then leads the smallest card.
+  for (const bool leads : {false, true}) {
+    view.OnSceneChanged(turn("3888Q*", leads ? "" : "7773"));
+    EXPECT_FALSE(submit("888Q*"));
+    leads ? view.OnTimer(kTimerOwnPlay) : view.OnButtonPass();
+    view.OnButtonPaiXingChoose1(PaiXing_FourCards);
+    EXPECT_EQ(hand(), leads ? "888Q*" : "3888Q*");
+  }
 }
 
 TEST_F(Playing, AutoPlayLeadsLowAndFollowsWithoutAsking) {

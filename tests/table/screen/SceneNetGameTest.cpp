@@ -1,0 +1,156 @@
+// The table screen with its controller, on a virtual clock and without a server.
+#include "core/NetUser.h"
+#include "core/UserManager.h"
+#include "core/rooms/RoomManager.h"
+#include "table/layers/cards/LayerMyCards.h"
+#include "table/layers/controls/GameMenu.h"
+#include "table/layers/notices/LayerTimer.h"
+#include "table/layers/seats/LayerMark.h"
+#include "table/screen/RankingBox.h"
+#include "tests/table/layers/TableLayerTest.h"
+#include "ui/animation/HandSprite.h"
+#include "ui/dialogs/LayerMsgBoxYesOrNo.h"
+
+namespace landlord {
+namespace {
+
+using enum Key;
+using testing::Contains;
+using testing::Not;
+
+class TableScreen : public TableLayerTest {
+ protected:
+  template <class Child>
+  Child* child() const {
+    for (const auto& node : screen.children())
+      if (auto* found = dynamic_cast<Child*>(node.get())) return found;
+    return nullptr;
+  }
+
+  bool clockRuns() const {
+    for (const int id : {kTimerOwnCall, kTimerOwnRob, kTimerDouble, kTimerOwnPlay})
+      if (screen.getLayerTimer()->isTimerExist(id)) return true;
+    return false;
+  }
+
+  bool shows(const std::string& text) const {
+    const std::vector<std::string> shown = texts(&screen);
+    return std::ranges::find(shown, text) != shown.end();
+  }
+
+  static NetUser& me() { return *NetUser::getMyNetUser(); }
+  static void setMyStatus(uint8_t status) {
+    me().changeStatus({.dwUserDBID = me().dbid, .cbStatus = status, .wTable = 0, .cbChair = kMe});
+  }
+};
+
+// Otherwise a slow answer from the server would find the clock run out, and decide a second time.
+TEST_F(TableScreen, EveryDecisionStopsTheClock) {
+  table.enter(enGame_Bid, kMe);
+  ASSERT_EQ(screen.cursor(), TableCursor::Call);
+  press({Enter});
+  EXPECT_FALSE(clockRuns());
+
+  table.setLandlord(kLeft);
+  table.enter(enGame_Double, kLeft);
+  ASSERT_EQ(screen.cursor(), TableCursor::Double);
+  press({Enter});
+  EXPECT_FALSE(clockRuns());
+
+  table.startPlay(kMe);
+  ASSERT_TRUE(clockRuns());
+  view.m_lstReadyOutCards = SampleTable::cards("3");
+  ASSERT_TRUE(view.OnBtnOutcard());
+  EXPECT_FALSE(clockRuns());
+  wait(view.m_sServerConfig.wOutCardTime + 2);
+  EXPECT_FALSE(view.GetAutoPlay());
+}
+
+TEST_F(TableScreen, AStatusReplayedDuringAHandKeepsItAndLeavingTheTableResetsIt) {
+  table.startPlay(kMe);
+  // As a server may tell it while the player finds the way back to a running hand.
+  setMyStatus(wire::kUserFree);
+  setMyStatus(wire::kUserPlaying);
+  screen.onNetUserStatus({.dwUserDBID = me().dbid});
+  EXPECT_EQ(view.m_sEnvironment.nGameState, enGame_OutCard);
+  EXPECT_EQ(screen.getLayerMyCards()->cards().size(), 20u);
+
+  table.finish(kMe);
+  setMyStatus(wire::kUserSeated);
+  setMyStatus(wire::kUserFree);
+  screen.onNetUserStatus({.dwUserDBID = me().dbid});
+  EXPECT_FALSE(screen.isResultShown());
+  EXPECT_EQ(view.m_sEnvironment.nGameState, enGame_Free);
+  EXPECT_TRUE(screen.getGameMenu()->readyItem->isVisible());
+}
+
+TEST_F(TableScreen, ReadyWaitsForTheOthersUnderATipUntilTheTableIsFull) {
+  const auto tipPictures = [&] { return frames(screen.getLayerMark()); };
+  setMyStatus(wire::kUserReady);
+  screen.onNetUserStatus({.dwUserDBID = me().dbid});
+  EXPECT_THAT(tipPictures(), Not(Contains("Tips_system_supei.png")));
+  EXPECT_FALSE(screen.getGameMenu()->readyItem->isVisible());
+
+  UserManager::getUserManager()->users()[kRight]->clear();
+  screen.onNetUserStatus({.dwUserDBID = me().dbid});
+  EXPECT_THAT(tipPictures(), Contains("Tips_system_supei.png"));
+
+  RoomManager::getRoomManager()->enterType = enEnterRoomType::Shake;
+  screen.onNetUserStatus({.dwUserDBID = me().dbid});
+  EXPECT_TRUE(shows("等待附近的好友摇一摇一起游戏..."));
+}
+
+TEST_F(TableScreen, BackDuringAHandRefusesToLeaveOnlyWhenPressedTwiceInQuickSuccession) {
+  table.enter(enGame_Bid, kLeft);
+  for (const auto& [gap, refused] : {std::pair{40, false}, {51, true}, {299, true}, {300, false}}) {
+    press({Back});
+    Clock::advance(std::chrono::milliseconds(gap));
+    Director::get().step(static_cast<float>(gap) / 1000);
+    press({Back});
+    wait(0.3f);
+    EXPECT_EQ(shows("牌局还未结束，不能退出游戏！"), refused) << gap;
+    wait(3);
+  }
+  EXPECT_EQ(Director::get().nextScene(), nullptr);
+}
+
+TEST_F(TableScreen, TheHandStaysOnTheTooFewBeansButtonWhateverTheArrows) {
+  table.startPlay(kLeft);
+  screen.onNetUserBuyGoldTip();
+  const HandSprite& hand = *child<HandSprite>();
+  const Rect button = screen.getLayerMsgBoxYesOrNo()->confirmButton()->worldBox();
+  for (const Key arrow : {Left, Up, Right, Down}) {
+    press({arrow});
+    EXPECT_EQ(screen.cursor(), TableCursor::TooFewBeans);
+    EXPECT_TRUE(hand.isShown() && hand.worldBox().overlaps(button)) << static_cast<int>(arrow);
+  }
+}
+
+TEST_F(TableScreen, TheRankingKeepsEveryColumnInItsFrame) {
+  std::vector<CMD_GR_Match_User_Rank_Info> rows(11);
+  rows[0].szName.set("比赛积分");
+  for (int32_t rank = 1; rank < 11; ++rank) {
+    rows[rank] = {.lRank = rank, .dwUserID = 2'000'000'000 + rank, .lScore = -2'000'000'000 + rank};
+    rows[rank].szName.set("一个名字特别特别长的斗地主高手");
+  }
+  screen.onMatchRecv10TopRank(rows);
+
+  const RankingBox& box = *child<RankingBox>();
+  const Rect frame = box.frameRect();
+  std::vector<const Node*> nodes{&box};
+  int labels = 0;
+  while (!nodes.empty()) {
+    const Node* node = nodes.back();
+    nodes.pop_back();
+    for (const auto& below : node->children()) nodes.push_back(below.get());
+    if (!dynamic_cast<const TextNode*>(node)) continue;
+    ++labels;
+    const Rect cell = node->worldBox();
+    EXPECT_TRUE(frame.contains({cell.x, cell.y}) && frame.contains({cell.right(), cell.top()}))
+        << dynamic_cast<const TextNode*>(node)->text();
+  }
+  EXPECT_EQ(labels, 4 * 11 + 1);
+}
+
+}  // namespace
+}  // namespace landlord
