@@ -7,6 +7,7 @@
 #include "core/GlobalData.h"
 #include "engine/Settings.h"
 #include "tests/flows/HallFlow.h"
+#include "tests/support/LogWatch.h"
 #include "ui/controls/ProgressBar.h"
 #include "ui/controls/SelectSprite.h"
 
@@ -105,6 +106,7 @@ TEST_F(AccountDialogs, OnlyAGoodNumberIsInvited) {
   } host;
   Driver& game = open("NotifyFriendMsgBox");
   Host::install(&host);
+  const LogWatch log;
   invite("1380000000");
   EXPECT_TRUE(game.shows("电话号码不符合规则"));
   EXPECT_THAT(host.invitations, IsEmpty());
@@ -114,6 +116,7 @@ TEST_F(AccountDialogs, OnlyAGoodNumberIsInvited) {
   EXPECT_TRUE(game.shows("短信发送成功"));
   EXPECT_FALSE(game.find<NotifyFriendMsgBox>()->isVisible() || Input::attachedField());
   Host::install(&game.host());
+  EXPECT_THAT(log.text, testing::Not(testing::HasSubstr("138000000"))) << "a phone number is personal";
 }
 
 TEST_F(AccountDialogs, AnInvitationCanFailOrBeCancelled) {

@@ -13,13 +13,16 @@
 #include "shop/RedStoneDuiHuanMsgBox.h"
 #include "shop/older/LayerShopRecord.h"
 #include "tests/flows/HallFlow.h"
+#include "tests/support/LogWatch.h"
 
 namespace landlord {
 namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 class OlderScreens : public HallFlow {
@@ -100,6 +103,7 @@ TEST_F(OlderScreens, APrizeNeedsANumberATickAndEnoughRubies) {
   const auto tap = [&](int tag) { driver->tap(*box.button(tag)); };
   Match::getMatch()->contactKind = enStationMatchType::RubyMatch;
   driver->server().takeReceivedFrames();
+  const LogWatch log;
 
   fill({781, 480}, "1380013800");
   tap(Box::kTagConfirm);
@@ -123,6 +127,7 @@ TEST_F(OlderScreens, APrizeNeedsANumberATickAndEnoughRubies) {
       wire::read<CMD_GP_SaveUserContact>(wire::ByteSpan(frames[0]).last(sizeof(CMD_GP_SaveUserContact)));
   EXPECT_EQ(form->szPhone.raw(), "13800138000");
   EXPECT_EQ(form->cbPrizeChoice, 2);
+  EXPECT_THAT(log.text, Not(HasSubstr("1380013800"))) << "a phone number is personal";
 }
 
 TEST_F(OlderScreens, ARechargeCardBuysOnATapButNotOnASwipeOrTwice) {

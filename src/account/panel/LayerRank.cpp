@@ -15,7 +15,8 @@ constexpr RankingRows::Layout kRows{
     {{{320, 70, kRankColor}, {485, 230, kNameColor}, {669, 130, kAreaColor}, {875, 116, kNameColor}}},
     265,
     27};
-constexpr Point kOverallTab{400, 180}, kOwnRank{364, 574};
+constexpr Point kOverallTabAt{400, 180}, kOwnRank{364, 574};
+enum Tab { kOverallTab, kAreaTab };
 constexpr float kOwnRankWidth = 180;
 
 }  // namespace
@@ -28,11 +29,11 @@ LayerRank::LayerRank()
     : _rows(addChild(RankingRows::create(kRows))),
       _ownRank(Board::addLine(*this, kOwnRank, kOwnRankWidth, kRankColor, kDepthContent)) {
   for (const Board::Picture& picture : kPictures) Board::addPicture(*this, picture, kDepthContent);
-  _overallTab = Board::addButton(*menu(), {"ui_tabranka.png", kOverallTab}, {},
-                                 [this] { ShowRank(RankingKind::Overall); });
-  const Point beside = kOverallTab + Point{_overallTab->contentSize().width, 0};
-  _areaTab =
-      Board::addButton(*menu(), {"ui_tabrankm0.png", beside}, {}, [this] { ShowRank(RankingKind::Area); });
+  const MenuItem* overall = _tabs.add(*menu(), {"ui_tabranka.png", "ui_tabranka0.png"},
+                                      Board::at(kOverallTabAt), [this] { ShowRank(RankingKind::Overall); });
+  const Point beside = kOverallTabAt + Point{overall->contentSize().width, 0};
+  _tabs.add(*menu(), {"ui_tabrankm0.png", "ui_tabrankm1.png"}, Board::at(beside),
+            [this] { ShowRank(RankingKind::Area); });
   ShowRank(RankingKind::Overall);
 }
 
@@ -40,8 +41,7 @@ void LayerRank::ShowRank(RankingKind kind) {
   if (!_rows->fill(kind)) return;
   const bool overall = kind == RankingKind::Overall;
   const NetUser& me = *NetUser::getMyNetUser();
-  _overallTab->setFrames(overall ? "ui_tabranka0.png" : "ui_tabranka.png");
-  _areaTab->setFrames(overall ? "ui_tabrankm0.png" : "ui_tabrankm1.png");
+  _tabs.choose(overall ? kOverallTab : kAreaTab);
   _ownRank->setString("我的排名:" + (overall ? me.getAllRankStr() : me.getAreaRankStr()));
 }
 

@@ -3,6 +3,7 @@
 
 #include "account/panel/PanelPage.h"
 #include "account/panel/RankingRows.h"
+#include "ui/controls/TabRow.h"
 
 namespace landlord {
 
@@ -17,8 +18,7 @@ class LayerRank : public PanelPage {
  private:
   RankingRows* _rows;
   Label* _ownRank;
-  MenuItem* _overallTab;
-  MenuItem* _areaTab;
+  TabRow _tabs;
 };
 
 }  // namespace landlord

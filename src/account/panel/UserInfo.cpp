@@ -48,14 +48,10 @@ constexpr Point kFirstCaption{58, 252}, kFirstFigure{112, 282}, kFirstRule{112, 
 constexpr float kFigurePitch = 78, kFigureWidth = 170;
 constexpr Color kFigureColor{15, 78, 95};
 
-struct TabFrames {
-  std::string_view plain;
-  std::string_view chosen;
-};
-constexpr TabFrames kTabFrames[] = {{"ui_tabmyinfo.png", "ui_tabmyinfos.png"},
-                                    {"ui_tabsafe.png", "ui_tabsafes.png"},
-                                    {"ui_tabgameinfo.png", "ui_tabgameinfos.png"},
-                                    {"ui_tabmyprop.png", "ui_tabmyprops.png"}};
+const ButtonPics kTabPictures[] = {{"ui_tabmyinfo.png", "ui_tabmyinfos.png"},
+                                   {"ui_tabsafe.png", "ui_tabsafes.png"},
+                                   {"ui_tabgameinfo.png", "ui_tabgameinfos.png"},
+                                   {"ui_tabmyprop.png", "ui_tabmyprops.png"}};
 
 constexpr int kTagPanel = 1000;
 
@@ -118,11 +114,10 @@ void UserInfo::addColumn() {
 void UserInfo::addTabs() {
   float edge = Board::addPicture(*_board, {"ui_bgsdl.png", kTabStrip}, kDepthFront)->boundingBox().right();
   for (const Tab tab : {kTabMyInfo, kTabSafeInfo, kTabGameInfo, kTabProps}) {
-    MenuItem* item = Board::addButton(*menu(), {kTabFrames[tab].plain, kTabStrip}, {},
-                                      [this, tab] { menuTabSelect(tab); });
+    MenuItem* item =
+        _tabs.add(*menu(), kTabPictures[tab], Board::at(kTabStrip), [this, tab] { menuTabSelect(tab); });
     item->setPosition(edge + item->contentSize().width / 2 - kTabOverlap, item->position().y);
     edge = item->boundingBox().right();
-    _tabs[tab] = item;
   }
   _tabMarker = Board::addPicture(*_board, {"ui_jiazi.png", kFirstMarker}, kDepthMenu);
   markTab(kTabMyInfo);
@@ -130,9 +125,9 @@ void UserInfo::addTabs() {
 
 void UserInfo::setTabPos() {
   Point at = Board::at(kFirstSpreadTab);
-  for (MenuItem* tab : _tabs) {
-    tab->setPosition(at);
-    at.x += _tabs.front()->contentSize().width;
+  for (int tab = 0; tab < _tabs.size(); ++tab) {
+    _tabs[tab].setPosition(at);
+    at.x += _tabs[kTabMyInfo].contentSize().width;
   }
 }
 
@@ -207,10 +202,8 @@ void UserInfo::closePages() {
 }
 
 void UserInfo::markTab(Tab chosen) {
-  for (size_t tab = 0; tab < _tabs.size(); ++tab)
-    _tabs[tab]->setFrames(_tabs[tab] == _tabs[chosen] ? kTabFrames[tab].chosen : kTabFrames[tab].plain);
-  _tabMarker->setPosition(Board::at(kFirstMarker) + _tabs[chosen]->position() -
-                          _tabs[kTabMyInfo]->position());
+  _tabs.choose(chosen);
+  _tabMarker->setPosition(Board::at(kFirstMarker) + _tabs[chosen].position() - _tabs[kTabMyInfo].position());
 }
 
 void UserInfo::menuTabSelect(Tab tab) {

@@ -2,12 +2,12 @@
 // covers its screen, starts hidden and is worked by touch; the screen passes it the Back key.
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
 #include "ui/LazyChild.h"
 #include "ui/MenuLayer.h"
+#include "ui/controls/TabRow.h"
 
 namespace landlord {
 
@@ -88,7 +88,7 @@ class UserInfo : public MenuLayer<> {
   LayerPersnalSet* _chooser = nullptr;
   HeadAnimation* _head;
   std::vector<Label*> _figures;
-  std::array<MenuItem*, kTabCount> _tabs;
+  TabRow _tabs;
   Sprite* _tabMarker;
   TipItem* _tip;
   int _headIndex = kOwnHead;

@@ -3,7 +3,6 @@
 #include "core/Canvas.h"
 #include "core/rooms/RoomManager.h"
 #include "ui/animation/FrameLoop.h"
-#include "ui/controls/FrameImageMenuItem.h"
 
 namespace landlord {
 namespace {
@@ -23,14 +22,9 @@ TableLayer::TableLayer(float /*width*/, float height, Point centre)
 
 void TableLayer::addPage(const std::string& name, Ref<Layer> page, bool withImage) {
   const int index = pageCount();
-  _tabs.push_back({numberedFrame(name, 0), numberedFrame(name, 1), withImage ? name + "_image.png" : ""});
-  const ButtonPics& pics = _tabs.back();
   addChild(std::move(page), kDepthPages, index);
-
-  auto tab =
-      FrameImageMenuItem::itemFromNormalImageFrame(pics.normal, {}, [this, index] { switchPage(index); });
-  if (withImage) tab->addChild(Sprite::create(pics.image), tab->contentSize().centre(), 1);
-  _menu->addChild(std::move(tab), 0, index);
+  _tabs.add(*_menu, {numberedFrame(name, 0), numberedFrame(name, 1), withImage ? name + "_image.png" : ""},
+            {}, [this, index] { switchPage(index); });
   adjustButtonPos();
   showPage(index, index == _current);
 }
@@ -57,9 +51,7 @@ void TableLayer::setIsEnable(bool enable, int page) {
 }
 
 void TableLayer::highLightButton(int index, bool on) {
-  if (index < 0 || index >= pageCount()) return;
-  const ButtonPics& pics = _tabs[static_cast<size_t>(index)];
-  _menu->childByTag<MenuItem>(index)->setFrames(on ? pics.selected : pics.normal);
+  _tabs.highlight(index, on);
 }
 
 void TableLayer::showPage(int index, bool shown) {

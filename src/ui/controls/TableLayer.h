@@ -2,18 +2,11 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/scene/Menu.h"
+#include "ui/controls/TabRow.h"
 
 namespace landlord {
-
-/// The frame names of one tab.
-struct ButtonPics {
-  std::string normal;
-  std::string selected;
-  std::string image;  ///< Drawn on top of the tab; may be empty.
-};
 
 class TableLayer : public Layer {
  public:
@@ -37,11 +30,11 @@ class TableLayer : public Layer {
   void highLightButton(int index, bool on);
 
  private:
-  int pageCount() const { return static_cast<int>(_tabs.size()); }
+  int pageCount() const { return _tabs.size(); }
   void showPage(int index, bool shown);
   void adjustButtonPos();
 
-  std::vector<ButtonPics> _tabs;
+  TabRow _tabs;
   Menu* _menu;
   Point _topCentre;
   int _current = 0;
