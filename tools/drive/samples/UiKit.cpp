@@ -83,7 +83,7 @@ void addControls(Node& page) {
 void addPictures(Node& page) {
   page.addChild(HeadAnimation::create(), ptp(570, 120))->create(2, 1);
   page.addChild(UserInfoItem::create(1), ptp(850, 90))
-      ->show("  \n昵称: 小桃 会员状态: 普通会员\n金豆: 36800 所在地: 浙江杭州\n");
+      ->show("昵称: 小桃 会员状态: 普通会员\n金豆: 36800 所在地: 浙江杭州");
   page.addChild(Timer::timerWithFrameName("clockback.png"), ptp(690, 220))->setVisible(true);
   page.addChild(NumberItem::create(20480), ptp(800, 220));
   page.addChild(HandSprite::create(), ptp(910, 220));
