@@ -149,13 +149,15 @@ const Samples::Add smallBox("LayerMsgBox", [](Driver&) {
 });
 
 const Samples::Add framed("LayerDlgBase", [](Driver&) {
-  LayerDlgBase* dialog = Samples::stage().addChild(LayerDlgBase::layerWithWidthHeight(650, 470, {}, true));
+  SpriteFrameCache::loadSheet("Image/set/set.plist");
+  LayerDlgBase* dialog =
+      Samples::stage().addChild(LayerDlgBase::layerWithWidthHeight(650, 470, "set_systemset.png", true));
   dialog->closeButton()->setVisible(true);
   dialog->show();
 });
 
 const Samples::Add fullScreen("LayerDlgBaseCS", [](Driver&) {
-  Samples::stage().addChild(LayerDlgBaseCS::layerWithWidthHeight({}))->show();
+  Samples::stage().addChild(LayerDlgBaseCS::layerWithWidthHeight("mm_lstitle.png"))->show();
 });
 
 const Samples::Add overlay("WaitLayer",
