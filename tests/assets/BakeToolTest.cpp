@@ -96,6 +96,13 @@ TEST_F(BakeTool, StopsWithTheNameOfABadSource) {
     EXPECT_THAT(printed(), testing::AllOf(HasSubstr(file), HasSubstr(complaint)));
     fs::remove(root_ / file);
   }
+
+  write("sound/speakers.txt", "man -v cmn-latn-pinyin+m3");
+  write("sound/voices.txt", "jiabei jia1 bei4\njiabei bu4 jia1 bei4");
+  EXPECT_FALSE(bake());
+  EXPECT_THAT(printed(),
+              HasSubstr("voices.txt:2: error: the name jiabei is already used at ./sound/voices.txt:1"));
+  fs::remove(root_ / "sound/speakers.txt");
   EXPECT_TRUE(bake()) << printed();
 }
 

@@ -2,6 +2,8 @@
 #include <SDL_mixer.h>
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -85,6 +87,31 @@ TEST(BakedAssets, BackgroundsFillTheScreenWhateverTheirDensity) {
     EXPECT_EQ(texture->pixels.width / texture->density, 1280) << name;
     EXPECT_EQ(texture->pixels.height / texture->density, 720) << name;
   }
+}
+
+TEST(BakedAssets, EverySoundThatTheGamePlaysIsThereAndNoOther) {
+  std::vector<std::string> voices{"sanzhan", "sandaiyi", "sandaier",  "sidaier",    "sunzhi",     "sunzhi2",
+                                  "liandui", "plane",    "jiaodizhu", "bujiao",     "qiangdizhu", "buqiang",
+                                  "jiabei",  "bujiabei", "mingpai",   "liangzhang", "yizhang",    "yizhang2"};
+  const auto numbered = [&](std::string_view name, int first, int last) {
+    for (int number = first; number <= last; ++number) voices.push_back(fmt::format("{}{}", name, number));
+  };
+  numbered("", 1, 15);
+  numbered("dui", 1, 15);
+  numbered("zhadan", 1, 4);
+  numbered("buchu", 1, 4);
+  numbered("duanyu", 1, 8);
+  std::vector<std::string> wanted{"sound/bgRoom.mp3", "sound/gaming.ogg"};
+  for (const char* effect :
+       {"click", "fapai", "alarm", "add", "Complete", "Failed", "rocket", "bomb", "shun", "feiji"})
+    wanted.push_back(fmt::format("sound/{}.ogg", effect));
+  for (const char* speaker : {"man", "women"})
+    for (const std::string& voice : voices) wanted.push_back(fmt::format("sound/{}/{}.ogg", speaker, voice));
+
+  std::vector<std::string> baked = packaged(".ogg");
+  baked.emplace_back("sound/bgRoom.mp3");
+  EXPECT_THAT(baked, testing::UnorderedElementsAreArray(wanted));
+  EXPECT_EQ(wanted.size(), 140u);
 }
 
 TEST(BakedAssets, EverySoundDecodesAndNoneIsSilentClippedOrACopy) {

@@ -1,8 +1,10 @@
 #include "tests/ui/Stage.h"
 #include "ui/animation/AnimationItem.h"
 #include "ui/animation/HandSprite.h"
+#include "ui/animation/PlaneItem.h"
 #include "ui/animation/RepeatAnimation.h"
 #include "ui/animation/SpanTimeAnimation.h"
+#include "ui/animation/ZouMaDengItem.h"
 #include "ui/controls/AnimationButton.h"
 
 namespace landlord {
@@ -60,6 +62,27 @@ TEST_F(Animations, ButtonComesToRestOnItsFirstFrame) {
   EXPECT_THAT(frames(*button->item()), ElementsAre("box3.png"));
   wait(0.45);
   EXPECT_THAT(frames(*button->item()), ElementsAre("box0.png"));
+}
+
+TEST_F(Animations, PlaneFliesOutPastTheLeftEdgeAndTheLanternStartsAgainWhenReplayed) {
+  SpriteFrameCache::loadSheet("Image/animation/animation1.plist");
+  PlaneItem* plane = scene->addChild(PlaneItem::create());
+  plane->play();
+  wait(1.6);
+  const Sprite& flown = *all<Sprite>(*plane).front();
+  EXPECT_FLOAT_EQ(flown.position().x, -(Director::get().winSize().width + flown.contentSize().width));
+
+  ZouMaDengItem* lantern = scene->addChild(ZouMaDengItem::create());
+  lantern->play();
+  wait(1);
+  lantern->play();
+  const Node& picture = *lantern->children().front();
+  EXPECT_FLOAT_EQ(picture.scaleX(), 0.1f);
+  wait(3.9);
+  EXPECT_TRUE(lantern->isVisible());
+  EXPECT_FLOAT_EQ(picture.scaleX(), 2);
+  wait(0.2);
+  EXPECT_FALSE(lantern->isVisible());
 }
 
 TEST_F(Animations, HandNeedsItsFrame) {

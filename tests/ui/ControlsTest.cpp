@@ -7,6 +7,7 @@
 #include "ui/controls/PriorityMenu.h"
 #include "ui/controls/ProgressBar.h"
 #include "ui/controls/ScrollItems.h"
+#include "ui/controls/SelectSprite.h"
 #include "ui/controls/TableLayer.h"
 
 namespace landlord {
@@ -148,6 +149,23 @@ TEST_F(Controls, SliderFollowsItsKnobWithinTheTrack) {
     bar.setByValue(value);
     EXPECT_EQ(moveKnob(0), value);
   }
+}
+
+TEST_F(Controls, CheckBoxStartsUntickedAndOnlySelectingByStateShowsIt) {
+  const auto box = SelectSprite::selectWithFrameName("set_checkbox0.png", "set_checkbox1.png");
+  EXPECT_FALSE(box->isSelect());
+  box->switchState();
+  EXPECT_TRUE(box->isSelect());
+  box->switchState();
+  EXPECT_FALSE(box->isSelect());
+
+  box->setVisible(false);
+  box->setState(SelectState::Unselected);
+  EXPECT_FALSE(box->isVisible());
+  box->setState(static_cast<SelectState>(2));
+  EXPECT_FALSE(box->isSelect() || box->isVisible());
+  box->setState(SelectState::Selected);
+  EXPECT_TRUE(box->isSelect() && box->isVisible());
 }
 
 TEST_F(Controls, TabsSwitchPagesAndTheStationArea) {

@@ -5,6 +5,7 @@
 #include "ui/pictures/NumberItem.h"
 #include "ui/pictures/ThreePic.h"
 #include "ui/pictures/ThreePicHorizon.h"
+#include "ui/pictures/Timer.h"
 
 namespace landlord {
 namespace {
@@ -65,6 +66,24 @@ TEST_F(Pictures, NumberIsCentredPopsAndShowsNothingOutOfRange) {
     EXPECT_FALSE(number->setNumber(value));
     EXPECT_TRUE(number->children().empty());
   }
+}
+
+TEST_F(Pictures, ClockCountsDownAndKeepsItsNumberWhenCleared) {
+  Timer* clock = scene->addChild(Timer::timerWithFrameName("clockback.png"));
+  const TextNode& number = *all<TextNode>(*clock).front();
+  EXPECT_FALSE(clock->isVisible());
+  EXPECT_EQ(number.text(), "0");
+  clock->SetTime(15, 31);
+  for (int second = 0; second < 3; ++second) clock->TimePlus();
+  EXPECT_EQ(number.text(), "12");
+  clock->SetTime(0, 2);
+  clock->TimePlus();
+  EXPECT_EQ(number.text(), "-1");
+  clock->SetTime(5, 2);
+  clock->clear();
+  EXPECT_EQ(number.text(), "5");
+  EXPECT_EQ(clock->id(), Timer::kNoId);
+  EXPECT_EQ(clock->seconds(), 0);
 }
 
 TEST_F(Pictures, HeadBlinksAndEndsWithOpenEyes) {

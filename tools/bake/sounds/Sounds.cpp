@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 
 #include "bake/sounds/Synth.h"
 
@@ -163,6 +164,10 @@ void planSounds(const fs::path& sound, Oven& oven) {
     planScore(score, sound / "instruments.txt", oven);
   if (!fs::exists(sound / "speakers.txt")) return;
   const auto lines = readLines(sound / "voices.txt");
+  std::map<std::string, std::string> said;  // Name -> where.
+  for (const SourceLine& line : lines)
+    if (const auto [name, where] = said.emplace(nameAndRest(line).first, line.where); !where)
+      fail(line.where, fmt::format("the name {} is already used at {}", name->first, name->second));
   for (const SourceLine& speaker : readLines(sound / "speakers.txt"))
     for (const SourceLine& line : lines) planVoice(speaker, line, oven);
 }

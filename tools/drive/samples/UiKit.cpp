@@ -1,14 +1,19 @@
 // The message boxes, the wait overlay, and one page of all the other widgets.
 #include "core/Canvas.h"
 #include "tools/drive/Samples.h"
+#include "ui/animation/AnimationItem.h"
 #include "ui/animation/HandSprite.h"
 #include "ui/animation/LoadItem.h"
 #include "ui/animation/LordAnimation.h"
 #include "ui/animation/RepeatAnimation.h"
+#include "ui/animation/SpanTimeAnimation.h"
 #include "ui/animation/ZouMaDengItem.h"
+#include "ui/controls/AnimationButton.h"
 #include "ui/controls/BoundedTextField.h"
 #include "ui/controls/ImageButton.h"
+#include "ui/controls/MenuItemScaleBig.h"
 #include "ui/controls/PagedScrollLayer.h"
+#include "ui/controls/PriorityMenu.h"
 #include "ui/controls/ProgressBar.h"
 #include "ui/controls/ScrollItems.h"
 #include "ui/controls/SelectSprite.h"
@@ -22,6 +27,7 @@
 #include "ui/pictures/HeadAnimation.h"
 #include "ui/pictures/NinePic.h"
 #include "ui/pictures/NumberItem.h"
+#include "ui/pictures/ThreePic.h"
 #include "ui/pictures/Timer.h"
 #include "ui/text/SpriteWordAndImage.h"
 #include "ui/text/TipItem.h"
@@ -77,7 +83,7 @@ void addControls(Node& page) {
 void addPictures(Node& page) {
   page.addChild(HeadAnimation::create(), ptp(570, 120))->create(2, 1);
   page.addChild(UserInfoItem::create(1), ptp(850, 90))
-      ->show("  \n昵称: 小桃 会员状态: 普通会员\n金豆: 36800 所在地: 浙江杭州\n");
+      ->show("昵称: 小桃 会员状态: 普通会员\n金豆: 36800 所在地: 浙江杭州");
   page.addChild(Timer::timerWithFrameName("clockback.png"), ptp(690, 220))->setVisible(true);
   page.addChild(NumberItem::create(20480), ptp(800, 220));
   page.addChild(HandSprite::create(), ptp(910, 220));
@@ -90,13 +96,32 @@ void addPictures(Node& page) {
   page.addChild(TipItem::create(), ptp(880, 670))->show("牌局还未结束，不能退出游戏！", 0);
 }
 
+/// The frame animations and the buttons that play or grow, on a three-piece plate between the panel and the
+/// wait animation.
+void addAnimations(Node& page) {
+  page.addChild(ThreePic::create("mm_bgultp.png", "mm_bgulmd.png", "mm_bgulbt.png", 120, ptp(602, 400), 200));
+  page.addChild(AnimationButton::create("alarm0.png", "alarm0.png", "alarm", 5, {}), ptp(555, 400));
+  page.addChild(PriorityMenu::create({MenuItemScaleBig::create(Sprite::create("paixu0.png"), {})}))
+      ->children()
+      .front()
+      ->setPosition(ptp(650, 400));
+  AnimationItem* smoke = page.addChild(AnimationItem::create());
+  smoke->begin("changelord", 4, 0.25f, ptp(555, 510), 0.6f);
+  smoke->repeat();
+  constexpr float kAnHour = 3600;
+  SpanTimeAnimation* signal = page.addChild(SpanTimeAnimation::create(), ptp(650, 510));
+  signal->setScale(2);
+  signal->play("yaoyiyao_distance", 4, 0.25f, kAnHour);
+}
+
 const Samples::Add widgets("Widgets", [](Driver&) {
-  for (const char* sheet :
-       {"Image/set/set.plist", "Image/chat/gdchat.plist", "Image/animation/animation1.plist"})
+  for (const char* sheet : {"Image/set/set.plist", "Image/chat/gdchat.plist",
+                            "Image/animation/animation1.plist", "Image/login/login.plist"})
     SpriteFrameCache::loadSheet(sheet);
   Scene& page = Samples::stage();
   addControls(page);
   addPictures(page);
+  addAnimations(page);
 });
 
 const Samples::Add question("LayerMsgBoxYesOrNo", [](Driver&) {
@@ -124,13 +149,15 @@ const Samples::Add smallBox("LayerMsgBox", [](Driver&) {
 });
 
 const Samples::Add framed("LayerDlgBase", [](Driver&) {
-  LayerDlgBase* dialog = Samples::stage().addChild(LayerDlgBase::layerWithWidthHeight(650, 470, {}, true));
+  SpriteFrameCache::loadSheet("Image/set/set.plist");
+  LayerDlgBase* dialog =
+      Samples::stage().addChild(LayerDlgBase::layerWithWidthHeight(650, 470, "set_systemset.png", true));
   dialog->closeButton()->setVisible(true);
   dialog->show();
 });
 
 const Samples::Add fullScreen("LayerDlgBaseCS", [](Driver&) {
-  Samples::stage().addChild(LayerDlgBaseCS::layerWithWidthHeight({}))->show();
+  Samples::stage().addChild(LayerDlgBaseCS::layerWithWidthHeight("mm_lstitle.png"))->show();
 });
 
 const Samples::Add overlay("WaitLayer",
