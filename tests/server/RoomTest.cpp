@@ -2,9 +2,11 @@
 
 #include <random>
 
+#include "server/Stations.h"
 #include "server/game/Hand.h"
 #include "tests/server/BareClient.h"
 #include "tests/support/Cards.h"
+#include "tests/support/LongForm.h"
 
 namespace landlord::server {
 namespace {
@@ -205,6 +207,59 @@ TEST_F(RoomServer, TestsCanInjectFramesAndBreakLinks) {
   EXPECT_EQ(client.heard(), "152/122 22/6");
   EXPECT_FALSE(client.wasClosed);
 }
+
+/// A player who only ever gets ready, so that robots and the stand-in play every hand of a table.
+class StandIn : public RoomServer, public testing::WithParamInterface<int> {
+ protected:
+  /// The cards of one deal that the player's snapshots account for: those played and those left.
+  static int cardsAccountedFor(const std::vector<wire::Snapshot>& snapshots) {
+    int played = 0;
+    for (const wire::Snapshot& snapshot : snapshots) {
+      if (snapshot.nGameState == enGame_Bid) played = 0;  // dealt again
+      if ((snapshot.nGameState == enGame_OutCard || snapshot.nGameState == enGame_LastOutCard) &&
+          snapshot.cbLastOutChair != wire::kNoChair)
+        played += static_cast<int>(snapshot.seats[snapshot.cbLastOutChair].sLastOut.cards.size());
+      if (snapshot.nGameState == enGame_LastOutCard) break;  // the result repeats the last play
+    }
+    for (const wire::SnapshotSeat& seat : snapshots.back().seats)
+      played += static_cast<int>(fromWire(seat.lstHoldCards).GetCount());
+    return played;
+  }
+};
+
+TEST_P(StandIn, FinishesHandAfterHandWithCardsAndBeansConserved) {
+  constexpr int kDeckSize = 54;
+  const int hands = isLongForm() ? 1500 : 12;
+  const int station = GetParam();
+  const std::int32_t id = newPlayer();
+  BareClient& client = sitDown(id, station);
+  for (int hand = 0; hand < hands; ++hand) {
+    SCOPED_TRACE(testing::Message() << "hand " << hand);
+    if (controls().player()->beans < kStations[station].fewestBeans) controls().setBeans(50'000);
+    const std::int32_t beans = controls().player()->beans;
+    client.heard();
+    client.snapshots.clear();
+    getReady(client);
+    ASSERT_NO_FATAL_FAILURE(waitForResult());
+    client.catchUp();
+    ASSERT_FALSE(client.wasClosed);
+
+    const wire::Snapshot& result = client.snapshots.back();
+    ASSERT_EQ(result.nGameState, enGame_End);
+    EXPECT_EQ(cardsAccountedFor(client.snapshots), kDeckSize);
+    int scores = 0;
+    for (const wire::SnapshotSeat& seat : result.seats) scores += seat.nScore;
+    EXPECT_EQ(scores, 0);
+    const wire::SnapshotSeat& mine = result.seats[controls().player()->chair];
+    EXPECT_EQ(controls().player()->beans, beans + mine.nScore + mine.nBeanCost);
+    EXPECT_EQ(controls().player()->wins + controls().player()->losses, hand + 1);
+  }
+  EXPECT_EQ(controls().handsFinished(), hands);
+  EXPECT_EQ(controls().commandsRefused(), 0);
+}
+
+// The first station, and the one with wild cards.
+INSTANTIATE_TEST_SUITE_P(BothGames, StandIn, testing::Values(0, 3));
 
 }  // namespace
 }  // namespace landlord::server
