@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -74,10 +75,14 @@ DesktopHost::DesktopHost(const fs::path& dataDir, std::string mac, HostProfile p
 bool DesktopHost::setProfile(std::string_view json) {
   std::string error;
   std::optional<HostProfile> profile = HostProfile::parse(json, error);
-  if (profile)
+  if (profile) {
     _profile = std::move(*profile);
-  else
+    _offered.clear();
+    _couponsSpent = 0;
+    _prizesTaken.clear();
+  } else {
     Log::error("DesktopHost::setProfile {}", error);
+  }
   return profile.has_value();
 }
 
@@ -142,18 +147,21 @@ bool DesktopHost::makeActivation(int64_t dbid, Text code) {
 
 std::optional<int32_t> DesktopHost::getHFQNumber(int32_t dbid) {
   record("getHFQNumber", dbid);
-  const Answer next = answerLater(Service::Coupons, [](const Answer& answer) {
-    if (answer.succeeded()) HostAnswers::getFHQNumber(std::to_string(answer.amount));
+  const Answer next = answerLater(Service::Coupons, [this](const Answer& answer) {
+    if (answer.succeeded())
+      HostAnswers::getFHQNumber(std::to_string(std::max(answer.amount - _couponsSpent, 0)));
   });
-  return next.succeeded() ? next.amount : 0;
+  return next.succeeded() ? std::max(next.amount - _couponsSpent, 0) : 0;
 }
 
 bool DesktopHost::getExchangeGoodsInfo() {
   record("getExchangeGoodsInfo");
-  answerLater(Service::Prizes, [](const Answer& answer) {
+  const Answer next = answerLater(Service::Prizes, [this](const Answer& answer) {
     if (!answer.succeeded()) return;
-    for (const auto& [id, count, price, type] : answer.prizes) HostAnswers::setGoods(id, count, price, type);
+    for (const auto& [id, count, price, type] : answer.prizes)
+      HostAnswers::setGoods(id, std::max(count - _prizesTaken[id], 0), price, type);
   });
+  if (next.succeeded()) _offered = next.prizes;
   return true;
 }
 
@@ -170,7 +178,13 @@ bool DesktopHost::getExChangGoodsRecord() {
 std::optional<std::string> DesktopHost::doExchangeHFQ(int32_t dbid, int32_t goodsId, Text phone) {
   record("doExchangeHFQ", dbid, goodsId, phone);
   const Answer answer = _profile.next(Service::Exchange);
-  return answer.succeeded() ? answer.text.value_or("0") : "";
+  if (!answer.succeeded()) return "";
+  const auto prize = std::ranges::find(_offered, goodsId, &HostProfile::Prize::id);
+  if (prize != _offered.end()) {
+    _couponsSpent += std::max(prize->price, 0);
+    ++_prizesTaken[goodsId];
+  }
+  return answer.text.value_or("0");
 }
 
 bool DesktopHost::matchBaoMing(int32_t matchId, int32_t code, int32_t dbid, Text phone) {

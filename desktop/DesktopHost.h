@@ -94,6 +94,12 @@ class DesktopHost final : public Host {
   HostProfile _profile;
   std::deque<Call> _calls;
   std::multimap<std::chrono::microseconds, Pending> _pending;  ///< By the time they are due.
+
+  // What the exchanges that succeeded have taken, so that the scripted balance and stock fall as a real
+  // service's would. A new profile starts afresh.
+  std::vector<HostProfile::Prize> _offered;  ///< The last prize list, for the prices.
+  int _couponsSpent = 0;
+  std::map<int, int> _prizesTaken;  ///< By prize id.
 };
 
 }  // namespace landlord

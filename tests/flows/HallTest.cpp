@@ -1,5 +1,7 @@
 #include "core/GlobalData.h"
 #include "engine/Audio.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
 #include "hall/LayerLoginSend.h"
 #include "tests/flows/HallFlow.h"
 #include "ui/dialogs/LayerMsgBoxYesOrNo.h"
@@ -65,6 +67,44 @@ TEST_F(HallFlow, TheGiftLadderStampsThePastAndHidesTheFuture) {
     EXPECT_EQ(std::ranges::count(game.texts(), "?"), row.unknown) << row.days;
   }
 }
+
+class GiftAtWidth : public HallFlow, public testing::WithParamInterface<Window::Pixels> {};
+
+TEST_P(GiftAtWidth, KeepsCaptionsAndAmountsOnTheirSlots) {
+  options.size = GetParam();
+  Driver& game = toHall();
+  LayerLoginSend& dialog = *hall().getLayerLoginSend();
+  dialog.SetSendInfo({100, 200, 300, 400, 500}, 5, 0, true);
+  game.frame();
+  std::vector<Rect> captions, slots, amounts;
+  for (const Ref<Node>& child : dialog.children()) {
+    if (const auto* sprite = dynamic_cast<const Sprite*>(child.get())) {
+      if (sprite->frameName().starts_with("mm_txtday")) captions.push_back(sprite->worldBox());
+      if (sprite->frameName() == "mm_lingqu.png") slots.push_back(sprite->worldBox());
+    } else if (const auto* label = dynamic_cast<const Label*>(child.get());
+               label && label->text().ends_with("金豆")) {
+      amounts.push_back(label->worldBox());
+    }
+  }
+  ASSERT_EQ(captions.size(), 5u);
+  ASSERT_EQ(slots.size(), 5u);
+  ASSERT_EQ(amounts.size(), 5u);
+  const auto centreX = [](const Rect& box) { return box.x + box.width / 2; };
+  for (size_t day = 0; day < 5; ++day) {
+    const Rect& slot = slots[day];
+    const Rect& amount = amounts[day];
+    EXPECT_NEAR(centreX(captions[day]), centreX(slot), 1) << day;
+    EXPECT_GT(captions[day].y + captions[day].height / 2, slot.y + slot.height) << day;
+    EXPECT_NEAR(centreX(amount), centreX(slot), 1) << day;
+    EXPECT_TRUE(amount.x >= slot.x && amount.x + amount.width <= slot.x + slot.width && amount.y >= slot.y &&
+                amount.y + amount.height <= slot.y + slot.height)
+        << day;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Canvases, GiftAtWidth,
+                         testing::Values(Window::Pixels{1000, 680}, Window::Pixels{1280, 720},
+                                         Window::Pixels{1920, 720}));
 
 TEST_F(HallFlow, TheExitQuestionGivesTheFocusBackHoweverItIsCancelled) {
   Driver& game = toHall();

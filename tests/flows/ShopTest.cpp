@@ -172,9 +172,9 @@ class PhoneFlow : public HallFlow {
 
 class Exchange : public PhoneFlow {
  protected:
-  /// Seven prizes and 30 coupons, with the hand on the records button.
-  Driver& toExchange() {
-    toRoomList(R"({"coupons": {"amount": 30}, "prizes": {"prizes": [
+  /// Seven prizes and 30 coupons, with the hand on the records button. `more` scripts further services.
+  Driver& toExchange(const std::string& more = {}) {
+    toRoomList(R"({)" + more + R"("coupons": {"amount": 30}, "prizes": {"prizes": [
       {"id": 2001, "count": 5, "price": 10}, {"id": 1001, "count": 0, "price": 1},
       {"id": 1002, "count": 1, "price": 31}, {"id": 1003, "count": 1, "price": 1},
       {"id": 1004, "count": 1, "price": 1}, {"id": 1005, "count": 1, "price": 1},
@@ -195,9 +195,8 @@ class Exchange : public PhoneFlow {
 };
 
 TEST_F(Exchange, OnlyASuccessCostsCouponsAndShowsItsCode) {
-  Driver& game = toExchange();
+  Driver& game = toExchange(R"("exchange": ["failure", "none", {"text": "77665544"}, "success"], )");
   EXPECT_TRUE(game.shows("Vennor10元话费")) << "the list shows without a further key";
-  game.host().setProfile(R"({"exchange": ["failure", "none", {"text": "77665544"}, "success"]})");
   press({Left});
   for (int failure = 0; failure < 2; ++failure) {
     exchangeFor(kPhone);
@@ -210,6 +209,9 @@ TEST_F(Exchange, OnlyASuccessCostsCouponsAndShowsItsCode) {
   EXPECT_TRUE(game.shows("77665544"));
   EXPECT_EQ(std::pair(global().couponCount, global().goodsList[0].count), std::pair(20, 4));
   EXPECT_THAT(game.texts(), testing::Contains("20")) << "the room list's own count";
+  game.wait(0.5);
+  EXPECT_EQ(std::pair(global().couponCount, global().goodsList[0].count), std::pair(20, 4))
+      << "the host's fresh balance and prize list";
   EXPECT_FALSE(isWaiting());
   EXPECT_EQ(Input::attachedField(), nullptr);
 
