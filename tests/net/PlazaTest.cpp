@@ -191,6 +191,12 @@ TEST(HallAddresses, FailOverMovesOnFromAnAddressThatIsListedTwiceOrNotAtAll) {
   unlisted.setFail();
   EXPECT_EQ(unlisted.choose(tooMany), builtIn.back());
   EXPECT_TRUE(unlisted.isCurIPFail());
+
+  // A mark stays with its entry, so the failed address comes back in one without it.
+  HallIPList moved;
+  EXPECT_EQ(moved.choose({"10.0.0.1"}), "10.0.0.1");
+  moved.setFail();
+  EXPECT_EQ(moved.choose({"10.0.0.3", "10.0.0.1"}), builtIn[2]);
 }
 
 TEST_F(Plaza, EachLaterRequestHasAFreshLinkAndNoTimeOut) {
