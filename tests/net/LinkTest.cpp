@@ -113,6 +113,18 @@ TEST(Link, SurvivesWritingToAPeerThatHasGone) {
   EXPECT_EQ(nextOf(*open.link).kind, Kind::Closed);
 }
 
+TEST(Link, ASendAfterThePeerHasGoneRaisesNoSignal) {
+  const Listener listener;
+  Socket socket;
+  ASSERT_TRUE(socket.startConnect(listener.endpoint, 10s));
+  ASSERT_TRUE(socket.finishConnect());
+  listener.accept();  // and hung up at once
+  ASSERT_TRUE(socket.waitForTraffic(false));
+  // The first send draws the peer's reset; a later one would raise SIGPIPE and end the process.
+  EXPECT_TRUE(eventually([&] { return !socket.sendSome(bytes("00")); }));
+  EXPECT_FALSE(socket.sendSome(bytes("00")));
+}
+
 TEST(Link, ClosingWaitsNeitherForAFullSocketNorForASilentProxy) {
   OpenLink full;
   for (uint32_t i = 0; i < 2500; ++i) full.link->Write(numbered(i, 4001));
@@ -162,6 +174,10 @@ TEST(Link, ShakesHandsWithScriptedProxies) {
         proxy.sendRaw({&byte, 1});
         std::this_thread::sleep_for(1ms);
       }
+    }
+    // A refusal ends the talk at once, without a further request.
+    if (c.outcome == Kind::Closed) {
+      EXPECT_TRUE(proxy.seesClose());
     }
     ASSERT_EQ(transport.Read().kind, c.outcome);
     if (c.outcome == Kind::Closed) continue;

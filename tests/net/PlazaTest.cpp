@@ -191,6 +191,12 @@ TEST(HallAddresses, FailOverMovesOnFromAnAddressThatIsListedTwiceOrNotAtAll) {
   unlisted.setFail();
   EXPECT_EQ(unlisted.choose(tooMany), builtIn.back());
   EXPECT_TRUE(unlisted.isCurIPFail());
+
+  // A mark stays with its entry, so the failed address comes back in one without it.
+  HallIPList moved;
+  EXPECT_EQ(moved.choose({"10.0.0.1"}), "10.0.0.1");
+  moved.setFail();
+  EXPECT_EQ(moved.choose({"10.0.0.3", "10.0.0.1"}), builtIn[2]);
 }
 
 TEST_F(Plaza, EachLaterRequestHasAFreshLinkAndNoTimeOut) {
@@ -208,6 +214,8 @@ TEST_F(Plaza, EachLaterRequestHasAFreshLinkAndNoTimeOut) {
   request(enRegisterAndLoginStatus_QueryRubyMatchDuiHuan, "67 10 0000 07000000 2700 0100 00*6");
   expectSent("67 10 0000 07000000 2700 0200 00*6");
 
+  auto log = std::make_shared<std::string>();
+  Log::setListener([log](std::string_view line) { *log += line; });
   global.matchPhone = "13800138000";
   global.prizeChoice = 2;
   Match& match = *Match::getMatch();
@@ -219,6 +227,8 @@ TEST_F(Plaza, EachLaterRequestHasAFreshLinkAndNoTimeOut) {
   match.contactKind = enStationMatchType{2};
   request(enRegisterAndLoginStatus_MatchContact,
           "67 0f 0000 07000000 02 2700 00*28 09000000 '13800138000' 00*70");
+  Log::setListener({});
+  EXPECT_THAT(*log, Not(HasSubstr("13800138000")));
 
   passSeconds(60);
   EXPECT_EQ(screen.heard(), Notes{});

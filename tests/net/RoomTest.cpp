@@ -24,7 +24,8 @@ class Room : public Session {
   void connect(enEnterRoomType type = enEnterRoomType::Chosen) {
     RoomManager::getRoomManager()->enterRoom(listener.endpoint.address, listener.endpoint.port, type);
     EXPECT_EQ(screen.heard(), Notes{"wait true"});
-    EXPECT_FALSE(net.sendUserExit());
+    // Long enough to carry the key, so that it would go out in front of the logon.
+    EXPECT_FALSE(net.sendGetTop10Rank());
     acceptLink();
     wire::Bytes logon = nextSent();
     ASSERT_EQ(logon.size(), 82u);
