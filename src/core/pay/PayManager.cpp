@@ -65,7 +65,8 @@ bool PayManager::pay(const RechargeInfo& info, PayType type) {
     Log::warning("PayManager::pay the price is not on the list");
     return false;
   }
-  const PayReq request{.id = _ids.getID(), .dbid = NetUser::getMyNetUser()->getDBID(), .type = type, .info = info};
+  const PayReq request{
+      .id = _ids.getID(), .dbid = NetUser::getMyNetUser()->getDBID(), .type = type, .info = info};
   const bool asked = payfee(request);
   // A request that the host never took gets no answer, so only one that it took waits.
   if (asked) _request = request;
