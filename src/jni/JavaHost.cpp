@@ -166,11 +166,10 @@ bool JavaHost::sendRequest(Text url) {
 }
 
 bool JavaHost::payFeeCallByCpp(int64_t dbid, const PaymentTexts& texts) {
-  // A long and twelve texts.
-  static constexpr char kSignature[] =
-      "(JLjava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/"
-      "lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/"
-      "String;Ljava/lang/String;)V";
+  // A long and twelve texts, on one line so that a search for the whole signature finds it.
+  // clang-format off
+  static constexpr char kSignature[] = "(JLjava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
+  // clang-format on
   return std::apply([&](const auto&... text) { return tell("payFeeCallByCpp", kSignature, dbid, text...); },
                     texts);
 }
