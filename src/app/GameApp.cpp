@@ -60,8 +60,8 @@ void GameApp::nativeInit(int width, int height) {
     launch(width, height);
     return;
   }
+  // The old context is gone with its shaders and textures; scenes, canvas and everything else stay.
   Director::get().restoreContext();
-  resize(width, height);
 }
 
 void GameApp::launch(int width, int height) {

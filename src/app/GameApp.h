@@ -23,7 +23,7 @@ class GameApp {
   bool setFolders(const std::string& assets, const std::string& data);
 
   /// The host has a new drawing context of this size in pixels. The first call launches the game; a later
-  /// one means that the old context was lost, and brings the pictures back.
+  /// one means that the old context was lost, and only brings shaders and pictures back.
   void nativeInit(int width, int height);
   bool isLaunched() const { return _launched; }
 

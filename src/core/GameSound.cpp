@@ -51,12 +51,33 @@ GameSound* GameSound::getGameSound() {
   return &sound;
 }
 
+void GameSound::playJiaoDiZhu(int chair) {
+  Log::debug("播放叫地主");
+  playVoice(chair, "jiaodizhu");
+}
+
+void GameSound::playBujiao(int chair) {
+  Log::debug("播放不叫");
+  playVoice(chair, "bujiao");
+}
+
+void GameSound::playQiangDiZhu(int chair) {
+  Log::debug("播放抢地主");
+  playVoice(chair, "qiangdizhu");
+}
+
+void GameSound::playBuQiang(int chair) {
+  playVoice(chair, "buqiang");
+  Log::debug("播放不抢, {}", _path);
+}
+
 void GameSound::playLeft1Card(int chair) {
   playVoice(chair, Random::between(0, 1) == 0 ? "yizhang" : "yizhang2");
 }
 
 void GameSound::playBuChu(int chair) {
   playVoice(chair, anyTake("buchu", 4));
+  Log::debug("播放不出，文件名是：{}", _path);
 }
 
 void GameSound::playDuanYu(std::string_view text, int chair) {
@@ -69,7 +90,9 @@ void GameSound::playOutCard(int chair, const CARD_SUIT& play) {
   if (!SetConfig::getSetConfig()->getReadCard()) return;
   const PlaySound sound = soundOf(play);
   if (sound.effect) _chain = {{sound.effect, Clock::now() + sound.delay}};
-  if (!sound.voice.empty()) playVoice(chair, sound.voice);
+  if (sound.voice.empty()) return;
+  playVoice(chair, sound.voice);
+  Log::debug("播放声音: {}", _path);
 }
 
 void GameSound::playFaPaiEx() {
@@ -78,8 +101,18 @@ void GameSound::playFaPaiEx() {
     _chain.push_back({kDeal, Clock::now() + card * kDealInterval});
 }
 
+void GameSound::prePlay(int chair) {
+  _path = CommonFunction::IsMan(chair) ? "sound/man/" : "sound/women/";
+}
+
+void GameSound::playFile(std::string_view name) {
+  _path.append(name).append(getHouzhui());
+  playEffect(_path);
+}
+
 void GameSound::playVoice(int chair, std::string_view name) {
-  playEffect(fmt::format("sound/{}/{}.ogg", CommonFunction::IsMan(chair) ? "man" : "women", name));
+  prePlay(chair);
+  playFile(name);
 }
 
 void GameSound::playEffect(const std::string& path) {
@@ -95,6 +128,7 @@ void GameSound::setIsPlayEffect(bool allowed, float seconds) {
 
 void GameSound::update() {
   if (!_chain.empty() && Clock::now() >= _chain.front().due) {
+    Log::debug("GameSound::update 播放声音:{}", _chain.front().path);
     playEffect(_chain.front().path);
     _chain.pop_front();
   }

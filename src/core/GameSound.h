@@ -17,10 +17,10 @@ class GameSound {
  public:
   static GameSound* getGameSound();
 
-  void playJiaoDiZhu(int chair) { playVoice(chair, "jiaodizhu"); }
-  void playBujiao(int chair) { playVoice(chair, "bujiao"); }
-  void playQiangDiZhu(int chair) { playVoice(chair, "qiangdizhu"); }
-  void playBuQiang(int chair) { playVoice(chair, "buqiang"); }
+  void playJiaoDiZhu(int chair);
+  void playBujiao(int chair);
+  void playQiangDiZhu(int chair);
+  void playBuQiang(int chair);
   void playJiaBei(int chair) { playVoice(chair, "jiabei"); }
   void playBuJiaBei(int chair) { playVoice(chair, "bujiabei"); }
   void playMingPai(int chair) { playVoice(chair, "mingpai"); }
@@ -67,16 +67,25 @@ class GameSound {
     std::chrono::milliseconds delay{};
   };
 
-  struct SoundReq {
+  /// One entry of the timed chain.
+  struct SoundPair {
     std::string path;
     std::chrono::microseconds due;
   };
+  /// The timed chain, earliest first. A new chain replaces it.
+  using SoundReq = std::deque<SoundPair>;
 
   static PlaySound soundOf(const CARD_SUIT& play);
+  static const char* getHouzhui() { return ".ogg"; }
+  /// Starts the path of a voice with the folder of the player on `chair`.
+  void prePlay(int chair);
+  /// Ends the path with a file's name and plays it.
+  void playFile(std::string_view name);
   void playVoice(int chair, std::string_view name);
 
-  std::deque<SoundReq> _chain;  ///< Earliest first. A new chain replaces it.
+  SoundReq _chain;
   bool _effectsAllowed = true;
+  std::string _path;
   Duration _mute;
 };
 

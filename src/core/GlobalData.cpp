@@ -20,11 +20,10 @@ constexpr Prize kPrizes[] = {
     {2001, "Vennor10元话费"}, {2002, "Vennor20元话费"},
 };
 
-std::string prizeName(int goodsId, std::string_view caller) {
+/// Null for an id that the table lacks.
+const char* prizeName(int goodsId) {
   const Prize* prize = std::ranges::find(kPrizes, goodsId, &Prize::id);
-  if (prize != std::end(kPrizes)) return prize->name;
-  Log::warning("----GlobalData::{}()-- Wrong GoodsID={} ----", caller, goodsId);
-  return {};
+  return prize != std::end(kPrizes) ? prize->name : nullptr;
 }
 
 }  // namespace
@@ -43,10 +42,11 @@ void GlobalData::setReconnect(bool on) {
 }
 
 void GlobalData::setGoodsList(int goodsId, int count, int couponsNeeded, int type) {
-  std::string name = prizeName(goodsId, "setGoodsList");
+  const char* name = prizeName(goodsId);
+  if (!name) Log::warning("----GlobalData::setGoodsList()-- Wrong GoodsID={} ----", goodsId);
   const auto known = std::ranges::find(goodsList, goodsId, &Goods::goodsId);
   if (known == goodsList.end()) {
-    goodsList.push_back({goodsId, count, couponsNeeded, type, std::move(name)});
+    goodsList.emplace_back().setGoodsData(goodsId, name ? name : "", count, couponsNeeded, type);
   } else {
     known->count = count;
     known->type = type;
@@ -54,8 +54,10 @@ void GlobalData::setGoodsList(int goodsId, int count, int couponsNeeded, int typ
 }
 
 void GlobalData::SetRecordList(int goodsId, const std::string& description, const std::string& date) {
-  exchangeRecords.push_back({goodsId, prizeName(goodsId, "SetRecordList"),
-                             leadingNumber(description) != 0 ? description : "无", date});
+  const char* name = prizeName(goodsId);
+  if (!name) Log::warning("----GlobalData::SetRecordList()-- Wrong GoodsID={} ----", goodsId);
+  exchangeRecords.emplace_back().setRecordData(goodsId, name ? name : "",
+                                               leadingNumber(description) != 0 ? description : "无", date);
 }
 
 void GlobalData::SetHFQNumer(std::string_view number) {

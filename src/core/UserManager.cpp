@@ -1,6 +1,7 @@
 #include "core/UserManager.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "core/GlobalData.h"
@@ -16,11 +17,6 @@ NetUser* findUser(const std::array<NetUser*, kChairCount>& users, Field NetUser:
   const auto found = std::ranges::find_if(
       users, [&](const NetUser* user) { return user->dbid != 0 && user->*field == value; });
   return found == users.end() ? nullptr : *found;
-}
-
-void logRecord(std::string_view event, const NetUser& user) {
-  Log::debug("{} DBID = {}, status = {}, table = {}, chair  = {} ", event, user.dbid, user.status, user.table,
-             user.chair);
 }
 
 }  // namespace
@@ -70,11 +66,13 @@ void UserManager::onUserEnter(const NetUser& record) {
   if (!seat) seat = getUnUsedUser();
   if (!seat) return;
   seat->copyData(record);
-  logRecord("收到其他人的信息", record);
+  Log::info("收到其他人的信息 DBID = {}, status = {}, table = {}, chair  = {} ", record.dbid, record.status,
+            record.table, record.chair);
 }
 
 void UserManager::onOwnRecord(const NetUser& record) {
-  logRecord("收到我的信息", record);
+  Log::info("收到我的信息 DBID = {}, status = {}, table = {}, chair  = {}  ", record.dbid, record.status,
+            record.table, record.chair);
   NetUser& me = *_users.front();
   std::optional<int32_t>& keptBeans = GlobalData::getGlobalData()->keptBeans;
   if (!RoomManager::getRoomManager()->usesPlayBeans()) {
@@ -91,7 +89,11 @@ void UserManager::onOwnRecord(const NetUser& record) {
 
 NetUser* UserManager::getUnUsedUser() {
   const auto unused = std::ranges::find(_others, 0, &NetUser::dbid);
-  if (unused != _others.end()) return &*unused;
+  if (unused != _others.end()) {
+    // The own record is entry 0 of the list.
+    Log::debug("从用户列表里，取第{} 个位置的用户，来使用", std::distance(_others.begin(), unused) + 1);
+    return &*unused;
+  }
   Log::warning("严重的错误，UserManager::getUnUsedUser ,用户数超过了3");
   return nullptr;
 }
@@ -107,7 +109,8 @@ void UserManager::onUserStatus(const CMD_GR_BroadCast_UserStatus& broadcast) {
   NetUser* user = getUserByDBID(broadcast.dwUserDBID);
   if (!user) return;
   user->changeStatus(broadcast);
-  logRecord(fmt::format("收到状态改变:用户名={}, ", user->getName()), *user);
+  Log::info("收到状态改变:用户名={},  DBID = {}, status = {}, table = {}, chair  = {} ", user->getName(),
+            user->dbid, user->status, user->table, user->chair);
 }
 
 void UserManager::checkIsUserLeft(int32_t dbid) {

@@ -1,5 +1,6 @@
 #include "jni/JavaHost.h"
 
+#include <cassert>
 #include <tuple>
 
 #include "engine/Log.h"
@@ -82,13 +83,14 @@ JNIEnv* JavaHost::environment() const {
 }
 
 template <class Result, class... Arguments>
-std::optional<Result> JavaHost::ask(const char* name, const Arguments&... arguments) {
+std::optional<Result> JavaHost::ask(const char* name, const char* signature, const Arguments&... arguments) {
+  // The host's method must take and give what the call passes and expects.
+  assert(signature ==
+         (std::string("(") + ... + Java<Arguments>::kSignature) + ")" + Java<Result>::kSignature);
   JNIEnv* env = environment();
   if (!env || !_class) return {};
 
-  const std::string signature =
-      (std::string("(") + ... + Java<Arguments>::kSignature) + ")" + Java<Result>::kSignature;
-  jmethodID method = env->GetStaticMethodID(_class, name, signature.c_str());
+  jmethodID method = env->GetStaticMethodID(_class, name, signature);
   if (!method || env->PushLocalFrame(sizeof...(Arguments) + 1) != JNI_OK) {
     clearException(env);
     return {};
@@ -107,136 +109,141 @@ std::optional<Result> JavaHost::ask(const char* name, const Arguments&... argume
 }
 
 template <class... Arguments>
-bool JavaHost::tell(const char* name, const Arguments&... arguments) {
-  return ask<Nothing>(name, arguments...).has_value();
+bool JavaHost::tell(const char* name, const char* signature, const Arguments&... arguments) {
+  return ask<Nothing>(name, signature, arguments...).has_value();
 }
 
 std::optional<std::string> JavaHost::getMarketID() {
-  return ask<std::string>("getMarketID");
+  return ask<std::string>("getMarketID", "()Ljava/lang/String;");
 }
 
 std::optional<std::string> JavaHost::getPhoneType() {
-  return ask<std::string>("getPhoneType");
+  return ask<std::string>("getPhoneType", "()Ljava/lang/String;");
 }
 
 std::optional<std::string> JavaHost::getIMSI() {
-  return ask<std::string>("getIMSI");
+  return ask<std::string>("getIMSI", "()Ljava/lang/String;");
 }
 
 std::optional<std::string> JavaHost::getVersionName() {
-  return ask<std::string>("getVersionName");
+  return ask<std::string>("getVersionName", "()Ljava/lang/String;");
 }
 
 std::optional<std::string> JavaHost::getLocalMacAddress() {
-  return ask<std::string>("getLocalMacAddress");
+  return ask<std::string>("getLocalMacAddress", "()Ljava/lang/String;");
 }
 
 std::optional<std::string> JavaHost::getHallUserInfo() {
-  return ask<std::string>("getHallUserInfo");
+  return ask<std::string>("getHallUserInfo", "()Ljava/lang/String;");
 }
 
 std::optional<bool> JavaHost::isValidSysVersion() {
-  return ask<bool>("isValidSysVersion");
+  return ask<bool>("isValidSysVersion", "()Z");
 }
 
 std::optional<bool> JavaHost::isDebugVersion() {
-  return ask<bool>("isDebugVersion");
+  return ask<bool>("isDebugVersion", "()Z");
 }
 
 bool JavaHost::Vibrate(int64_t milliseconds) {
-  return tell("Vibrate", milliseconds);
+  return tell("Vibrate", "(J)V", milliseconds);
 }
 
 bool JavaHost::setDBIDAndPassword(int32_t dbid, Text password) {
-  return tell("setDBIDAndPassword", dbid, password);
+  return tell("setDBIDAndPassword", "(ILjava/lang/String;)V", dbid, password);
 }
 
 bool JavaHost::reWriteUserIdentification(int32_t dbid, Text identity, Text mac) {
-  return tell("reWriteUserIdentification", dbid, identity, mac);
+  return tell("reWriteUserIdentification", "(ILjava/lang/String;Ljava/lang/String;)V", dbid, identity, mac);
 }
 
 bool JavaHost::queryIsMemberURL(int64_t dbid, Text password) {
-  return tell("queryIsMemberURL", dbid, password);
+  return tell("queryIsMemberURL", "(JLjava/lang/String;)V", dbid, password);
 }
 
 bool JavaHost::sendRequest(Text url) {
-  return tell("sendRequest", url);
+  return tell("sendRequest", "(Ljava/lang/String;)V", url);
 }
 
 bool JavaHost::payFeeCallByCpp(int64_t dbid, const PaymentTexts& texts) {
-  return std::apply([&](const auto&... text) { return tell("payFeeCallByCpp", dbid, text...); }, texts);
+  // A long and twelve texts, on one line so that a search for the whole signature finds it.
+  // clang-format off
+  static constexpr char kSignature[] = "(JLjava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
+  // clang-format on
+  return std::apply([&](const auto&... text) { return tell("payFeeCallByCpp", kSignature, dbid, text...); },
+                    texts);
 }
 
 bool JavaHost::makeActivation(int64_t dbid, Text code) {
-  return tell("makeActivation", dbid, code);
+  return tell("makeActivation", "(JLjava/lang/String;)V", dbid, code);
 }
 
 std::optional<int32_t> JavaHost::getHFQNumber(int32_t dbid) {
-  return ask<int32_t>("getHFQNumber", dbid);
+  return ask<int32_t>("getHFQNumber", "(I)I", dbid);
 }
 
 bool JavaHost::getExchangeGoodsInfo() {
-  return tell("getExchangeGoodsInfo");
+  return tell("getExchangeGoodsInfo", "()V");
 }
 
 bool JavaHost::getExChangGoodsRecord() {
-  return tell("getExChangGoodsRecord");
+  return tell("getExChangGoodsRecord", "()V");
 }
 
 std::optional<std::string> JavaHost::doExchangeHFQ(int32_t dbid, int32_t goodsId, Text phone) {
-  return ask<std::string>("doExchangeHFQ", dbid, goodsId, phone);
+  return ask<std::string>("doExchangeHFQ", "(IILjava/lang/String;)Ljava/lang/String;", dbid, goodsId, phone);
 }
 
 bool JavaHost::matchBaoMing(int32_t matchId, int32_t code, int32_t dbid, Text phone) {
-  return tell("matchBaoMing", matchId, code, dbid, phone);
+  return tell("matchBaoMing", "(IIILjava/lang/String;)V", matchId, code, dbid, phone);
 }
 
 bool JavaHost::shakeCallByCpp() {
-  return tell("shakeCallByCpp");
+  return tell("shakeCallByCpp", "()V");
 }
 
 bool JavaHost::shakeCancelCallByCpp() {
-  return tell("shakeCancelCallByCpp");
+  return tell("shakeCancelCallByCpp", "()V");
 }
 
 std::optional<std::string> JavaHost::getYaoyiyaoUserID() {
-  return ask<std::string>("getYaoyiyaoUserID");
+  return ask<std::string>("getYaoyiyaoUserID", "()Ljava/lang/String;");
 }
 
 bool JavaHost::getVoteBeautifulStatus(int32_t dbid) {
-  return tell("getVoteBeautifulStatus", dbid);
+  return tell("getVoteBeautifulStatus", "(I)V", dbid);
 }
 
 bool JavaHost::sendMyDBIDtoRecordVoteBeautiful(int32_t dbid) {
-  return tell("sendMyDBIDtoRecordVoteBeautiful", dbid);
+  return tell("sendMyDBIDtoRecordVoteBeautiful", "(I)V", dbid);
 }
 
 bool JavaHost::huoDongCallByCpp() {
-  return ask<bool>("huoDongCallByCpp").has_value();
+  return ask<bool>("huoDongCallByCpp", "()Z").has_value();
 }
 
 bool JavaHost::peltoSendData_7038() {
-  return tell("peltoSendData_7038");
+  return tell("peltoSendData_7038", "()V");
 }
 
 bool JavaHost::moreGameCallByCpp() {
-  return tell("moreGameCallByCpp");
+  return tell("moreGameCallByCpp", "()V");
 }
 
 bool JavaHost::notifyFriend(Text phone, Text dbid) {
-  return tell("notifyFriend", phone, dbid);
+  return tell("notifyFriend", "(Ljava/lang/String;Ljava/lang/String;)V", phone, dbid);
 }
 
 bool JavaHost::downloadPic(Text name) {
-  return tell("downloadPic", name);
+  return tell("downloadPic", "(Ljava/lang/String;)V", name);
 }
 
 std::optional<std::string> JavaHost::getSDCardDirectory() {
-  return ask<std::string>("getSDCardDirectory");
+  return ask<std::string>("getSDCardDirectory", "()Ljava/lang/String;");
 }
 
 std::optional<bool> JavaHost::isFileExistInSDCard(Text name) {
-  return ask<bool>("isFileExistInSDCard", name);
+  return ask<bool>("isFileExistInSDCard", "(Ljava/lang/String;)Z", name);
 }
 
 }  // namespace landlord

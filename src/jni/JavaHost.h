@@ -47,12 +47,13 @@ class JavaHost final : public Host {
   std::optional<bool> isFileExistInSDCard(Text name) override;
 
  private:
-  /// Calls a method. Its JNI signature follows from the C++ types of the result and the arguments.
+  /// Calls a method by its name and JNI signature, which the C++ types of the result and the arguments
+  /// must spell.
   template <class Result, class... Arguments>
-  std::optional<Result> ask(const char* name, const Arguments&... arguments);
+  std::optional<Result> ask(const char* name, const char* signature, const Arguments&... arguments);
   /// The same for a method without a result: true when it ran.
   template <class... Arguments>
-  bool tell(const char* name, const Arguments&... arguments);
+  bool tell(const char* name, const char* signature, const Arguments&... arguments);
 
   /// Null on a thread that the virtual machine does not know.
   JNIEnv* environment() const;

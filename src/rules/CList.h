@@ -142,10 +142,12 @@ class CList {
     _nodes = {};
   }
 
+  static bool CompareElements(const TYPE& element, const TYPE& value) { return element == value; }
+
   /// The first equal element from the head, or behind `startAfter`; null when there is none.
   POSITION Find(const TYPE& value, POSITION startAfter = nullptr) const {
     POSITION position = startAfter ? startAfter->next : _nodes.head;
-    while (position && !(element(position) == value)) position = position->next;
+    while (position && !CompareElements(element(position), value)) position = position->next;
     return position;
   }
 

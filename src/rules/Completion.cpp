@@ -147,11 +147,30 @@ class Answer {
     return chain;
   }
 
+  /// From the hand's first card of value `top` towards its tail, the pairs of `top` and each next lower
+  /// value, a pair being two neighbouring cards. A wild card that sorts apart from its value pairs with
+  /// nothing, so a natural pair is taken before it.
+  CardList pairWalk(int top) const {
+    CardList chain;
+    int expected = top;
+    for (POSITION position = Rules::GetPositionByValue(_hand, top); position && chain.GetCount() < _count;) {
+      const SSlandlordCard& card = _hand.GetNext(position);
+      if (card.cbValue != expected || !position || _hand.GetAt(position).cbValue != expected) continue;
+      chain.AddTail(card);
+      chain.AddTail(_hand.GetNext(position));
+      --expected;
+    }
+    return chain;
+  }
+
   CARD_SUIT toPairChain() const {
     if (_selected < 2 || _last.cbValue <= _head) return {};
-    const CardList chain =
-        chainWhere(_hand, 2, [this](const CardList& cards) { return meetsSelection(cards); });
-    return chain.IsEmpty() ? bomb() : makePlay(SUIT_DBL_TRACTOR, preferSelected(chain, _selection));
+    for (int top = _head + 1; top <= kAce; ++top) {
+      const CardList chain = pairWalk(top);
+      if (chain.GetCount() == _count && meetsSelection(chain))
+        return makePlay(SUIT_DBL_TRACTOR, preferSelected(chain, _selection));
+    }
+    return bomb();
   }
 
   CARD_SUIT toTripleChain() const {

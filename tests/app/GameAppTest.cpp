@@ -47,13 +47,15 @@ class Running : public Launch {
   }
 };
 
-TEST_F(Running, ANewContextKeepsSceneAndCanvasAndShowsItWhole) {
+TEST_F(Running, ANewContextOnlyBringsThePicturesBack) {
   const Scene* scene = director.runningScene();
   ASSERT_TRUE(scene);
   app.nativeInit(640, 640);
   app.step();
+  app.draw();
   EXPECT_EQ(director.runningScene(), scene);
-  EXPECT_EQ(director.viewport(), (Rect{0, 140, 640, 360}));
+  EXPECT_EQ(director.winSize(), (Size{1280, 720}));
+  EXPECT_EQ(director.viewport(), (Rect{0, 0, 1280, 720}));
 }
 
 TEST_F(Running, AFrameBringsTheHostsAnswers) {

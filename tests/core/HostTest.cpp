@@ -140,12 +140,14 @@ TEST_F(Payments, TheHostGetsItsThirteenArgumentsForListedPricesOnly) {
   me.setDBID(7);
   EXPECT_FALSE(pay.pay(3, PayType::Beans));
   EXPECT_TRUE(pay.pay(15, PayType::Beans));
+  pay.onPayRet(-1);
   EXPECT_THAT(
       host.calls,
       ElementsAre(
           "7|39|7001|0|OTT|7001|288272|PrenvikTV版|80452|15|P24536|购买150000金豆，加送12000金豆|10001"));
   for (const RechargeInfo& entry : AllRechargeInfo::entries) {
     EXPECT_TRUE(pay.pay(entry, PayType::Beans));
+    pay.onPayRet(-1);
     EXPECT_THAT(host.calls.back(), HasSubstr(fmt::format("|{}|P24536|购买{}", entry.yuan, entry.beans)));
   }
 }
@@ -164,16 +166,19 @@ TEST_F(Payments, ResultsWaitForAScreenAndArriveOnce) {
                           result(3, 10, PayState::Cancelled)));
 }
 
-TEST_F(Payments, ALateAnswerStillCountsAndBelongsToTheNewestRequest) {
-  pay.pay(2, PayType::Beans);
-  pay.pay(20, PayType::Beans);
-  Clock::advance(120s);
+TEST_F(Payments, AnAnswerBelongsToTheOneRequestThatWaitsHoweverLate) {
+  EXPECT_TRUE(pay.pay(20, PayType::Beans));
+  Clock::advance(300s);
   EXPECT_TRUE(pay.isWaitingForAnswer());
-  Clock::advance(1s);
-  EXPECT_FALSE(pay.isWaitingForAnswer());
+  EXPECT_FALSE(pay.pay(2, PayType::Beans));
+  EXPECT_EQ(host.calls.size(), 1u);
   pay.onPayRet(1);
+  pay.onPayRet(-1);
   pay.update();
-  EXPECT_THAT(listener.payments, ElementsAre(result(2, 20, PayState::Succeeded)));
+  pay.update();
+  EXPECT_THAT(listener.payments, ElementsAre(result(1, 20, PayState::Succeeded)));
+  EXPECT_FALSE(pay.isWaitingForAnswer());
+  EXPECT_TRUE(pay.pay(2, PayType::Beans));
 }
 
 class Pictures : public CoreTest, public DownLoadPicManagerListener {

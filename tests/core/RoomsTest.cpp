@@ -19,11 +19,12 @@ class Rooms : public CoreTest {
   Rooms() { me.setDBID(1); }
 
   /// A station, with one server whose port is the station's id unless `served` is false.
-  void addStation(uint16_t id, int floor, int flags = 0, int ceiling = 0, bool served = true) {
+  void addStation(uint16_t id, int floor, int flags = 0, int ceiling = 0, bool served = true,
+                  const std::string& name = {}) {
     tagGameStation station{.dwStationID = id};
     CMD_GP_Station_AddInfo rules{.dwRule1 = floor, .dwRule4 = flags, .dwRule5 = ceiling};
-    station.szName.set(fmt::format("场{}", id));
-    rules.szName.set(fmt::format("场{}", id));
+    station.szName.set(name.empty() ? fmt::format("场{}", id) : name);
+    rules.szName.set(name.empty() ? fmt::format("场{}", id) : name);
     rooms.onNetGetStationList({&station, 1});
     rooms.onNetGetStationAddInfo({&rules, 1});
     if (served) addServer(id, id, 0, 100);
@@ -60,10 +61,12 @@ TEST_F(Rooms, StationsAreShownByAreaAndSortKey) {
   addStation(3, 0, kHidden);
   addStation(4, 0, kShake);
   addStation(5, 0, kLaizi + 10 * kHidden);
+  addStation(6, 0, 0, 0, true, "新手场, 欢迎 光临");
   const auto named = [](const char* name) { return testing::Property(&StationEx::getName, name); };
-  EXPECT_THAT(rooms.getStationEx(Normal), ElementsAre(named("场2"), named("场1")));
+  // Names are converted as every received text is.
+  EXPECT_THAT(rooms.getStationEx(Normal), ElementsAre(named("场2"), named("场1"), named("新手场,欢迎 光临")));
   EXPECT_THAT(rooms.getStationEx(Laizi), ElementsAre(named("场5")));
-  EXPECT_EQ(rooms.getStationCount(), 5);
+  EXPECT_EQ(rooms.getStationCount(), 6);
 }
 
 TEST_F(Rooms, QuickEnterTakesTheDearestStationThatThePlayerCanAfford) {

@@ -77,7 +77,7 @@ TEST_F(Shop, EachAnswerOfTheHostIsBookedForItsOwnPack) {
   EXPECT_EQ(game.find<LayerShopWithScene>(), nullptr);
 }
 
-TEST_F(Shop, APurchaseThatWaitsKeepsOthersOutForTwoMinutes) {
+TEST_F(Shop, APurchaseThatWaitsKeepsOthersOutUntilItsAnswerComes) {
   Driver& game = toShop(R"({"payment": [{"delay": 5}, "none", "cancel"]})");
   const int beans = me().beans;
   press({Right, Enter, Right, Right, Enter});
@@ -93,7 +93,7 @@ TEST_F(Shop, APurchaseThatWaitsKeepsOthersOutForTwoMinutes) {
   EXPECT_THAT(asked(), ElementsAre("2", "20"));
   game.wait(7);
   press({Enter});
-  EXPECT_THAT(asked(), ElementsAre("2", "20", "20"));
+  EXPECT_THAT(asked(), ElementsAre("2", "20"));
   EXPECT_THAT(purchases(), ElementsAre("2充值成功"));
 }
 

@@ -1,10 +1,12 @@
 #include "desktop/DesktopHost.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/CommonFunction.h"
 #include "core/CoreListener.h"
 #include "core/GlobalData.h"
+#include "core/NetUser.h"
 #include "core/host/HostAnswers.h"
 #include "core/host/MemberManager.h"
 #include "core/pay/PayManager.h"
@@ -40,6 +42,7 @@ class Desktop : public testing::Test, CoreListener {
 
   bool onPayRet(const PayReq& request) override {
     payments.push_back(request.state);
+    if (booking) PayManager::book(request);
     return true;
   }
 
@@ -69,6 +72,7 @@ class Desktop : public testing::Test, CoreListener {
   PayManager& pay = *PayManager::getPayManager();
   GlobalData& global = *GlobalData::getGlobalData();
   std::vector<PayState> payments;
+  bool booking = false;
 };
 
 TEST_F(Desktop, EachDataFolderHasItsOwnLastingIdentityWhateverTheSeed) {
@@ -127,13 +131,11 @@ TEST_F(Desktop, AProfileScriptsEveryService) {
 }
 
 TEST_F(Desktop, AnswersComeInTheirOrderAfterTheirDelayAndTheLastRepeats) {
-  ASSERT_TRUE(host->setProfile(R"({"payment": ["none", {"delay": 2.5}, "cancel"], "shake": {"delay": 1}})"));
+  ASSERT_TRUE(host->setProfile(R"({"payment": [{"delay": 2.5}, "cancel"], "shake": {"delay": 1}})"));
   shakeStart(2);
   shakeCancel();
-  for (int i = 0; i < 2; ++i) {
-    pay.pay(2, PayType::Beans);
-    pass(2499ms);
-  }
+  pay.pay(2, PayType::Beans);
+  pass(2499ms);
   EXPECT_THAT(payments, IsEmpty());
   pass(1ms);
   for (int i = 0; i < 2; ++i) {
@@ -142,6 +144,36 @@ TEST_F(Desktop, AnswersComeInTheirOrderAfterTheirDelayAndTheLastRepeats) {
   }
   EXPECT_THAT(payments, ElementsAre(PayState::Succeeded, PayState::Cancelled, PayState::Cancelled));
   EXPECT_EQ(global.shake.status, YaoYiYaoInfo::Status::Idle);
+}
+
+TEST_F(Desktop, ALatePaymentIsBookedToItsOwnPackAndHoldsBackTheNext) {
+  ASSERT_TRUE(host->setProfile(R"({"payment": [{"delay": 130}, "failure"]})"));
+  const auto records = [] {
+    std::vector<std::string> stored;
+    for (int i = 0; i < Settings::getInt("buy_record_count"); ++i)
+      stored.push_back(Settings::getText(fmt::format("buy_record_num_{}", i)) + ' ' +
+                       Settings::getText(fmt::format("buy_record_status_{}", i)));
+    return stored;
+  };
+  booking = true;
+  EXPECT_TRUE(pay.pay(10, PayType::Beans));
+  pass(125s);
+  EXPECT_FALSE(pay.pay(2, PayType::Beans));
+  pass(5s);
+  EXPECT_THAT(records(), ElementsAre("10 充值成功"));
+  EXPECT_EQ(NetUser::getMyNetUser()->getBean(), 105000);
+
+  EXPECT_TRUE(pay.pay(2, PayType::Beans));
+  pass(0s);
+  EXPECT_THAT(records(), ElementsAre("10 充值成功", "2 充值失败"));
+
+  // An answer that nothing waits for leaves no trace.
+  HostAnswers::payRet(HostAnswers::kPaySucceeded);
+  pass(0s);
+  EXPECT_THAT(payments, ElementsAre(PayState::Succeeded, PayState::Failed));
+  EXPECT_EQ(NetUser::getMyNetUser()->getBean(), 105000);
+  EXPECT_EQ(records().size(), 2u);
+  EXPECT_EQ(host->calls("payFeeCallByCpp").size(), 2u);
 }
 
 TEST_F(Desktop, ABadProfileIsRefusedWhole) {

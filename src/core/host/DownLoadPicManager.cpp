@@ -35,14 +35,15 @@ bool DownLoadPicManager::addListenerReq(DownLoadPicManagerListener* listener, co
 void DownLoadPicManager::removeListener(const DownLoadPicManagerListener* listener) {
   // The requests stay, so that each of the host's answers still finds its own.
   for (auto* requests : {&_open, &_answered})
-    for (Request& request : *requests)
+    for (DownLoadPicManagerReq& request : *requests)
       if (request.listener == listener) request.listener = nullptr;
 }
 
 void DownLoadPicManager::onRet(const std::string& name, int code) {
-  const auto request = std::ranges::find(_open, name, &Request::name);
+  const auto request = std::ranges::find(_open, name, &DownLoadPicManagerReq::name);
   if (request == _open.end()) {
-    Log::info("DownLoadPicManager::onRet  返回的图片名不匹配, 返回的图片 ={}", name);
+    Log::info("DownLoadPicManager::onRet  返回的图片名不匹配  req.picname = {}, 返回的图片 ={} ",
+              _open.empty() ? std::string() : _open.front().name, name);
     return;
   }
   Log::info("DownLoadPicManager::onRet picname = {}  retcode = {}", name, code);
@@ -53,7 +54,7 @@ void DownLoadPicManager::onRet(const std::string& name, int code) {
 void DownLoadPicManager::update() {
   // One at a time, since a listener may destroy another.
   while (!_answered.empty()) {
-    const Request request = std::move(_answered.front());
+    const DownLoadPicManagerReq request = std::move(_answered.front());
     _answered.pop_front();
     Log::debug("DownLoadPicManager::update one pic has download succeed :{}", request.name);
     if (request.listener) request.listener->onDownLoadRet(request.name, request.code);

@@ -31,14 +31,14 @@ class DownLoadPicManager {
   void update();
 
  private:
-  struct Request {
+  struct DownLoadPicManagerReq {
     std::string name;
     DownLoadPicManagerListener* listener = nullptr;
     int code = 0;
   };
 
-  std::deque<Request> _open;
-  std::deque<Request> _answered;
+  std::deque<DownLoadPicManagerReq> _open;
+  std::deque<DownLoadPicManagerReq> _answered;
 };
 
 }  // namespace landlord

@@ -64,7 +64,8 @@ bool isValidAndroidSysVer() {
 
 bool isDebugVersion() {
   const bool debug = answerOr(Host::get().isDebugVersion(), "jni:isDebugVersion 此函数不存在");
-  Log::debug("CommonFunction::isDebugVersion {}", debug ? "是调试版本" : "不是调试版本");
+  Log::info("{}", debug ? "CommonFunction::isDebugVersion 是调试版本"
+                        : "CommonFunction::isDebugVersion 不是调试版本");
   return debug;
 }
 
@@ -78,7 +79,8 @@ void getHallUserInfo() {
 
   HallPluginInfo& launch = GlobalData::getGlobalData()->hallLaunch;
   launch.startedFromHall = !text->empty() && *text != "   ";
-  Log::info("jni:getHallUserInfo {}", launch.startedFromHall ? "游戏是从大厅启动的" : "不是从大厅启动的");
+  Log::info("{}", launch.startedFromHall ? "jni:getHallUserInfo 游戏是从大厅启动的"
+                                         : "jni:getHallUserInfo 不是从大厅启动的");
   if (!launch.startedFromHall) return;
 
   // Once no blank is left, every further field takes the last piece.
@@ -109,8 +111,9 @@ bool ReWriteUserIdentification(int32_t dbid, const std::string& identity, const 
 
 void sendRequest() {
   constexpr int kPlatformId = 1;
-  sendAndroidRequest(fmt::format("{}?PlatID={}&MAC={}&Version=1.0&GameID={}",
-                                 BuildSettings::get().logEndpoint, kPlatformId, getMAC(), wire::kGameId));
+  constexpr char kVersion[] = "1.0";
+  sendAndroidRequest(fmt::format("{}?PlatID={}&MAC={}&Version={}&GameID=39", BuildSettings::get().logEndpoint,
+                                 kPlatformId, getMAC(), kVersion));
 }
 
 void sendAndroidRequest(const std::string& url) {

@@ -3,10 +3,19 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace landlord {
 
 struct Goods {
+  void setGoodsData(int32_t id, std::string prizeName, int32_t number, int32_t coupons, int32_t goodsType) {
+    goodsId = id;
+    name = std::move(prizeName);
+    count = number;
+    couponsNeeded = coupons;
+    type = goodsType;
+  }
+
   int32_t goodsId = -1;
   int32_t count = -1;
   int32_t couponsNeeded = -1;
@@ -15,6 +24,13 @@ struct Goods {
 };
 
 struct Record {
+  void setRecordData(int32_t id, std::string prizeName, std::string voucherCode, std::string when) {
+    goodsId = id;
+    name = std::move(prizeName);
+    code = std::move(voucherCode);
+    date = std::move(when);
+  }
+
   int32_t goodsId = -1;
   std::string name;
   std::string code;  ///< The voucher's code, or "无".

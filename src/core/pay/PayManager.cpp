@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/BuildSettings.h"
 #include "core/CoreListener.h"
 #include "core/GlobalData.h"
 #include "core/NetUser.h"
@@ -17,8 +16,6 @@
 
 namespace landlord {
 namespace {
-
-constexpr int kAnswerSeconds = 120;
 
 /// What the payment service shows for a price; empty for one that is not on the list.
 std::string describe(int yuan) {
@@ -36,13 +33,12 @@ std::string describe(int yuan) {
 bool payfee(const PayReq& request) {
   const int yuan = request.info.yuan;
   const std::string channel = CommonFunction::getMarketID();
-  const auto& ids = BuildSettings::get().paymentIds;
   Log::debug("PayManager::payfee  sourceNo channel ID={}", channel);
   Log::info("PayManager::payfee 调用JAVA函数 , userID = {}, yuan = {} , type = {}", request.dbid, yuan,
             static_cast<int>(request.type));
   const bool asked = Host::get().payFeeCallByCpp(
-      request.dbid, {std::to_string(wire::kGameId), channel, "0", "OTT", channel, ids[0], "PrenvikTV版",
-                     ids[1], std::to_string(yuan), ids[2], describe(yuan), ids[3]});
+      request.dbid, {std::to_string(wire::kGameId), channel, "0", "OTT", channel, "288272", "PrenvikTV版",
+                     "80452", std::to_string(yuan), "P24536", describe(yuan), "10001"});
   if (!asked) Log::info("jni: PayManager::payfee : payFeeCallByCpp 此函数不存在");
   return asked;
 }
@@ -59,31 +55,51 @@ bool PayManager::pay(int yuan, PayType type) {
 }
 
 bool PayManager::pay(const RechargeInfo& info, PayType type) {
+  if (isWaitingForAnswer()) {
+    Log::warning("PayManager::pay request {} still waits for its answer", _request.id);
+    return false;
+  }
   if (describe(info.yuan).empty()) {
     Log::warning("PayManager::pay the price is not on the list");
     return false;
   }
-  _request = {.id = _ids.getID(), .dbid = NetUser::getMyNetUser()->getDBID(), .type = type, .info = info};
-  const bool asked = payfee(_request);
-  if (asked) _answerWait.start(kAnswerSeconds);
-  Log::debug("PayManager::pay pay fee :{}元 ,type = {}", info.yuan, static_cast<int>(type));
+  const PayReq request{
+      .id = _ids.getID(), .dbid = NetUser::getMyNetUser()->getDBID(), .type = type, .info = info};
+  const bool asked = payfee(request);
+  // A request that the host never took gets no answer, so only one that it took waits.
+  if (asked) _request = request;
+  Log::info("PayManager::pay pay fee :{}元 ,type = {}", info.yuan, static_cast<int>(type));
   return asked;
 }
 
-bool PayManager::isWaitingForAnswer() {
-  return _answerWait.isRunning() && !_answerWait.isTimeOut(true);
+void PayManager::onPayRet(int code) {
+  if (code == HostAnswers::kPaySucceeded) paySucceed();
+  if (code == HostAnswers::kPayFailed) payFail();
+  if (code == HostAnswers::kPayCancelled) payCancel();
 }
 
-void PayManager::onPayRet(int code) {
-  const auto finish = [this](PayState state, std::string_view line) {
-    Log::info("{}", line);
-    _request.state = state;
-    _results.push_back(std::exchange(_request, {}));
-    _answerWait.stop();
-  };
-  if (code == HostAnswers::kPaySucceeded) finish(PayState::Succeeded, "支付成功");
-  if (code == HostAnswers::kPayFailed) finish(PayState::Failed, "支付失败");
-  if (code == HostAnswers::kPayCancelled) finish(PayState::Cancelled, "支付取消");
+void PayManager::paySucceed() {
+  Log::info("支付成功");
+  finish(PayState::Succeeded);
+}
+
+void PayManager::payFail() {
+  Log::info("支付失败");
+  finish(PayState::Failed);
+}
+
+void PayManager::payCancel() {
+  Log::info("支付取消");
+  finish(PayState::Cancelled);
+}
+
+void PayManager::finish(PayState state) {
+  if (!isWaitingForAnswer()) {
+    Log::warning("PayManager::onPayRet no request waits for this answer; it is dropped");
+    return;
+  }
+  _request.state = state;
+  _results.push_back(std::exchange(_request, {}));
 }
 
 void PayManager::book(const PayReq& result) {

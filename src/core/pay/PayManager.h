@@ -6,7 +6,6 @@
 #include <deque>
 
 #include "core/pay/RechargeInfo.h"
-#include "core/util/Duration.h"
 #include "core/util/IDCreator.h"
 
 namespace landlord {
@@ -28,18 +27,19 @@ class PayManager {
  public:
   static PayManager* getPayManager();
 
-  /// Asks the host for the payment, replacing a request that still waits. False when the host was not
-  /// asked: the price is not on the list, or the host cannot pay.
+  /// Asks the host for the payment. False when the host was not asked: the price is not on the list, the
+  /// host cannot pay, or an earlier request still waits. Answers carry no id, so while one request waits
+  /// no other starts; it waits until its answer comes, however long, and no longer than the process.
   bool pay(int yuan, PayType type);
   bool pay(const RechargeInfo& info, PayType type);
 
-  /// Whether the host was asked less than two minutes ago and has not answered. Answers carry no id, so
-  /// another `pay` now would take this request's answer for its own.
-  bool isWaitingForAnswer();
-  /// For the player's purchases: `pay`, but nothing while `isWaitingForAnswer`.
-  bool payUnlessWaiting(int yuan, PayType type) { return !isWaitingForAnswer() && pay(yuan, type); }
+  /// Whether the host was asked and has not answered yet.
+  bool isWaitingForAnswer() const { return _request.id != PayReq::kIdle; }
+  /// What the screens call for the player's purchases: `pay`, which starts nothing while a request waits.
+  bool payUnlessWaiting(int yuan, PayType type) { return pay(yuan, type); }
 
-  /// The host's answer, one of HostAnswers' pay codes; any other is ignored.
+  /// The host's answer, one of HostAnswers' pay codes; any other is ignored, and so is an answer that no
+  /// request waits for.
   void onPayRet(int code);
   /// Whether a result waits to be handed on.
   bool isPayRet() const { return !_results.empty(); }
@@ -52,9 +52,14 @@ class PayManager {
   void update();
 
  private:
+  void paySucceed();
+  void payFail();
+  void payCancel();
+  /// Ends the waiting request with its result.
+  void finish(PayState state);
+
   IDCreator _ids;
   PayReq _request;
-  Duration _answerWait;
   std::deque<PayReq> _results;
 };
 

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include <fmt/printf.h>
+
 #include "core/CoreListener.h"
 #include "core/GlobalData.h"
 #include "core/UserManager.h"
 #include "core/rooms/Match.h"
+#include "core/util/Text.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
 
@@ -48,6 +51,11 @@ void RoomManager::onNetGetStationAddInfo(std::span<const CMD_GP_Station_AddInfo>
     for (const CMD_GP_Station_AddInfo& record : records) {
       if (station.szName.raw() != record.szName.raw()) continue;
       const StationEx joined{station, record};
+      // On one line, so that a search for the whole log line finds it.
+      // clang-format off
+      Log::debug("add a station ,_addInfo.dwRule1 = {}, _addInfo.dwRule2 = {}, _addInfo.dwRule3 = {},_addInfo.dwRule4 = {},_addInfo.dwRule5 = {}",
+                 record.dwRule1, record.dwRule2, record.dwRule3, record.dwRule4, record.dwRule5);
+      // clang-format on
       if (joined.getMatchType() == enStationMatchType::Shake) {
         Log::debug("摇一摇站点单独保存起来 ");
         _shakeStation = joined;
@@ -119,6 +127,13 @@ bool RoomManager::enterRoom(enStationArea stationArea, int index) {
   using enum enStationMatchType;
   const StationEx& station = stations[index];
   const enStationMatchType type = station.getMatchType();
+  if (type == Knockout) {
+    Log::info("站点类型是比赛，进入比赛房间");
+  } else if (type == RubyMatch) {
+    Log::info("站点类型是红宝石比赛，进入比赛房间");
+  } else {
+    Log::info("站点类型是普通房间");
+  }
   Match::getMatch()->setMatchType(type == RubyMatch || type == Knockout ? type : Normal);
   return chooseStation(station) && enterRoom(station.getId(), enEnterRoomType::Chosen);
 }
@@ -136,14 +151,29 @@ bool RoomManager::chooseStation(const StationEx& station) {
 }
 
 bool RoomManager::enterRoom(uint32_t stationId, enEnterRoomType type) {
-  const tagGameServer* best = nullptr;
+  const tagGameServer* open = nullptr;
+  std::vector<const tagGameServer*> full;
   for (const tagGameServer& server : _servers) {
     if (server.dwStationID != stationId) continue;
-    Log::debug("游戏房间:{} ,在线人数:{},最大在线人数:{},人数{}超过90%", server.szName.utf8(),
-               +server.wOnline, +server.wCapacity, isFull(server) ? "" : "没有");
-    if (!best || (isFull(*best) && (!isFull(server) || server.wOnline < best->wOnline))) best = &server;
+    const std::string name = CommonFunction::Code_Convert(server.szName);
+    if (isFull(server)) {
+      Log::debug("{}", fmt::sprintf("游戏房间:%s ,在线人数:%d,最大在线人数:%d,人数超过90%%了", name,
+                                    server.wOnline, server.wCapacity));
+      full.push_back(&server);
+    } else {
+      Log::debug("{}", fmt::sprintf("游戏房间:%s ,在线人数:%d,最大在线人数:%d,人数没有超过90%%", name,
+                                    server.wOnline, server.wCapacity));
+      if (!open) open = &server;
+    }
   }
-  return best && enterRoom(best->dwAddress, best->wPort, type);
+  if (open) {
+    Log::info("{}", fmt::sprintf("进入游戏房间:%s,人数小于90%%", CommonFunction::Code_Convert(open->szName)));
+    return enterRoom(open->dwAddress, open->wPort, type);
+  }
+  if (full.empty()) return false;
+  std::ranges::stable_sort(full, std::less(), &tagGameServer::wOnline);
+  Log::info("{}", fmt::sprintf("房间列表人数超过90%%的排序，排序后: "));
+  return enterRoom(full.front()->dwAddress, full.front()->wPort, type);
 }
 
 bool RoomManager::enterRoom(uint32_t address, uint16_t port, enEnterRoomType type) {

@@ -1,6 +1,7 @@
 #include "core/rooms/StationEx.h"
 
 #include "core/CommonFunction.h"
+#include "engine/Log.h"
 
 namespace landlord {
 namespace {
@@ -24,7 +25,9 @@ bool StationEx::isLaizi() const {
 }
 
 int StationEx::getPaixu() const {
-  return twoDigits(*this, kSortDigits);
+  const int key = twoDigits(*this, kSortDigits);
+  Log::debug("StationEx::getPaixu :{}", key);
+  return key;
 }
 
 int StationEx::getStationType() const {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/util/Text.h"
 #include "wire/PlazaRecords.h"
 
 namespace landlord {
@@ -17,8 +18,8 @@ struct StationEx {
   static constexpr int kClosedType = 9;
 
   uint32_t getId() const { return station.dwStationID; }
-  /// In UTF-8.
-  std::string getName() const { return station.szName.utf8(); }
+  /// In UTF-8, converted as every received text is.
+  std::string getName() const { return CommonFunction::Code_Convert(station.szName); }
 
   int32_t getEnterNeedGold() const { return addInfo.dwRule1; }
   /// The base score.

@@ -28,6 +28,7 @@ void saveDataToXML(int slot, const UserXMLInfo& account) {
   setIntValueByKeyAndIndex(kDbidKey, slot, leadingNumber(account.dbid));
   setStrValueByKeyAndIndex(kPasswordKey, slot, SecretBox::seal(account.password));
   setStrValueByKeyAndIndex(kNicknameKey, slot, account.nickname);
+  if (!account.city.empty()) Log::debug("UserXML::saveDataToXM 写入所在地:{}", account.city);
   setStrValueByKeyAndIndex(kCityKey, slot, account.city);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/Log.h"
 #include "engine/Utf8.h"
 
 namespace landlord {
@@ -50,6 +51,8 @@ std::string codeGB2312toUTF(std::string_view gbk) {
 }
 
 std::string codeUTFtoGB2312(std::string_view utf8) {
+  // The text is never logged: it may be a password.
+  if (utf8.empty()) Log::info("FATAL ERROR strUTF[0] == 0 ");
   return wire::utf8ToGbk(utf8);
 }
 
