@@ -20,9 +20,10 @@
 namespace landlord {
 namespace {
 
-/// In the order of `Focus`, with y counted from the bottom.
+/// In the order of `Focus`, with y counted from the bottom. The hand at the chooser's right arrow keeps its
+/// whole width inside the window.
 constexpr Point kFocusPoints[] = {{325, 450}, {398, 305}, {354, 200},  {256, 36}, {910, 36},
-                                  {1132, 36}, {96, 400},  {1238, 380}, {910, 36}, {1132, 36}};
+                                  {1132, 36}, {96, 400},  {1238, 400}, {910, 36}, {1132, 36}};
 
 constexpr const char* kCards[] = {"profileCard", "recordCard"};
 
@@ -107,8 +108,6 @@ void LayerPersonalInformation::setFocus(int focus) {
 }
 
 void LayerPersonalInformation::setPageEnabled(bool enabled) {
-  // The cards' texts would show through between the chooser's heads.
-  for (const char* card : kCards) _layout->widget(card).setVisible(enabled);
   for (const char* name : {"chongZhiButton", "SaveButton", "ReturnButton"}) {
     auto& button = _layout->widget<MenuItem>(name);
     button.setEnabled(enabled);

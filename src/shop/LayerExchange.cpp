@@ -21,7 +21,8 @@
 namespace landlord {
 namespace {
 
-/// The focus is a row, or one of these.
+/// The focus is a row, or one of these. The hand stands right of the names' column: further left it would
+/// cover the end of a long prize name.
 constexpr int kFocusSwitch = LayerExchange::kRows, kFocusBack = kFocusSwitch + 1;
 constexpr Point kFocusPoints[] = {{495, 320}, {495, 390},  {495, 460}, {495, 530},
                                   {495, 600}, {1178, 520}, {1178, 600}};
