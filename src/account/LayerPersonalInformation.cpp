@@ -64,11 +64,11 @@ LayerPersonalInformation::LayerPersonalInformation()
   setKeysEnabled(true);
   for (const char* card : kCards) _layout->widget(card).setScale(fitScale());
 
-  _layout->widget<MenuItem>("HeadButton").setCallback([this] { clickHead(); });
+  _layout->widget<MenuItem>("HeadButton").setCallback([this] { touchHeadButtonEvent(); });
   _layout->widget<MenuItem>("Button_12").setCallback([this] { touchXinBieEvent(); });
-  _layout->widget<MenuItem>("chongZhiButton").setCallback([this] { showLayerShop(); });
-  _layout->widget<MenuItem>("SaveButton").setCallback([this] { save(ownHead()); });
-  _layout->widget<MenuItem>("ReturnButton").setCallback([this] { keyBackClicked(); });
+  _layout->widget<MenuItem>("chongZhiButton").setCallback([this] { touchChongZhiButtonEvent(); });
+  _layout->widget<MenuItem>("SaveButton").setCallback([this] { touchSaveButtonEvent(); });
+  _layout->widget<MenuItem>("ReturnButton").setCallback([this] { touchReturnButtonEvent(); });
 
   showFigures();
   showProfile();
@@ -135,6 +135,10 @@ void LayerPersonalInformation::touchXinBieEvent() {
   showSex();
 }
 
+void LayerPersonalInformation::touchSaveButtonEvent() {
+  save(ownHead());
+}
+
 void LayerPersonalInformation::save(int head) {
   NetManager::getNetManager()->changeUserInfo(CommonFunction::GetNetIcoIdByIco(head), _nickname->getString());
   showProfile();
@@ -165,7 +169,7 @@ void LayerPersonalInformation::keyEnterClicked() {
     case kHead: return clickHead();
     case kSex: return touchXinBieEvent();
     case kRecharge: return showLayerShop();
-    case kSave: return save(ownHead());
+    case kSave: return touchSaveButtonEvent();
     case kReturn: return keyBackClicked();
     case kChooserLeft: return _chooser->menuLeftCallback();
     case kChooserRight: return _chooser->menuRightCallback();

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "core/CommonFunction.h"
 #include "core/GameSound.h"
 #include "core/GlobalData.h"
 #include "core/NetUser.h"
 #include "engine/Director.h"
+#include "engine/Log.h"
 #include "engine/scene/Action.h"
 #include "net/MessageDelegate.h"
 #include "shop/LayerShopWithScene.h"
@@ -101,11 +104,10 @@ bool isInFront(const Node& dialog) {
 }
 
 std::string successText(const std::string& result) {
-  if (result == "0")
-    return "            恭喜您兑换成功！\n\n按 “返回” 键和 “OK” "
-           "键将关闭窗口\n\n届时您可以在兑换记录中查看历史消息";
-  const std::string text = "恭喜您兑换成功，话费券密码是：\n  " + result +
-                           " \n\n按“返回”键和“OK”键将关闭窗口\n届时您可以在兑换记录中查看历史消息";
+  // clang-format off
+  if (result == "0") return "            恭喜您兑换成功！\n\n按 “返回” 键和 “OK” 键将关闭窗口\n\n届时您可以在兑换记录中查看历史消息";
+  const std::string text = fmt::format("恭喜您兑换成功，话费券密码是：\n  {} \n\n按“返回”键和“OK”键将关闭窗口\n届时您可以在兑换记录中查看历史消息", result);
+  // clang-format on
   return std::string(wire::cutUtf8(text, kMaxSuccessBytes));
 }
 
@@ -165,6 +167,7 @@ void LayerExchange::addFurniture() {
 }
 
 LayerMsgBoxTip* LayerExchange::getLayerMsgBoxTip() {
+  if (!_successBox.peek()) Log::debug("LAYER_GET_FUNC layer create");
   return _successBox.get();
 }
 
@@ -319,7 +322,10 @@ void LayerExchange::choosePrize(size_t index) {
 void LayerExchange::confirmPhoneNumber() {
   const std::string& phone = _phoneDialog->number();
   if (phone.empty()) return _toast->show("请按任意方向键重新输入号码");
-  if (checkPhoneNumber(phone, *_toast, "NotifyFriendMsgBox::menuOkCallback")) DoExchangHFQ(phone);
+  const PhoneNumberLog log{"电话号码是:{}",
+                           "NotifyFriendMsgBox::menuOkCallback 电话号码不符合规则,有其他字符",
+                           "NotifyFriendMsgBox::menuOkCallback 电话号码不符合规则，长度不为11", true};
+  if (checkPhoneNumber(phone, *_toast, log)) DoExchangHFQ(phone);
 }
 
 void LayerExchange::DoExchangHFQ(const std::string& phone) {

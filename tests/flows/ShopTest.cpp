@@ -233,15 +233,29 @@ TEST_F(Exchange, NothingReachesTheHostWithoutStockCouponsAndAGoodNumber) {
   EXPECT_TRUE(game.shows("您的话费券不足"));
 
   press({Down});
-  for (const std::string number :
-       {"", "1391234567", "139123456789", "1391234567x", "139 1234567", "13912345六"}) {
+  constexpr std::string_view kOther = "有其他字符", kLength = "长度不为11";
+  const std::pair<std::string, std::string_view> numbers[] = {{"", {}},
+                                                              {"1391234567", kLength},
+                                                              {"139123456789", kLength},
+                                                              {"1391234567890", kOther},
+                                                              {"1391234567x", kOther},
+                                                              {"139 1234567", kOther},
+                                                              {"13912345六", kOther}};
+  for (const auto& [number, reason] : numbers) {
     game.wait(2.1);
+    log.clear();
     exchangeFor(number);
     EXPECT_TRUE(game.shows(number.empty() ? "请按任意方向键重新输入号码" : kBadNumber)) << number;
+    if (!number.empty()) {
+      EXPECT_THAT(log, HasSubstr("电话号码是:" + std::string(number.size(), '*'))) << number;
+      EXPECT_THAT(log, HasSubstr(fmt::format("NotifyFriendMsgBox::menuOkCallback 电话号码不符合规则{}{}",
+                                             reason == kOther ? "," : "，", reason)))
+          << number;
+    }
+    EXPECT_THAT(log, Not(HasSubstr("1234567")));
     press({Back});
   }
   EXPECT_THAT(calls(), IsEmpty());
-  EXPECT_THAT(log, Not(HasSubstr("1234567")));
 }
 
 TEST_F(Exchange, TheListScrollsToItsEndsAndEnterTakesTheRowUnderTheHand) {
