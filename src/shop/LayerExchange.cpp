@@ -10,7 +10,6 @@
 #include "core/NetUser.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
-#include "engine/scene/Action.h"
 #include "net/MessageDelegate.h"
 #include "shop/LayerShopWithScene.h"
 #include "shop/LayerTextInput.h"
@@ -57,10 +56,12 @@ constexpr int kToastSeconds = 2;
 
 constexpr float kEnterDelaySeconds = 0.5f;
 constexpr float kRedrawSeconds = 2;
-constexpr float kTipTickSeconds = 0.1f, kTipStaySeconds = 2;
-constexpr float kTipStep = 5;
-constexpr int kTipSteps = 18;
-constexpr std::string_view kEnterTimer = "SetButtonKeyEnable", kRedrawTimer = "UpdateRecord";
+constexpr float kTipTickSeconds = 0.1f;
+/// The tip rises from below the window to this height, stays for as many ticks, and sinks again.
+constexpr float kTipStep = 5, kTipTopY = 690, kTipClearedY = 680;
+constexpr int kTipStayTicks = 20;
+constexpr std::string_view kEnterTimer = "SetButtonKeyEnable", kRedrawTimer = "UpdateRecord",
+                           kTipTimer = "SetTipsActiveCallback";
 
 constexpr int kDepthRows = 3, kDepthHand = 4, kDepthDialogs = 5, kDepthToast = 8;
 
@@ -251,19 +252,34 @@ void LayerExchange::SetGoods_Records_Show() {
 }
 
 void LayerExchange::SetTipsActive(std::string_view frameName) {
-  ClearTipsActive();
   _slideTip->setFrame(frameName);
+  _tip = {.y = kTipHiddenAt.y};
   _slideTip->setPosition(ptp(kTipHiddenAt));
   _slideTip->setVisible(true);
-  const auto slide = [](float step) {
-    return act::repeat(act::sequence({act::delay(kTipTickSeconds), act::moveBy(0, {0, step})}), kTipSteps);
-  };
-  _slideTip->runAction(
-      act::sequence({slide(kTipStep), act::delay(kTipStaySeconds), slide(-kTipStep), act::hide()}));
+  unschedule(kTipTimer);
+  schedule(kTipTimer, kTipTickSeconds, [this] { SetTipsActiveCallback(); });
+}
+
+void LayerExchange::SetTipsActiveCallback() {
+  if (_tip.rising && _tip.y > kTipTopY) {
+    _tip.y -= kTipStep;
+  } else if (_tip.rising) {
+    if (++_tip.ticksAtTop >= kTipStayTicks) _tip.rising = false;
+    return;
+  } else if (_tip.y < kTipHiddenAt.y) {
+    _tip.y += kTipStep;
+  } else {
+    _tip = {.y = _tip.y};
+    _slideTip->setVisible(false);
+    return unschedule(kTipTimer);
+  }
+  _slideTip->setPosition(ptp(kTipHiddenAt.x, _tip.y));
 }
 
 void LayerExchange::ClearTipsActive() {
-  _slideTip->stopAllActions();
+  unschedule(kTipTimer);
+  _tip = {.y = kTipClearedY};
+  _slideTip->setPosition(ptp(kTipHiddenAt.x, _tip.y));
   _slideTip->setVisible(false);
 }
 

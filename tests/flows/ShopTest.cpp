@@ -1,4 +1,5 @@
 // Buying beans, and exchanging coupons for prizes, against a scripted host.
+#include "core/Canvas.h"
 #include "core/GlobalData.h"
 #include "core/host/HostAnswers.h"
 #include "core/pay/BuyRecordManager.h"
@@ -256,6 +257,30 @@ TEST_F(Exchange, NothingReachesTheHostWithoutStockCouponsAndAGoodNumber) {
     press({Back});
   }
   EXPECT_THAT(calls(), IsEmpty());
+}
+
+TEST_F(Exchange, TheTipRisesStaysAndSinksUnlessRightStopsIt) {
+  Driver& game = toExchange();
+  const auto tipAt = [&] {
+    const Node* tip = game.findNode([](const Node& node) {
+      const auto* sprite = dynamic_cast<const Sprite*>(&node);
+      return sprite && sprite->isShown() && sprite->frameName() == "Pop-Exchange.png";
+    });
+    return tip ? std::optional(tip->position().y) : std::nullopt;
+  };
+  press({Left});
+  game.wait(1.85);
+  EXPECT_EQ(tipAt(), ptp(0, 690).y) << "up in eighteen tenths of a second";
+  game.wait(3.8);
+  EXPECT_EQ(tipAt(), ptp(0, 780).y) << "two seconds at the top, then down again";
+  game.wait(0.1);
+  EXPECT_EQ(tipAt(), std::nullopt);
+
+  press({Right, Left});
+  game.wait(0.5);
+  ASSERT_TRUE(tipAt());
+  press({Right});
+  EXPECT_EQ(tipAt(), std::nullopt);
 }
 
 TEST_F(Exchange, TheListScrollsToItsEndsAndEnterTakesTheRowUnderTheHand) {
