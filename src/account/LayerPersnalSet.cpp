@@ -78,12 +78,29 @@ void LayerPersnalSet::centreOn(int index) {
 }
 
 void LayerPersnalSet::arrange(float offset) {
-  const float spacing = changeDX(kSpacing);
-  for (int i = 0; i < kHeadCount; ++i) {
-    const float fromMiddle = offset + spacing * (i - _index);
-    _heads[i]->setPosition(changePoint(0.5f, kRowHeight) + Point{fromMiddle, 0});
-    _heads[i]->setScale(1 - std::abs(fromMiddle) / spacing * kShrinkPerSpacing);
+  Sprite* centred = _heads[_index];
+  centred->setPosition(changePoint(0.5f, kRowHeight) + Point{offset, 0});
+  centred->setScale(getScale(centred->position().x));
+  setOtherSpritePosition(_index);
+}
+
+void LayerPersnalSet::setOtherSpritePosition(int k) {
+  const Point centre = _heads[k]->position();
+  for (int j = 0; j < kHeadCount; ++j) {
+    if (j == k) continue;
+    _heads[j]->setPosition(centre + Point{changeDX(kSpacing) * static_cast<float>(j - k), 0});
+    _heads[j]->setScale(getScale(_heads[j]->position().x));
   }
+}
+
+float LayerPersnalSet::getScale(float x) {
+  return 1 - std::abs(x - winSize().width / 2) / changeDX(kSpacing) * kShrinkPerSpacing;
+}
+
+bool LayerPersnalSet::ccTouchBegan(const Touch& touch) {
+  const bool claimed = MenuLayer::ccTouchBegan(touch);
+  if (!menuHasTouch()) Log::debug("_selectSprite:{}", _index);
+  return claimed;
 }
 
 void LayerPersnalSet::ccTouchMoved(const Touch& touch) {

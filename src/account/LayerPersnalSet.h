@@ -37,6 +37,7 @@ class LayerPersnalSet : public MenuLayer<LayerColor> {
   void menuMemberCallback() { hide(); }
   void keyBackClicked() override { menuReturnCallback(); }
 
+  bool ccTouchBegan(const Touch& touch) override;
   void ccTouchMoved(const Touch& touch) override;
   void ccTouchEnded(const Touch& touch) override;
   void ccTouchCancelled(const Touch& touch) override;
@@ -46,6 +47,10 @@ class LayerPersnalSet : public MenuLayer<LayerColor> {
   void centreOn(int index);
   /// Lines the heads up, the centred one `offset` points from the middle.
   void arrange(float offset);
+  /// Puts the other heads at whole spacings beside head `k`, where it stands.
+  void setOtherSpritePosition(int k);
+  /// A head's scale at window x `x`: it shrinks with the distance from the middle.
+  static float getScale(float x);
 
   SetHead _setHead;
   std::array<Sprite*, kHeadCount> _heads{};

@@ -20,9 +20,10 @@
 namespace landlord {
 namespace {
 
-/// In the order of `Focus`, with y counted from the bottom.
+/// In the order of `Focus`, with y counted from the bottom. The hand at the chooser's right arrow keeps its
+/// whole width inside the window.
 constexpr Point kFocusPoints[] = {{325, 450}, {398, 305}, {354, 200},  {256, 36}, {910, 36},
-                                  {1132, 36}, {96, 400},  {1238, 380}, {910, 36}, {1132, 36}};
+                                  {1132, 36}, {96, 400},  {1238, 400}, {910, 36}, {1132, 36}};
 
 constexpr const char* kCards[] = {"profileCard", "recordCard"};
 
@@ -63,11 +64,11 @@ LayerPersonalInformation::LayerPersonalInformation()
   setKeysEnabled(true);
   for (const char* card : kCards) _layout->widget(card).setScale(fitScale());
 
-  _layout->widget<MenuItem>("HeadButton").setCallback([this] { clickHead(); });
+  _layout->widget<MenuItem>("HeadButton").setCallback([this] { touchHeadButtonEvent(); });
   _layout->widget<MenuItem>("Button_12").setCallback([this] { touchXinBieEvent(); });
-  _layout->widget<MenuItem>("chongZhiButton").setCallback([this] { showLayerShop(); });
-  _layout->widget<MenuItem>("SaveButton").setCallback([this] { save(ownHead()); });
-  _layout->widget<MenuItem>("ReturnButton").setCallback([this] { keyBackClicked(); });
+  _layout->widget<MenuItem>("chongZhiButton").setCallback([this] { touchChongZhiButtonEvent(); });
+  _layout->widget<MenuItem>("SaveButton").setCallback([this] { touchSaveButtonEvent(); });
+  _layout->widget<MenuItem>("ReturnButton").setCallback([this] { touchReturnButtonEvent(); });
 
   showFigures();
   showProfile();
@@ -107,8 +108,6 @@ void LayerPersonalInformation::setFocus(int focus) {
 }
 
 void LayerPersonalInformation::setPageEnabled(bool enabled) {
-  // The cards' texts would show through between the chooser's heads.
-  for (const char* card : kCards) _layout->widget(card).setVisible(enabled);
   for (const char* name : {"chongZhiButton", "SaveButton", "ReturnButton"}) {
     auto& button = _layout->widget<MenuItem>(name);
     button.setEnabled(enabled);
@@ -134,6 +133,10 @@ void LayerPersonalInformation::setHead(int head) {
 void LayerPersonalInformation::touchXinBieEvent() {
   Settings::setBool(kGirlKey, !Settings::getBool(kGirlKey));
   showSex();
+}
+
+void LayerPersonalInformation::touchSaveButtonEvent() {
+  save(ownHead());
 }
 
 void LayerPersonalInformation::save(int head) {
@@ -166,7 +169,7 @@ void LayerPersonalInformation::keyEnterClicked() {
     case kHead: return clickHead();
     case kSex: return touchXinBieEvent();
     case kRecharge: return showLayerShop();
-    case kSave: return save(ownHead());
+    case kSave: return touchSaveButtonEvent();
     case kReturn: return keyBackClicked();
     case kChooserLeft: return _chooser->menuLeftCallback();
     case kChooserRight: return _chooser->menuRightCallback();

@@ -52,10 +52,16 @@ class LayerPersonalInformation : public Layer, public ScreenEvents {
   void setFocus(int focus);
   void setPageEnabled(bool enabled);
 
+  // The page's buttons.
+  void touchHeadButtonEvent() { clickHead(); }
+  void touchXinBieEvent();
+  void touchSaveButtonEvent();
+  void touchChongZhiButtonEvent() { showLayerShop(); }
+  void touchReturnButtonEvent() { keyBackClicked(); }
+
   void clickHead();
   /// The chooser has closed. Another head than the one shown is saved at once.
   void setHead(int head);
-  void touchXinBieEvent();
   void save(int head);
   void showLayerShop();
 

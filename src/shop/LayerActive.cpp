@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include <fmt/core.h>
+
 #include "core/CommonFunction.h"
 #include "core/NetUser.h"
 #include "core/host/HostAnswers.h"
@@ -134,9 +136,8 @@ void LayerActive::onRet(const std::string& result) {
 
   me.setBean(me.getBean() + amount);
   reset();
-  tipItem()->show(
-      "    恭喜您！您已成功兑换激活码,\n" + std::to_string(amount) + "金豆已经成功赠送到您的账户。",
-      kResultSeconds);
+  tipItem()->show(fmt::format("    恭喜您！您已成功兑换激活码,\n{}金豆已经成功赠送到您的账户。", amount),
+                  kResultSeconds);
 }
 
 }  // namespace landlord

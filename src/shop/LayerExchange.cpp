@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "core/CommonFunction.h"
 #include "core/GameSound.h"
 #include "core/GlobalData.h"
 #include "core/NetUser.h"
 #include "engine/Director.h"
-#include "engine/scene/Action.h"
+#include "engine/Log.h"
 #include "net/MessageDelegate.h"
 #include "shop/LayerShopWithScene.h"
 #include "shop/LayerTextInput.h"
@@ -21,7 +23,8 @@
 namespace landlord {
 namespace {
 
-/// The focus is a row, or one of these.
+/// The focus is a row, or one of these. The hand stands right of the names' column: further left it would
+/// cover the end of a long prize name.
 constexpr int kFocusSwitch = LayerExchange::kRows, kFocusBack = kFocusSwitch + 1;
 constexpr Point kFocusPoints[] = {{495, 320}, {495, 390},  {495, 460}, {495, 530},
                                   {495, 600}, {1178, 520}, {1178, 600}};
@@ -53,10 +56,12 @@ constexpr int kToastSeconds = 2;
 
 constexpr float kEnterDelaySeconds = 0.5f;
 constexpr float kRedrawSeconds = 2;
-constexpr float kTipTickSeconds = 0.1f, kTipStaySeconds = 2;
-constexpr float kTipStep = 5;
-constexpr int kTipSteps = 18;
-constexpr std::string_view kEnterTimer = "SetButtonKeyEnable", kRedrawTimer = "UpdateRecord";
+constexpr float kTipTickSeconds = 0.1f;
+/// The tip rises from below the window to this height, stays for as many ticks, and sinks again.
+constexpr float kTipStep = 5, kTipTopY = 690, kTipClearedY = 680;
+constexpr int kTipStayTicks = 20;
+constexpr std::string_view kEnterTimer = "SetButtonKeyEnable", kRedrawTimer = "UpdateRecord",
+                           kTipTimer = "SetTipsActiveCallback";
 
 constexpr int kDepthRows = 3, kDepthHand = 4, kDepthDialogs = 5, kDepthToast = 8;
 
@@ -100,11 +105,10 @@ bool isInFront(const Node& dialog) {
 }
 
 std::string successText(const std::string& result) {
-  if (result == "0")
-    return "            恭喜您兑换成功！\n\n按 “返回” 键和 “OK” "
-           "键将关闭窗口\n\n届时您可以在兑换记录中查看历史消息";
-  const std::string text = "恭喜您兑换成功，话费券密码是：\n  " + result +
-                           " \n\n按“返回”键和“OK”键将关闭窗口\n届时您可以在兑换记录中查看历史消息";
+  // clang-format off
+  if (result == "0") return "            恭喜您兑换成功！\n\n按 “返回” 键和 “OK” 键将关闭窗口\n\n届时您可以在兑换记录中查看历史消息";
+  const std::string text = fmt::format("恭喜您兑换成功，话费券密码是：\n  {} \n\n按“返回”键和“OK”键将关闭窗口\n届时您可以在兑换记录中查看历史消息", result);
+  // clang-format on
   return std::string(wire::cutUtf8(text, kMaxSuccessBytes));
 }
 
@@ -164,6 +168,7 @@ void LayerExchange::addFurniture() {
 }
 
 LayerMsgBoxTip* LayerExchange::getLayerMsgBoxTip() {
+  if (!_successBox.peek()) Log::debug("LAYER_GET_FUNC layer create");
   return _successBox.get();
 }
 
@@ -247,19 +252,34 @@ void LayerExchange::SetGoods_Records_Show() {
 }
 
 void LayerExchange::SetTipsActive(std::string_view frameName) {
-  ClearTipsActive();
   _slideTip->setFrame(frameName);
+  _tip = {.y = kTipHiddenAt.y};
   _slideTip->setPosition(ptp(kTipHiddenAt));
   _slideTip->setVisible(true);
-  const auto slide = [](float step) {
-    return act::repeat(act::sequence({act::delay(kTipTickSeconds), act::moveBy(0, {0, step})}), kTipSteps);
-  };
-  _slideTip->runAction(
-      act::sequence({slide(kTipStep), act::delay(kTipStaySeconds), slide(-kTipStep), act::hide()}));
+  unschedule(kTipTimer);
+  schedule(kTipTimer, kTipTickSeconds, [this] { SetTipsActiveCallback(); });
+}
+
+void LayerExchange::SetTipsActiveCallback() {
+  if (_tip.rising && _tip.y > kTipTopY) {
+    _tip.y -= kTipStep;
+  } else if (_tip.rising) {
+    if (++_tip.ticksAtTop >= kTipStayTicks) _tip.rising = false;
+    return;
+  } else if (_tip.y < kTipHiddenAt.y) {
+    _tip.y += kTipStep;
+  } else {
+    _tip = {.y = _tip.y};
+    _slideTip->setVisible(false);
+    return unschedule(kTipTimer);
+  }
+  _slideTip->setPosition(ptp(kTipHiddenAt.x, _tip.y));
 }
 
 void LayerExchange::ClearTipsActive() {
-  _slideTip->stopAllActions();
+  unschedule(kTipTimer);
+  _tip = {.y = kTipClearedY};
+  _slideTip->setPosition(ptp(kTipHiddenAt.x, _tip.y));
   _slideTip->setVisible(false);
 }
 
@@ -318,7 +338,10 @@ void LayerExchange::choosePrize(size_t index) {
 void LayerExchange::confirmPhoneNumber() {
   const std::string& phone = _phoneDialog->number();
   if (phone.empty()) return _toast->show("请按任意方向键重新输入号码");
-  if (checkPhoneNumber(phone, *_toast, "NotifyFriendMsgBox::menuOkCallback")) DoExchangHFQ(phone);
+  const PhoneNumberLog log{"电话号码是:{}",
+                           "NotifyFriendMsgBox::menuOkCallback 电话号码不符合规则,有其他字符",
+                           "NotifyFriendMsgBox::menuOkCallback 电话号码不符合规则，长度不为11", true};
+  if (checkPhoneNumber(phone, *_toast, log)) DoExchangHFQ(phone);
 }
 
 void LayerExchange::DoExchangHFQ(const std::string& phone) {

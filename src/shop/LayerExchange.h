@@ -73,6 +73,8 @@ class LayerExchange : public LayerDlgBaseCS {
   void SetGoods_Records_Show();
   void setFocus(int focus);
   void SetTipsActive(std::string_view frameName);
+  /// One step of the tip's slide.
+  void SetTipsActiveCallback();
   void ClearTipsActive();
 
   void choosePrize(size_t index);
@@ -89,6 +91,12 @@ class LayerExchange : public LayerDlgBaseCS {
   Sprite* _upArrow = nullptr;
   Sprite* _downArrow = nullptr;
   Sprite* _slideTip = nullptr;
+  /// Where the sliding tip is, in design points from the top.
+  struct Slide {
+    float y = 0;
+    bool rising = true;
+    int ticksAtTop = 0;
+  } _tip;
   HandSprite* _hand = nullptr;
   TipItem* _toast = nullptr;
   LayerTextInput* _phoneDialog = nullptr;

@@ -70,7 +70,7 @@ LayerShopWithScene::LayerShopWithScene()
   setKeysEnabled(true);
   registerTouches(kModalTouchPriority, true);
   _layout->setTouchPriority(kControlPriority);
-  _layout->widget<MenuItem>("returnButton").setCallback([this] { keyBackClicked(); });
+  _layout->widget<MenuItem>("returnButton").setCallback([this] { touchReturnButtonEvent(); });
   setScrollView();
   setFocus(0);
 }

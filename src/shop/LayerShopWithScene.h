@@ -44,6 +44,8 @@ class LayerShopWithScene : public Layer, public ScreenEvents {
   void pageViewEvent(int page);
 
   void keyBackClicked() override;
+  /// The return button: what Back does.
+  void touchReturnButtonEvent() { keyBackClicked(); }
   void keyEnterClicked() override;
   void keyArrowClicked(Key arrow) override;
   /// Keeps touches from the screen underneath.

@@ -14,6 +14,7 @@ constexpr Point kOkAt{500, 449};
 constexpr Point kCancelAt{780, 449};
 constexpr float kCaptionSize = CommonFunction::GetValueByDev(15);
 constexpr int kMaxCharacters = 16;
+constexpr float kFieldShareOfBox = 0.9f;
 constexpr int kDepthText = 3;
 
 }  // namespace
@@ -29,8 +30,13 @@ LayerTextInput::LayerTextInput()
   addChild(Label::create("请填写您的电话号码，以便工作人员与您联系：", kTextFont, kCaptionSize, kBrownText),
            ptp(kCaptionAt), kDepthText);
 
+  MenuItem* box = addButton("nicknameedit.png", {}, {}, ptp(kFieldAt));
   _field =
-      addFieldOver(*addButton("nicknameedit.png", {}, {}, ptp(kFieldAt)), *this, kDepthText, kMaxCharacters);
+      addChild(BoundedTextField::textFieldWithMyPlaceHolder({}, "Thonburi", kFieldFontSize, kMaxCharacters,
+                                                            kFieldShareOfBox * box->contentSize().width),
+               box->position(), kDepthText);
+  _field->setColor(kBrownText);
+  box->setCallback([this] { _field->attachWithIME(); });
 
   // Hints for the remote, not buttons.
   addImage("Exchang-ok.png", ptp(kOkAt));

@@ -1,6 +1,5 @@
 #include "shop/PhoneNumberBox.h"
 
-#include "shop/PhoneNumber.h"
 #include "ui/controls/BoundedTextField.h"
 #include "ui/text/TipItem.h"
 
@@ -27,8 +26,8 @@ void PhoneNumberBox::menuInputCallback() {
   _field->attachWithIME();
 }
 
-bool PhoneNumberBox::checkNumber(std::string_view caller) {
-  return checkPhoneNumber(number(), *_toast, caller);
+bool PhoneNumberBox::checkNumber(const PhoneNumberLog& log) {
+  return checkPhoneNumber(number(), *_toast, log);
 }
 
 const std::string& PhoneNumberBox::number() const {

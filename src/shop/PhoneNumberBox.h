@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "shop/PhoneNumber.h"
 #include "ui/dialogs/LayerDlgBase.h"
 
 namespace landlord {
@@ -39,8 +40,8 @@ class PhoneNumberBox : public LayerDlgBase {
   /// Every subclass calls this while it is built.
   void addForm(const Form& form);
 
-  /// Whether the field holds a mobile number; if not, the toast says so. `caller` is for the log.
-  bool checkNumber(std::string_view caller);
+  /// Whether the field holds a mobile number; if not, the toast says so.
+  bool checkNumber(const PhoneNumberLog& log);
   const std::string& number() const;
   BoundedTextField* field() const { return _field; }
   TipItem* toast() const { return _toast; }

@@ -85,7 +85,9 @@ void RedStoneDuiHuanMsgBox::checkBoxClick(size_t prize) {
 }
 
 void RedStoneDuiHuanMsgBox::menuOkCallback() {
-  if (!checkNumber("RedStoneDuiHuanMsgBox::menuOkCallback")) return;
+  if (!checkNumber({"电话号码是:{}", "RedStoneDuiHuanMsgBox::menuOkCallback 电话号码不符合规则,有其他字符",
+                    "RedStoneDuiHuanMsgBox::menuOkCallback 电话号码不符合规则，长度不为11"}))
+    return;
   if (!_boxes[0]->isSelect() && !_boxes[1]->isSelect()) return toast()->show("请先选择一项奖品");
 
   GlobalData& global = *GlobalData::getGlobalData();

@@ -50,7 +50,10 @@ void TaoTaiDuiHuanMsgBox::hidePhoneInput() {
 
 void TaoTaiDuiHuanMsgBox::menuOkCallback() {
   if (!field()->isVisible()) return hide();
-  if (!checkNumber("TaoTaiDuiHuanMsgBox::menuOkCallback")) return;
+  if (!checkNumber({"TaoTaiDuiHuanMsgBox::menuOkCallback电话号码是:{}",
+                    "TaoTaiDuiHuanMsgBox::menuOkCallback 电话号码不符合规则,有其他字符",
+                    "TaoTaiDuiHuanMsgBox::menuOkCallback 电话号码不符合规则，长度不为11"}))
+    return;
 
   GlobalData& global = *GlobalData::getGlobalData();
   global.matchPhone = number();

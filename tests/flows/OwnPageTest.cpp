@@ -21,7 +21,11 @@ class OwnPage : public HallFlow {
     return *driver;
   }
 
-  void tap(const std::string& widget) { driver->tap(driver->find<Layout>()->widget(widget)); }
+  template <class Widget = Node>
+  Widget& widget(const std::string& name) {
+    return driver->find<Layout>()->widget<Widget>(name);
+  }
+  void tap(const std::string& name) { driver->tap(widget(name)); }
   const std::string& field() { return driver->find<TextField>()->getString(); }
 
   void typeName(std::string_view name) {
@@ -82,7 +86,12 @@ TEST_F(OwnPage, ARefusalRestoresNameAndHeadOnWhateverScreen) {
 TEST_F(OwnPage, TheChooserSendsNothingUnlessTheHeadChanges) {
   Driver& game = toOwnPage();
   game.server().takeReceivedFrames();
-  press({Enter, Left, Right, Right, Enter});
+  press({Enter});
+  // The page stays behind the chooser, with its three buttons dimmed.
+  for (const char* card : {"profileCard", "recordCard"}) EXPECT_TRUE(widget(card).isShown()) << card;
+  for (const char* button : {"chongZhiButton", "SaveButton", "ReturnButton"})
+    EXPECT_FALSE(widget<MenuItem>(button).isEnabled()) << button;
+  press({Left, Right, Right, Enter});
   EXPECT_FALSE(isChoosing());
   press({Enter, Right, Enter, Right, Right, Right, Enter});
   EXPECT_FALSE(isChoosing());

@@ -1,4 +1,5 @@
 // Buying beans, and exchanging coupons for prizes, against a scripted host.
+#include "core/Canvas.h"
 #include "core/GlobalData.h"
 #include "core/host/HostAnswers.h"
 #include "core/pay/BuyRecordManager.h"
@@ -233,15 +234,53 @@ TEST_F(Exchange, NothingReachesTheHostWithoutStockCouponsAndAGoodNumber) {
   EXPECT_TRUE(game.shows("您的话费券不足"));
 
   press({Down});
-  for (const std::string number :
-       {"", "1391234567", "139123456789", "1391234567x", "139 1234567", "13912345六"}) {
+  constexpr std::string_view kOther = "有其他字符", kLength = "长度不为11";
+  const std::pair<std::string, std::string_view> numbers[] = {{"", {}},
+                                                              {"1391234567", kLength},
+                                                              {"139123456789", kLength},
+                                                              {"1391234567890", kOther},
+                                                              {"1391234567x", kOther},
+                                                              {"139 1234567", kOther},
+                                                              {"13912345六", kOther}};
+  for (const auto& [number, reason] : numbers) {
     game.wait(2.1);
+    log.clear();
     exchangeFor(number);
     EXPECT_TRUE(game.shows(number.empty() ? "请按任意方向键重新输入号码" : kBadNumber)) << number;
+    if (!number.empty()) {
+      EXPECT_THAT(log, HasSubstr("电话号码是:" + std::string(number.size(), '*'))) << number;
+      EXPECT_THAT(log, HasSubstr(fmt::format("NotifyFriendMsgBox::menuOkCallback 电话号码不符合规则{}{}",
+                                             reason == kOther ? "," : "，", reason)))
+          << number;
+    }
+    EXPECT_THAT(log, Not(HasSubstr("1234567")));
     press({Back});
   }
   EXPECT_THAT(calls(), IsEmpty());
-  EXPECT_THAT(log, Not(HasSubstr("1234567")));
+}
+
+TEST_F(Exchange, TheTipRisesStaysAndSinksUnlessRightStopsIt) {
+  Driver& game = toExchange();
+  const auto tipAt = [&] {
+    const Node* tip = game.findNode([](const Node& node) {
+      const auto* sprite = dynamic_cast<const Sprite*>(&node);
+      return sprite && sprite->isShown() && sprite->frameName() == "Pop-Exchange.png";
+    });
+    return tip ? std::optional(tip->position().y) : std::nullopt;
+  };
+  press({Left});
+  game.wait(1.85);
+  EXPECT_EQ(tipAt(), ptp(0, 690).y) << "up in eighteen tenths of a second";
+  game.wait(3.8);
+  EXPECT_EQ(tipAt(), ptp(0, 780).y) << "two seconds at the top, then down again";
+  game.wait(0.1);
+  EXPECT_EQ(tipAt(), std::nullopt);
+
+  press({Right, Left});
+  game.wait(0.5);
+  ASSERT_TRUE(tipAt());
+  press({Right});
+  EXPECT_EQ(tipAt(), std::nullopt);
 }
 
 TEST_F(Exchange, TheListScrollsToItsEndsAndEnterTakesTheRowUnderTheHand) {

@@ -11,6 +11,7 @@
 #include "shop/LayerShopWithScene.h"
 #include "tests/flows/HallFlow.h"
 #include "ui/pictures/HeadAnimation.h"
+#include "ui/pictures/HeadSprite.h"
 
 namespace landlord {
 namespace {
@@ -100,6 +101,22 @@ TEST_F(UserPanel, ANewHeadIsSavedAtOnceAndARefusedChangeIsUndone) {
   EXPECT_EQ(panel().headIndex(), head);
   tap("ui_bgedit.png", 1);
   EXPECT_EQ(Input::attachedField()->getString(), nickname);
+}
+
+TEST_F(UserPanel, ItsHeadKeepsItsEyesOpen) {
+  Driver& game = open(MyInfo);
+  const std::string shut = headFrame(panel().headIndex(), true);
+  const auto eyesShut = [&] {
+    return game.findNode([&](const Node& node) {
+      const auto* sprite = dynamic_cast<const Sprite*>(&node);
+      return sprite && sprite->isShown() && sprite->frameName() == shut && panel().isAncestorOf(node);
+    });
+  };
+  // A blinking head would first shut its eyes within six seconds, for a tenth of one.
+  for (int tick = 0; tick < 140; ++tick) {
+    game.wait(0.05);
+    ASSERT_FALSE(eyesShut()) << tick;
+  }
 }
 
 TEST_F(UserPanel, BackClosesTheChooserThenThePanelAndNoKeyReachesTheRooms) {

@@ -28,7 +28,9 @@ NotifyFriendMsgBox::NotifyFriendMsgBox(ScreenToast screenToast)
 }
 
 void NotifyFriendMsgBox::menuOkCallback() {
-  if (!checkNumber("NotifyFriendMsgBox::menuOkCallback")) return;
+  if (!checkNumber({"电话号码是:{}", "NotifyFriendMsgBox::menuOkCallback 电话号码不符合规则,有其他字符",
+                    "NotifyFriendMsgBox::menuOkCallback 电话号码不符合规则，长度不为11"}))
+    return;
   const bool sent = CommonFunction::notifyFriend(number(), NetUser::getMyNetUser()->getDBIDbyString());
   hide();
   _screenToast(sent ? "短信发送成功" : "短信发送失败", kOutcomeSeconds);

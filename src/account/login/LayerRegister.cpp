@@ -17,13 +17,13 @@ constexpr Point kPasswordAt{612, 374}, kPasswordCaptionAt{410, 374};
 constexpr Point kHintAt{601, 429};
 constexpr Point kRegisterAt{640, 493};
 constexpr Point kMessageAt = kRegisterAt + Point{180, 0};
-constexpr Point kHeadAt{844, 312}, kHeadBackAt{844, 335}, kHeadHintAt{844, 402};
+constexpr Point kHeadAt{844, 312}, kHeadBackAt{844, 335};
 constexpr Point kHeadAreaAt{846.5f, 316.5f};
 constexpr Size kHeadArea{137, 191};
 
 constexpr int kNickCharacters = 31;
 constexpr size_t kFewestNickBytes = 4, kFewestPasswordBytes = 6;
-constexpr int kDepthHead = 2, kDepthHeadHint = 3, kDepthChooser = 5;
+constexpr int kDepthHead = 2, kDepthChooser = 5;
 
 /// Empty when nothing is wrong.
 std::string_view firstFault(const std::string& nickname, const std::string& password) {
@@ -53,7 +53,6 @@ LayerRegister::LayerRegister(Callback awaitAnswer)
       "mm_btnreg0.png", "mm_btnreg1.png", [this] { menuRegCallback(); }, aboutCentre(kRegisterAt));
 
   addImage("mm_bglogo.png", aboutCentre(kHeadBackAt));
-  addImage("mm_headhint.png", aboutCentre(kHeadHintAt), kDepthHeadHint);
   // The dialog swallows touches before the head's own button would hear of them.
   addTouchArea(kHeadAreaAt, kHeadArea, [this] { openAvatarChooser(); });
   setHead(CommonFunction::getPhoneHeadIndex(NetUser::getMyNetUser()->getHeadID()));

@@ -1,5 +1,7 @@
 #include "account/panel/LayerRank.h"
 
+#include <fmt/core.h>
+
 #include "core/NetUser.h"
 
 namespace landlord {
@@ -42,7 +44,7 @@ void LayerRank::ShowRank(RankingKind kind) {
   const bool overall = kind == RankingKind::Overall;
   const NetUser& me = *NetUser::getMyNetUser();
   _tabs.choose(overall ? kOverallTab : kAreaTab);
-  _ownRank->setString("我的排名:" + (overall ? me.getAllRankStr() : me.getAreaRankStr()));
+  _ownRank->setString(fmt::format("我的排名:{}", overall ? me.getAllRankStr() : me.getAreaRankStr()));
 }
 
 }  // namespace landlord

@@ -4,6 +4,7 @@
 
 #include "account/panel/PanelPage.h"
 #include "account/panel/PropertyItem.h"
+#include "engine/Log.h"
 #include "engine/render/Texture.h"
 
 namespace landlord {
@@ -34,6 +35,7 @@ void LayerShopPropertyItems::setScissorArea(Rect area) {
 }
 
 void LayerShopPropertyItems::reset() {
+  Log::debug("LayerShopPropertyItems::reset");
   for (const Ref<Node>& card : children()) static_cast<PropertyItem&>(*card).reset();
 }
 
@@ -42,9 +44,15 @@ Ref<LayerShopProperty> LayerShopProperty::create() {
 }
 
 LayerShopProperty::LayerShopProperty() : _items(addChild(LayerShopPropertyItems::create(), 1)) {
+  Log::debug("LayerShopProperty::init 1");
   Board::loadSheet();
   setScrollNode(_items);
   hide();
+}
+
+void LayerShopProperty::reset() {
+  Log::debug("LayerShopProperty::reset()");
+  _items->reset();
 }
 
 void LayerShopProperty::setScissorArea(Rect area, enPropertyDisplayPage page) {

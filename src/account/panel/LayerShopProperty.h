@@ -30,7 +30,7 @@ class LayerShopProperty : public PagedScrollLayer {
   /// Lays the cards out in `area` and goes to their first page.
   void setScissorArea(Rect area, enPropertyDisplayPage page);
   /// Reads the cards' counts again. A property that came after the layout gets no card.
-  void reset() { _items->reset(); }
+  void reset();
 
  private:
   LayerShopPropertyItems* _items;

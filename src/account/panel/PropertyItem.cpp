@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "account/panel/PanelPage.h"
 #include "core/pay/PayManager.h"
+#include "engine/Log.h"
 #include "engine/scene/Sprite.h"
 
 namespace landlord {
@@ -40,7 +43,10 @@ PropertyItem::PropertyItem(const Property& property, enPropertyDisplayPage page)
 
 void PropertyItem::reset() {
   const Property owned = PropertyManager::getPropertyManager()->getByID(_id);
-  if (owned.id != Property::kNone) _count->setString(std::to_string(owned.count) + "个");
+  if (owned.id == Property::kNone) return;
+  const std::string count = fmt::format("{}个", owned.count);
+  _count->setString(count);
+  Log::debug("PropertyItem::reset 道具数量 {}", count);
 }
 
 void PropertyItem::onTap() {

@@ -98,8 +98,8 @@ void UserInfo::addColumn() {
   _board->addChild(NinePic::create("ui_column", kColumnSize.width, kColumnSize.height, Board::at(kColumn)));
   Board::addPicture(*_board, {"headframe.png", kHeadFrame}, kDepthCaptions);
   _head = _board->addChild(HeadAnimation::create(), Board::at(kHead), kDepthFront);
+  // Left without its per-frame update: the panel's head does not blink.
   _head->setScale(kHeadScale);
-  _head->scheduleUpdate();
 
   Point down;
   for (const Figure& figure : kFigures) {
@@ -240,6 +240,7 @@ void UserInfo::ccTouchEnded(const Touch& touch) {
 }
 
 void UserInfo::clickHead() {
+  Log::debug("UserInfo::clickHead");
   _props->hide();
   closeKeyboardIn(*this);
   removeChild(_chooser);

@@ -1,5 +1,6 @@
 #include "shop/older/LayerRecharge.h"
 
+#include "engine/Log.h"
 #include "shop/older/RechargeItem.h"
 
 namespace landlord {
@@ -34,6 +35,7 @@ Ref<LayerRecharge> LayerRecharge::create() {
 }
 
 LayerRecharge::LayerRecharge() : _items(addChild(LayerRechargeItems::create(), 1)) {
+  Log::debug("LayerRecharge::init 1");
   setScrollNode(_items);
 }
 
