@@ -176,7 +176,7 @@ class CGameView : public GameEvents {
   void showPlayState();
   void offerPlay(bool leads);
 
-  void onDecided(int chair, wire::GameMsg message, wire::ByteSpan body);
+  void onDecided(int chair, wire::GameMsg message);
   void onRedeal();
   void onDoubled(int chair, std::uint8_t decision);
   void onConfig(const Server_Config& config);

@@ -230,6 +230,7 @@ void CGameView::offerRob() {
 
 void CGameView::offerDouble() {
   LayerMark* mark = _pUI->getLayerMark();
+  mark->hideTip();
   KillTimer();
   showLandlord();
   _pUI->getLayerMyCards()->SetMyCard(myCards(), true);
@@ -256,8 +257,7 @@ void CGameView::showPlayState() {
   hand->isMyTurn = isMyTurn();
   hand->isFreeOut = isFreeLead() || (meIsLord() && m_sEnvironment.cbFirstOut);
   if (m_sEnvironment.cbFirstOut) {
-    // The wait for the doubles is over. A farmer's toast tells of a refused decision, and keeps its second.
-    if (meIsLord()) _pUI->getLayerMark()->hideTip();
+    _pUI->getLayerMark()->hideTip();  // The wait for the doubles is over.
     hand->SetCardCursor(myCards().GetCount() - 1);
   }
   if (m_sEnvironment.cbLastOutChair == m_myChair) hand->SetCursor_AfterOutcard();

@@ -4,7 +4,9 @@
 #include "core/rooms/RoomManager.h"
 #include "table/layers/cards/LayerMyCards.h"
 #include "table/layers/controls/GameMenu.h"
+#include "table/layers/notices/LayerBid.h"
 #include "table/layers/notices/LayerTimer.h"
+#include "table/layers/seats/LayerHead.h"
 #include "table/layers/seats/LayerMark.h"
 #include "table/screen/RankingBox.h"
 #include "tests/table/layers/TableLayerTest.h"
@@ -64,6 +66,37 @@ TEST_F(TableScreen, EveryDecisionStopsTheClock) {
   EXPECT_FALSE(clockRuns());
   wait(view.m_sServerConfig.wOutCardTime + 2);
   EXPECT_FALSE(view.GetAutoPlay());
+}
+
+// A toast that the bidding left, a refusal among them, goes for every seat once the doubling starts and
+// again on the first turn to play.
+TEST_F(TableScreen, TheDoublingAndTheFirstTurnEndEverySeatsToast) {
+  for (const int landlord : {kMe, kLeft}) {
+    table.setLandlord(landlord);
+    screen.getLayerMark()->showTip("没有足够的金豆抢地主", 5);
+    table.enter(enGame_Double, landlord);
+    EXPECT_FALSE(shows("没有足够的金豆抢地主")) << landlord;
+    EXPECT_EQ(shows("等待另外2个玩家加倍"), landlord == kMe);
+
+    screen.getLayerMark()->showTip("没有足够的金豆超级加倍", 5);
+    table.startPlay(landlord);
+    EXPECT_FALSE(shows("没有足够的金豆超级加倍")) << landlord;
+  }
+}
+
+TEST_F(TableScreen, EveryDoubleDecisionReachesTheBadgesAndOnlyADoubleTheHead) {
+  table.enter(enGame_Double, kMe);
+  const auto headBadges = [&] { return frames(screen.getLayerHead()); };
+  const std::vector<std::string> before = headBadges();
+  view.OnGameMessage(kLeft, wire::GameMsg::JiaBei, wire::bytesOf(wire::kNoDouble));
+  EXPECT_THAT(frames(screen.getLayerBid()), Contains("bujiabeitip.png"));
+  EXPECT_EQ(headBadges(), before);
+  EXPECT_EQ(view.player(kLeft).cbDoubleState, wire::kNoDouble);
+
+  view.OnGameMessage(kRight, wire::GameMsg::JiaBei, wire::bytesOf(wire::kSuperDouble));
+  EXPECT_THAT(frames(screen.getLayerBid()), Contains("jiabeitip.png"));
+  EXPECT_NE(headBadges(), before);
+  EXPECT_EQ(view.getLogicPlayerBeiShu(kRight), 4 * view.m_sEnvironment.nMultiple);
 }
 
 TEST_F(TableScreen, AStatusReplayedDuringAHandKeepsItAndLeavingTheTableResetsIt) {
