@@ -1,5 +1,6 @@
 // The remote at the table: the pointing hand, the keys, and the tips that explain them.
 #include "account/dialogs/LayerSet.h"
+#include "core/Canvas.h"
 #include "core/GameSound.h"
 #include "core/NetUser.h"
 #include "engine/Clock.h"
@@ -30,6 +31,9 @@ struct Neighbours {
 };
 constexpr Neighbours kNeighbours[] = {{NoCall, Call},        {NoRob, Rob},        {NoDouble, Double},
                                       {Double, SuperDouble}, {LeaveNo, LeaveYes}, {BackToRooms, Reconnect}};
+
+/// Going back to the room list has no button in the connection-lost box; the hand points here for it.
+constexpr Point kBackToRoomsAt{400, 426};
 
 constexpr auto kBounce = 50ms;
 constexpr auto kDoublePress = 300ms;
@@ -120,7 +124,7 @@ MenuItem* SceneNetGame::buttonOf(TableCursor cursor) const {
     case TooFewBeans: return _yesOrNo.peek()->confirmButton();
     case LeaveNo: return _yesOrNo.peek()->cancelButton();
     case Reconnect: return _connectionLost.peek()->reconnectButton;
-    case BackToRooms: return _connectionLost.peek()->leaveButton;
+    case BackToRooms:
     case None: break;
   }
   return nullptr;
@@ -132,6 +136,11 @@ MenuItem* SceneNetGame::focusedButton() const {
 }
 
 void SceneNetGame::placeHand() {
+  if (cursor() == BackToRooms) {
+    _hand->setVisible(true);
+    _hand->setPosition(ptp(kBackToRoomsAt));
+    return;
+  }
   const MenuItem* button = focusedButton();
   _hand->setVisible(button != nullptr);
   if (button) _hand->pointAt(*button);
@@ -143,10 +152,14 @@ void SceneNetGame::moveCursor(Key arrow) {
 
 void SceneNetGame::pressCursor() {
   MenuItem* button = focusedButton();
-  if (!button) return;
+  const bool backToRooms = cursor() == BackToRooms;
+  if (!button && !backToRooms) return;
   consumeKey();
   GameSound::getGameSound()->playClick();
-  button->activate();
+  if (backToRooms)
+    _connectionLost->onCancel();
+  else
+    button->activate();
 }
 
 void SceneNetGame::onKey(Key key) {

@@ -11,7 +11,6 @@
 #include "net/NetManager.h"
 #include "table/controller/CGameView.h"
 #include "table/controller/TipPoints.h"
-#include "table/layers/cards/LayerOutCards.h"
 #include "table/layers/cards/LayerSmallCard.h"
 #include "table/layers/chat/LayerNetChat.h"
 #include "table/layers/controls/GameMenu.h"
@@ -190,7 +189,6 @@ void SceneNetGame::reconnect() {
   RoomManager* rooms = RoomManager::getRoomManager();
   rooms->enterType = enEnterRoomType::Reconnect;
   NetManager::getNetManager()->ConnectToRoom(rooms->lastRoom().address, rooms->lastRoom().port);
-  getLayerOutCards()->InitForReady();  // The last play on show may never have reached the server.
   getWaitLayer()->begin({}, [this] { onReconnectTimeOut(); });
   getWaitLayer()->show();
 }

@@ -1,4 +1,6 @@
 // The table screen with its controller, on a virtual clock and without a server.
+#include "core/Canvas.h"
+#include "core/Navigation.h"
 #include "core/NetUser.h"
 #include "core/UserManager.h"
 #include "core/rooms/RoomManager.h"
@@ -8,6 +10,7 @@
 #include "table/layers/notices/LayerTimer.h"
 #include "table/layers/seats/LayerHead.h"
 #include "table/layers/seats/LayerMark.h"
+#include "table/screen/LayerMsgBoxOnConnectClose.h"
 #include "table/screen/RankingBox.h"
 #include "tests/table/layers/TableLayerTest.h"
 #include "ui/animation/HandSprite.h"
@@ -157,6 +160,40 @@ TEST_F(TableScreen, TheHandStaysOnTheTooFewBeansButtonWhateverTheArrows) {
     EXPECT_EQ(screen.cursor(), TableCursor::TooFewBeans);
     EXPECT_TRUE(hand.isShown() && hand.worldBox().overlaps(button)) << static_cast<int>(arrow);
   }
+}
+
+TEST_F(TableScreen, TheConnectionLostBoxHasOneButtonAndTheHandAlsoPointsBackToTheRooms) {
+  table.startPlay(kLeft);
+  screen.onRoomConnectTimeOut();
+  const LayerMsgBoxOnConnectClose& box = *screen.getLayerMsgBoxOnConnectClose();
+  std::vector<const MenuItem*> buttons;
+  std::vector<const Node*> nodes{&box};
+  while (!nodes.empty()) {
+    const Node* node = nodes.back();
+    nodes.pop_back();
+    for (const auto& below : node->children()) nodes.push_back(below.get());
+    if (const auto* item = dynamic_cast<const MenuItem*>(node); item && item->isShown())
+      buttons.push_back(item);
+  }
+  ASSERT_EQ(buttons.size(), 1u);
+  EXPECT_EQ(buttons[0]->worldBox().centre(), ptp(640, 439));
+
+  const HandSprite& hand = *child<HandSprite>();
+  for (const auto& [arrow, cursor] : {std::pair{Left, TableCursor::BackToRooms},
+                                      {Left, TableCursor::BackToRooms},
+                                      {Right, TableCursor::Reconnect},
+                                      {Left, TableCursor::BackToRooms}}) {
+    press({arrow});
+    ASSERT_EQ(screen.cursor(), cursor);
+    EXPECT_TRUE(hand.isShown());
+    EXPECT_EQ(hand.worldBox().overlaps(buttons[0]->worldBox()), cursor == TableCursor::Reconnect);
+  }
+  EXPECT_EQ(hand.position(), ptp(400, 426));
+
+  press({Enter});
+  EXPECT_FALSE(box.isVisible());
+  ASSERT_NE(Director::get().nextScene(), nullptr);
+  EXPECT_EQ(Director::get().nextScene()->tag(), UI_Room);
 }
 
 TEST_F(TableScreen, TheRankingKeepsEveryColumnInItsFrame) {
