@@ -202,7 +202,6 @@ void SceneNetGame::leaveToRoomList() {
 
 void SceneNetGame::showTip(const std::string& text, int seconds, Point point, bool highlight) {
   _toast->show(text, seconds, 1, 1, highlight, false);
-  _toast->background()->setVisible(true);  // Plain red text cannot be read on the felt.
   if (point.x != 0 && point.y != 0) _toast->setPosition(point);
 }
 

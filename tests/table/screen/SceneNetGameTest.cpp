@@ -162,6 +162,15 @@ TEST_F(TableScreen, TheHandStaysOnTheTooFewBeansButtonWhateverTheArrows) {
   }
 }
 
+TEST_F(TableScreen, OnlyAHighlightedToastHasABackground) {
+  screen.onChangeMyProp({.cbPropID = 3, .lChange = -1, .cbPrizeKind = 2, .lPrizeAmount = 5000});
+  ASSERT_TRUE(shows("恭喜，您从金宝箱中开出5000金豆奖励！\n再打0局即可再获得一个宝箱。"));
+  EXPECT_THAT(frames(&screen), Not(Contains("tipback.png")));
+
+  screen.showTip("牌局还未结束，不能退出游戏！", 2, {}, true);
+  EXPECT_THAT(frames(&screen), Contains("tipback.png"));
+}
+
 TEST_F(TableScreen, TheConnectionLostBoxHasOneButtonAndTheHandAlsoPointsBackToTheRooms) {
   table.startPlay(kLeft);
   screen.onRoomConnectTimeOut();
