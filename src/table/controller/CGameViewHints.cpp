@@ -20,9 +20,9 @@ bool CGameView::holdsWildCard() const {
 
 void CGameView::OnBtnTip() {
   if (!isMyTurn() || myCards().IsEmpty()) {
-    Log::debug(
-        "CGameView::OnBtnTip m_sEnvironment.cbCurrOutCard != m_myChair || "
-        "m_cPlayers[m_myChair].m_lstHoldCards.GetCount() == 0");
+    // clang-format off
+    Log::debug("CGameView::OnBtnTip m_sEnvironment.cbCurrOutCard != m_myChair || m_cPlayers[m_myChair].m_lstHoldCards.GetCount() == 0");
+    // clang-format on
     return;
   }
   if (!holdsWildCard()) {

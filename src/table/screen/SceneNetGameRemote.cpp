@@ -21,7 +21,6 @@
 namespace landlord {
 namespace {
 
-using namespace std::chrono_literals;
 using enum TableCursor;
 
 /// The buttons that stand side by side, from left to right.
@@ -35,8 +34,8 @@ constexpr Neighbours kNeighbours[] = {{NoCall, Call},        {NoRob, Rob},      
 /// Going back to the room list has no button in the connection-lost box; the hand points here for it.
 constexpr Point kBackToRoomsAt{400, 426};
 
-constexpr auto kBounce = 50ms;
-constexpr auto kDoublePress = 300ms;
+constexpr int32_t kBounceMs = 50;
+constexpr int32_t kDoublePressMs = 300;
 constexpr float kDoublePressCheckSeconds = 0.25f;
 constexpr int kRefusalSeconds = 2;
 
@@ -218,12 +217,22 @@ void SceneNetGame::keyBackClicked() {
 
 /// There is no leaving during a hand. One press is ignored; a player who insists is told why.
 void SceneNetGame::countBackPress() {
-  const auto now = Clock::now();
+  const int32_t now = millisecondNow();
   const auto previous = std::exchange(_lastBackPress, now);
-  _backPressedTwice = previous && now - *previous > kBounce && now - *previous < kDoublePress;
+  // Unsigned, so that a difference across the wrap is still right.
+  const auto gap = previous ? static_cast<uint32_t>(now) - static_cast<uint32_t>(*previous) : 0u;
+  _backPressedTwice = previous && gap > kBounceMs && gap < kDoublePressMs;
+  if (_backPressedTwice) Log::debug("Double Click!!!!!");
   scheduleOnce("DoubleClick", kDoublePressCheckSeconds, [this] {
-    if (_backPressedTwice) showTip("牌局还未结束，不能退出游戏！", kRefusalSeconds, {}, true);
+    if (!_backPressedTwice) return;
+    Log::debug("Double Click!!");
+    showTip("牌局还未结束，不能退出游戏！", kRefusalSeconds, {}, true);
   });
+}
+
+int32_t SceneNetGame::millisecondNow() {
+  const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now()).count();
+  return static_cast<int32_t>(static_cast<uint32_t>(milliseconds));
 }
 
 void SceneNetGame::SetDownAndUpKeyTips() {
