@@ -4,11 +4,13 @@
 #include "table/layers/cards/LayerMsgBoxChooseLaizi.h"
 #include "table/layers/cards/LayerMyCards.h"
 #include "tests/flows/TableFlow.h"
+#include "tests/support/LogWatch.h"
 
 namespace landlord {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using wire::GameCmd;
 
@@ -99,8 +101,10 @@ TEST_F(Hand, RobAndSuperDoubleAreRefusedForLackOfBeans) {
 
   ASSERT_TRUE(player.awaitCursor(TableCursor::Rob));
   EXPECT_TRUE(game.shows("抢地主会消耗"));
+  const LogWatch log;
   game.key(Key::Enter);
-  EXPECT_TRUE(game.shows("没有足够的金豆抢地主"));
+  // The doubling, which may come at once, takes the toast away again.
+  EXPECT_THAT(log.text, HasSubstr("TipMsg = 没有足够的金豆抢地主"));
 
   ASSERT_TRUE(player.awaitCursor(TableCursor::Double));
   EXPECT_EQ(truth().hand->seats[0].cbRobState, wire::kRobPass);

@@ -3,7 +3,9 @@
 #include "core/GlobalData.h"
 #include "engine/Audio.h"
 #include "net/PingManager.h"
+#include "table/layers/SeatPlaces.h"
 #include "table/layers/cards/LayerMyCards.h"
+#include "table/layers/cards/LayerOutCards.h"
 #include "table/layers/cards/MyCard.h"
 #include "tests/flows/TableFlow.h"
 
@@ -38,7 +40,10 @@ TEST_F(TableLink, ASilentLinkIsReopenedWithTheServersCards) {
   game.key(Key::Enter);  // This play never arrives.
   ASSERT_NO_FATAL_FAILURE(loseLinkSilently());
 
+  const LayerOutCards& played = *player.table().getLayerOutCards();
+  ASSERT_NE(played.childByTag(kOwnSeat), nullptr);
   game.key(Key::Enter);
+  EXPECT_NE(played.childByTag(kOwnSeat), nullptr) << "the table is left as it was until the server tells";
   ASSERT_TRUE(game.waitUntil([&] { return !player.table().isCovered(); }));
   game.wait(0.1);
   EXPECT_EQ(player.shownCards(), truth().cards);

@@ -33,7 +33,7 @@ CGameView::CGameView() {
 void CGameView::clear() {
   m_sEnvironment.Clear();
   CleanGuidCardData();
-  _question.reset();
+  _chooserSelection.reset();
   m_stPlayAlarm = {};
 }
 

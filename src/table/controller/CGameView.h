@@ -5,7 +5,6 @@
 #include <array>
 #include <cstddef>
 #include <optional>
-#include <vector>
 
 #include "net/GameEvents.h"
 #include "rules/DudovOvaroverErove.h"
@@ -26,6 +25,9 @@ enum TimerId {
   kTimerOtherRob = 38,
   kTimerDouble = 47,
 };
+
+/// A value that no wild card takes.
+inline constexpr int kNoReading = 225;
 
 /// What `getFleeChair` answers when nobody fled.
 inline constexpr int kNobodyFled = 255;
@@ -104,8 +106,11 @@ class CGameView : public GameEvents {
   bool OnBtnOutcard_Step2();
   /// Gives the selection's first wild card the value that it stands for. True when the chooser has to decide.
   bool ConfirmGuidCard(CardList& selection, const CARD_SUIT& toBeat);
-  void OnButtonPaiXingChoose0(PaiXingChooseType /*type*/) { playReading(0); }
-  void OnButtonPaiXingChoose1(PaiXingChooseType /*type*/) { playReading(1); }
+  /// The chooser's first row, with the question that it was asked: the wild card at its face value, or
+  /// the first reading.
+  void OnButtonPaiXingChoose0(PaiXingChooseType type);
+  /// Its second row: the four cards' bomb, or the second reading.
+  void OnButtonPaiXingChoose1(PaiXingChooseType type);
 
   // Help.
 
@@ -130,6 +135,13 @@ class CGameView : public GameEvents {
   void SetTimer(TimerId id, int seconds, int chair, bool visible);
   /// Stops the clock, whatever it counts.
   void KillTimer();
+  // The turn clocks of the own player and of the others, at the seat to act.
+  void StartOutCardTimeCount();
+  void StartOutCardTimeCountOher();
+  void StartBidTimeCount();
+  void StartBidTimeCountOther();
+  void StartRobTimeCount();
+  void StartRobTimeCountOther();
   void StartGameTimeCount();
   void KillGameTimeCount();
   /// From the clock: each second that it counts down, and then each second after it has run out.
@@ -176,7 +188,7 @@ class CGameView : public GameEvents {
   void showPlayState();
   void offerPlay(bool leads);
 
-  void onDecided(int chair, wire::GameMsg message, wire::ByteSpan body);
+  void onDecided(int chair, wire::GameMsg message);
   void onRedeal();
   void onDoubled(int chair, std::uint8_t decision);
   void onConfig(const Server_Config& config);
@@ -187,7 +199,7 @@ class CGameView : public GameEvents {
 
   bool resolveWildCard();
   void closeChooser();
-  void playReading(size_t row);
+  void playReading(int value);
   bool takePlayFromHand(CARD_SUIT& play);
   void sendPlay(const CARD_SUIT& play);
 
@@ -197,8 +209,9 @@ class CGameView : public GameEvents {
   bool completeTap(const CardList& tapped, CardList& play);
   bool findStraightAround(const CardList& tapped, CardList& play);
 
-  /// Starts `own` or `other`, by whose turn it is.
-  void startTurnClock(TimerId own, TimerId other, int seconds);
+  /// `KillTimer` without its log lines.
+  void killTimer();
+  void startTurnClock(TimerId id, int seconds);
   void onPlayTimeOver();
   void onPlaySecond();
   void onStartSecond(int secondsLeft);
@@ -206,15 +219,17 @@ class CGameView : public GameEvents {
 
   CardList m_lstNextTip;     ///< What the next hint shows; empty to start from the smallest play.
   CardList m_lstNextCanOut;  ///< The same for `TipCanOutCard`.
-  std::vector<CARD_SUIT> m_sGuidTips;
-  size_t m_nGuidTipIndex = 0;
+  /// The hints of a hand with a wild card, each beating the one before, and the one that the next shows.
+  std::array<CARD_SUIT, 15> m_sGuidTips;
+  int m_nGuidTipCount = 0;
+  int m_nGuidTipIndex = 0;
 
-  /// The question that the wild-card chooser is asking.
-  struct Question {
-    CardList selection;
-    std::array<int, 2> values;
-  };
-  std::optional<Question> _question;
+  /// The selection while the wild-card chooser asks about it.
+  std::optional<CardList> _chooserSelection;
+  /// The first and the second reading of its wild card.
+  std::array<int, 2> m_cbGuidValue{kNoReading, kNoReading};
+  /// The value of the three others when the wild card may make them a bomb.
+  int m_cbTripleGuidValue = kNoReading;
 
   std::array<stPlayAlarm, kChairCount> m_stPlayAlarm;
   bool m_bAutoPlay = false;

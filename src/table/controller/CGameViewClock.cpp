@@ -21,24 +21,58 @@ constexpr int kOpenBoxSecond = 5;
 void CGameView::SetTimer(TimerId id, int seconds, int chair, bool visible) {
   if (!_pUI) return;
   // Stopping it first gives the new clock a whole first second.
-  KillTimer();
+  killTimer();
   _pUI->getLayerTimer()->SetTimer(id, seconds, chair, visible);
 }
 
 void CGameView::KillTimer() {
+  Log::debug("CGameView::KillTimer 1 _pUI = {}", static_cast<const void*>(_pUI));
+  Log::debug("CGameView::KillTimer 2");
+  killTimer();
+}
+
+void CGameView::killTimer() {
   if (_pUI) _pUI->getLayerTimer()->killTimer();
 }
 
-void CGameView::startTurnClock(TimerId own, TimerId other, int seconds) {
-  SetTimer(isMyTurn() ? own : other, seconds, LayerTimer::kCurrentChair, true);
+void CGameView::startTurnClock(TimerId id, int seconds) {
+  SetTimer(id, seconds, LayerTimer::kCurrentChair, true);
+}
+
+void CGameView::StartOutCardTimeCount() {
+  startTurnClock(kTimerOwnPlay, m_sServerConfig.wOutCardTime);
+}
+
+void CGameView::StartOutCardTimeCountOher() {
+  startTurnClock(kTimerOtherPlay, m_sServerConfig.wOutCardTime);
+}
+
+void CGameView::StartBidTimeCount() {
+  startTurnClock(kTimerOwnCall, m_sServerConfig.wCallTime);
+}
+
+void CGameView::StartBidTimeCountOther() {
+  startTurnClock(kTimerOtherCall, m_sServerConfig.wCallTime);
+}
+
+void CGameView::StartRobTimeCount() {
+  startTurnClock(kTimerOwnRob, m_sServerConfig.wRobTime);
+}
+
+void CGameView::StartRobTimeCountOther() {
+  startTurnClock(kTimerOtherRob, m_sServerConfig.wRobTime);
 }
 
 void CGameView::StartGameTimeCount() {
+  Log::debug("CGameView::StartGameTimeCount 1");
   SetTimer(kTimerStart, kStartSeconds, LayerTimer::kCurrentChair, false);
+  Log::debug("CGameView::StartGameTimeCount 2");
 }
 
 void CGameView::KillGameTimeCount() {
-  KillTimer();
+  Log::debug("CGameView::KillGameTimeCount 1");
+  killTimer();
+  Log::debug("隐藏开始倒计时");
   if (_pUI) _pUI->hideTip();
 }
 

@@ -39,7 +39,8 @@ void sayDouble(int chair, std::uint8_t decision) {
 
 void onMatchTime(const Ruby_Tip_MatchTime& tip) {
   const bool isMatchTime = tip.cbOutsideMatchTime == 0;
-  Log::info("CMD_NOTIFY_RUBY_MATCH_TIME 比赛状态变化了，现在是{}比赛时间", isMatchTime ? "" : "非");
+  Log::info("{}", isMatchTime ? "CMD_NOTIFY_RUBY_MATCH_TIME 比赛状态变化了，现在是比赛时间"
+                              : "CMD_NOTIFY_RUBY_MATCH_TIME 比赛状态变化了，现在是非比赛时间");
   Match::getMatch()->isMatchTime = isMatchTime;
 }
 
@@ -58,14 +59,17 @@ void CGameView::OnGameMessage(uint8_t chair, GameMsg message, wire::ByteSpan bod
     case GameMsg::RubyMatchTime:
       if (const auto tip = wire::read<Ruby_Tip_MatchTime>(body)) onMatchTime(*tip);
       return;
+    case GameMsg::JiaBei:
+      if (const auto decision = wire::read<std::uint8_t>(body)) onDoubled(chair, *decision);
+      return;
     default:
-      if (IsValidChair(chair)) onDecided(chair, message, body);
+      if (IsValidChair(chair)) onDecided(chair, message);
   }
 }
 
-void CGameView::onDecided(int chair, GameMsg message, wire::ByteSpan body) {
+void CGameView::onDecided(int chair, GameMsg message) {
   switch (message) {
-    case GameMsg::Called: return sound().playJiaoDiZhu(chair);
+    case GameMsg::Called: Log::info("收到叫地主消息"); return sound().playJiaoDiZhu(chair);
     case GameMsg::NotCalled: return sound().playBujiao(chair);
     case GameMsg::Robbed: return sound().playQiangDiZhu(chair);
     case GameMsg::NotRobbed:
@@ -73,9 +77,6 @@ void CGameView::onDecided(int chair, GameMsg message, wire::ByteSpan body) {
       return;
     case GameMsg::Passed: return sound().playBuChu(chair);
     case GameMsg::MingPai: return sound().playMingPai(chair);
-    case GameMsg::JiaBei:
-      if (const auto decision = wire::read<std::uint8_t>(body)) onDoubled(chair, *decision);
-      return;
     default: return;
   }
 }
@@ -91,13 +92,17 @@ void CGameView::onRedeal() {
   HideAllButtons();
 }
 
+// A chair that is none still reaches the badges, which show it at the own seat; only the seat records
+// need a chair.
 void CGameView::onDoubled(int chair, std::uint8_t decision) {
-  if (decision < wire::kDouble || decision > wire::kSuperDouble) return;
-  Log::debug("CGameView::OnGameMessage chair {} 加倍 {}", chair, decision);
-  m_cPlayers[chair].cbDoubleState = decision;
-  if (chair != m_myChair) sayDouble(chair, decision);
+  const bool doubles = decision == wire::kDouble || decision == wire::kSuperDouble;
+  if (doubles || decision == wire::kNoDouble) {
+    if (chair != m_myChair) sayDouble(chair, decision);
+    Log::info("{}", decision == wire::kDouble ? "播放加倍*2" : doubles ? "播放超级加倍*4" : "播放不加倍");
+    if (IsValidChair(chair)) m_cPlayers[chair].cbDoubleState = decision;
+  }
   if (!_pUI) return;
-  if (decision != wire::kNoDouble) _pUI->getLayerHead()->setJiaBei(chair, decision, true);
+  if (doubles) _pUI->getLayerHead()->setJiaBei(chair, decision, true);
   _pUI->getLayerBid()->setJiaBei(chair, decision);
 }
 

@@ -20,14 +20,16 @@ bool CGameView::holdsWildCard() const {
 
 void CGameView::OnBtnTip() {
   if (!isMyTurn() || myCards().IsEmpty()) {
-    Log::debug("CGameView::OnBtnTip not the own turn, or no cards");
+    // clang-format off
+    Log::debug("CGameView::OnBtnTip m_sEnvironment.cbCurrOutCard != m_myChair || m_cPlayers[m_myChair].m_lstHoldCards.GetCount() == 0");
+    // clang-format on
     return;
   }
   if (!holdsWildCard()) {
     if (!findHint(m_lstNextTip, m_lstReadyOutCards)) OnButtonPass();
   } else if (hasWildCardHints()) {
     m_lstReadyOutCards = m_sGuidTips[m_nGuidTipIndex].lstCards;
-    m_nGuidTipIndex = (m_nGuidTipIndex + 1) % m_sGuidTips.size();
+    m_nGuidTipIndex = (m_nGuidTipIndex + 1) % m_nGuidTipCount;
   } else {
     OnButtonPass();
   }
@@ -62,7 +64,7 @@ bool CGameView::findHint(CardList& prepared, CardList& hint) const {
 }
 
 bool CGameView::hasWildCardHints() {
-  return !m_sGuidTips.empty() || GuidCardChanged(playToBeat()) > 0;
+  return m_nGuidTipCount > 0 || GuidCardChanged(playToBeat()) > 0;
 }
 
 int CGameView::GuidCardChanged(const CARD_SUIT& toBeat) {
@@ -77,16 +79,17 @@ int CGameView::GuidCardChanged(const CARD_SUIT& toBeat) {
     hand.AddTail(SSlandlordCard(value, CARDTYPE_GUID));
     m_cLogic.SortCards(hand);
     CARD_SUIT found;
-    const CARD_SUIT& below = m_sGuidTips.empty() ? toBeat : m_sGuidTips.back();
+    const CARD_SUIT& below = m_nGuidTipCount == 0 ? toBeat : m_sGuidTips[m_nGuidTipCount - 1];
     if (m_cLogic.GetSuitableCardsToKill(hand, found, below, getLaizi()) &&
         !isDisguisedSingle(found, getLaizi()))
-      m_sGuidTips.push_back(std::move(found));
+      m_sGuidTips[m_nGuidTipCount++] = std::move(found);
   }
-  return static_cast<int>(m_sGuidTips.size());
+  return m_nGuidTipCount;
 }
 
 void CGameView::CleanGuidCardData() {
-  m_sGuidTips.clear();
+  for (CARD_SUIT& tip : m_sGuidTips) tip.Clear();
+  m_nGuidTipCount = 0;
   m_nGuidTipIndex = 0;
 }
 

@@ -26,6 +26,7 @@ constexpr float kWrongCardsSeconds = 1;
 
 bool CGameView::OnBtnOutcard() {
   if (!isMyTurn()) {
+    Log::debug("m_myChair = {}", m_myChair);
     Log::debug("CGameView::OnBtnOutcard m_myChair != m_sEnvironment.cbCurrOutCard");
     return false;
   }
@@ -53,22 +54,32 @@ bool CGameView::ConfirmGuidCard(CardList& selection, const CARD_SUIT& toBeat) {
     setWildCard(selection, readings.values[0], getLaizi().cbValue);
     return false;
   }
-  _question = Question{selection, readings.values};
+  _chooserSelection = selection;
+  m_cbGuidValue = readings.values;
+  if (readings.question == PaiXing_FourCards) m_cbTripleGuidValue = readings.values[1];
   if (_pUI)
     _pUI->getLayerMsgBoxChooseLaizi()->ShowChoose(*readings.question, readings.rows[0], readings.rows[1]);
   return true;
 }
 
-void CGameView::playReading(size_t row) {
-  const auto question = std::exchange(_question, std::nullopt);
-  if (!question) return;
-  m_lstReadyOutCards = question->selection;
-  setWildCard(m_lstReadyOutCards, question->values[row], getLaizi().cbValue);
+void CGameView::OnButtonPaiXingChoose0(PaiXingChooseType type) {
+  playReading(type == PaiXing_FourCards ? getLaizi().cbValue : m_cbGuidValue[0]);
+}
+
+void CGameView::OnButtonPaiXingChoose1(PaiXingChooseType type) {
+  playReading(type == PaiXing_FourCards ? m_cbTripleGuidValue : m_cbGuidValue[1]);
+}
+
+void CGameView::playReading(int value) {
+  const auto selection = std::exchange(_chooserSelection, std::nullopt);
+  if (!selection) return;
+  m_lstReadyOutCards = *selection;
+  setWildCard(m_lstReadyOutCards, value, getLaizi().cbValue);
   OnBtnOutcard_Step2();
 }
 
 void CGameView::closeChooser() {
-  if (std::exchange(_question, std::nullopt) && _pUI) _pUI->getLayerMsgBoxChooseLaizi()->hide();
+  if (std::exchange(_chooserSelection, std::nullopt) && _pUI) _pUI->getLayerMsgBoxChooseLaizi()->hide();
 }
 
 bool CGameView::OnBtnOutcard_Step2() {

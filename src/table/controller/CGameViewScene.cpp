@@ -18,6 +18,7 @@
 #include "table/layers/cards/LayerMyCards.h"
 #include "table/layers/cards/LayerOutCards.h"
 #include "table/layers/cards/LayerSmallCard.h"
+#include "table/layers/cards/MyCard.h"
 #include "table/layers/controls/GameMenu.h"
 #include "table/layers/controls/LayerDelegate.h"
 #include "table/layers/notices/LayerBid.h"
@@ -57,8 +58,9 @@ void CGameView::OnSceneChanged(const wire::Snapshot& snapshot) {
   takeOver(snapshot, m_sEnvironment);
   for (SuperLandlordPlayer& seat : m_cPlayers) takeOver(snapshot.seats[seat.cbChair], seat);
   m_sGameEndInfor = snapshot.sGameEndInfor;
-  Log::debug("当前倍数:{} 当前出牌玩家:{} 癞子:{}", m_sEnvironment.nMultiple, m_sEnvironment.cbCurrOutCard,
-             getLaizi().cbValue);
+  Log::info("当前倍数:{}", m_sEnvironment.nMultiple);
+  Log::info("当前出牌玩家:{}", m_sEnvironment.cbCurrOutCard);
+  Log::info("癞子:{} ", MyCard::GetCardImageByIndex(getLaizi()));
   if (m_nSortType == kSortByGroups) m_cLogic.SortCardsByTypeWithOutGuid(me().m_lstHoldCards);
 
   HandleAfterSceneChanged();
@@ -87,22 +89,28 @@ void CGameView::HandleAfterSceneChanged() {
   switch (state) {
     case enGame_Bid:
       if (!isFaPaiOver()) return startDeal();
-      startTurnClock(kTimerOwnCall, kTimerOtherCall, m_sServerConfig.wCallTime);
+      isMyTurn() ? StartBidTimeCount() : StartBidTimeCountOther();
       _pUI->getLayerBid()->SetBid();
       break;
     case enGame_Rob:
-      startTurnClock(kTimerOwnRob, kTimerOtherRob, m_sServerConfig.wRobTime);
+      isMyTurn() ? StartRobTimeCount() : StartRobTimeCountOther();
       _pUI->getLayerBid()->SetBid();
       break;
     case enGame_OutCard:
       showTrick();
-      startTurnClock(kTimerOwnPlay, kTimerOtherPlay, m_sServerConfig.wOutCardTime);
+      Log::debug("enGame_OutCard 4");
+      isMyTurn() ? StartOutCardTimeCount() : StartOutCardTimeCountOher();
+      Log::debug("enGame_OutCard 3");
       soundLowCardsAlarm();
+      Log::debug("enGame_OutCard 2");
       break;
     case enGame_LastOutCard:
       showTrick();
+      Log::debug("enGame_OutCard 4");
       KillTimer();
-      if (isChunTian()) _pUI->getLayerAnimation()->playChunTian();
+      if (!isChunTian()) break;
+      Log::info("春天");
+      _pUI->getLayerAnimation()->playChunTian();
       break;
     case enGame_End: showResult(); break;
     default: break;
@@ -110,6 +118,7 @@ void CGameView::HandleAfterSceneChanged() {
   if (!isFaPaiOver()) return;
   // The server does not wait for a slow deal, whose remaining steps would cut the hand short again.
   _pUI->getLayerFaPai()->cancel();
+  Log::debug("设置手牌");
   _pUI->getLayerMyCards()->SetMyCard(myCards(), false);
 }
 
@@ -199,7 +208,11 @@ void CGameView::ShowAllButtons() {
     case enGame_Bid: return offerCall();
     case enGame_Rob: return offerRob();
     case enGame_Double: return offerDouble();
-    case enGame_OutCard: return showPlayState();
+    case enGame_OutCard:
+      Log::debug("enGame_OutCard");
+      showPlayState();
+      Log::debug("enGame_OutCard ##");
+      return;
     default: return;
   }
 }
@@ -230,6 +243,7 @@ void CGameView::offerRob() {
 
 void CGameView::offerDouble() {
   LayerMark* mark = _pUI->getLayerMark();
+  mark->hideTip();
   KillTimer();
   showLandlord();
   _pUI->getLayerMyCards()->SetMyCard(myCards(), true);
@@ -256,8 +270,7 @@ void CGameView::showPlayState() {
   hand->isMyTurn = isMyTurn();
   hand->isFreeOut = isFreeLead() || (meIsLord() && m_sEnvironment.cbFirstOut);
   if (m_sEnvironment.cbFirstOut) {
-    // The wait for the doubles is over. A farmer's toast tells of a refused decision, and keeps its second.
-    if (meIsLord()) _pUI->getLayerMark()->hideTip();
+    _pUI->getLayerMark()->hideTip();  // The wait for the doubles is over.
     hand->SetCardCursor(myCards().GetCount() - 1);
   }
   if (m_sEnvironment.cbLastOutChair == m_myChair) hand->SetCursor_AfterOutcard();

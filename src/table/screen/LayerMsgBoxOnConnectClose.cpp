@@ -8,9 +8,8 @@ namespace landlord {
 namespace {
 
 constexpr Size kTextBox{512, 216};
-constexpr Point kTextAt{640, 390};
-constexpr Point kReconnectAt{735, 439};
-constexpr Point kLeaveAt{525, 439};
+constexpr Point kTextAt{640, 370};
+constexpr Point kReconnectAt{640, 439};
 constexpr float kFontSize = 26;
 
 }  // namespace
@@ -24,8 +23,6 @@ LayerMsgBoxOnConnectClose::LayerMsgBoxOnConnectClose()
   addLabel(sts(kTextBox.width, kTextBox.height), ptp(kTextAt), Align::Centre, kTextFont, kFontSize, kBlack);
   reconnectButton = addButton(
       "Box_confirm0.png", "Box_confirm1.png", [this] { onReConnect(); }, ptp(kReconnectAt));
-  leaveButton = addButton(
-      "Box_leave0.png", "Box_leave1.png", [this] { onCancel(); }, ptp(kLeaveAt));
 }
 
 void LayerMsgBoxOnConnectClose::onReConnect() {

@@ -5,6 +5,8 @@
 
 namespace landlord {
 
+/// Its one button reconnects. Going back to the room list has no button: the remote's hand points at a
+/// place of the box for it (the table screen's cursor), and Back does it too.
 class LayerMsgBoxOnConnectClose : public LayerDlgBase {
  public:
   static Ref<LayerMsgBoxOnConnectClose> create();
@@ -16,7 +18,6 @@ class LayerMsgBoxOnConnectClose : public LayerDlgBase {
   void menuCancelCallback() override { onCancel(); }
 
   MenuItem* reconnectButton;
-  MenuItem* leaveButton;
 };
 
 }  // namespace landlord

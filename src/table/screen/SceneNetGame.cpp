@@ -49,6 +49,7 @@ Ref<Scene> SceneNetGame::scene() {
   SceneNetGame* table = scene->addChild(create(), 1, UI_Game);
   MessageDelegate::getMessageDelegate()->setScene(table, UI_Game);
   CGameView::getGameView()->_pUI = table;
+  Log::debug("SceneNetGame::scene  CGameView::getGameView()->_pUI = {}", static_cast<const void*>(table));
   return scene;
 }
 
@@ -147,7 +148,9 @@ void SceneNetGame::pollShake() {
   YaoYiYaoInfo& shake = GlobalData::getGlobalData()->shake;
   if (shake.status != YaoYiYaoInfo::Status::Located) return;
   shake.status = YaoYiYaoInfo::Status::Idle;
-  if (shake.argument != kShakeOpensBox || !isResultShown()) return;
+  if (shake.argument != kShakeOpensBox) return;
+  Log::info("开宝箱回调");
+  if (!isResultShown()) return;
   Log::info("开宝箱回调,打开箱子");
   getGameResult()->openBox();
 }
@@ -202,7 +205,6 @@ void SceneNetGame::leaveToRoomList() {
 
 void SceneNetGame::showTip(const std::string& text, int seconds, Point point, bool highlight) {
   _toast->show(text, seconds, 1, 1, highlight, false);
-  _toast->background()->setVisible(true);  // Plain red text cannot be read on the felt.
   if (point.x != 0 && point.y != 0) _toast->setPosition(point);
 }
 

@@ -163,9 +163,12 @@ class SceneNetGame : public Layer, public ScreenEvents {
   void onMsgBox_Req(const CMD_CM_MsgBox_Req& request, const std::string& text) override;
   void onCMD_CM_SPC_SysMsg(const CMD_CM_SPC_SysMsg& message, const std::string& text) override;
   void onMatchRecv10TopRank(std::span<const CMD_GR_Match_User_Rank_Info> rows) override;
+  void onMatchRecvMyRank(const CMD_GR_Match_User_Rank_Info& rank) override;
   void onRecvMatchInfo(const CMD_GR_MatchInfo& info) override;
   void onRecvRule(int32_t rule) override;
   void onChangeMyProp(const CMD_GR_GameProp_Change& change) override;
+  /// The wins that the room counts for the player.
+  void onProp_ACCWIN_CHANGE(const CMD_GR_GameProp_Change& change);
   void onPayRet(const PayReq& request) override;
   void onNetUserBuyGoldTip() override;
 
@@ -176,6 +179,11 @@ class SceneNetGame : public Layer, public ScreenEvents {
   void menuMatchTaoTaiNoPriceCallback() { leaveFromBox(); }
   void menuBuyGoldCallback();  ///< Buys the beans that the station offers.
   void menuBuyGoldCancel() { leaveFromBox(); }
+  /// The match's opening notice was closed; the table stays.
+  void menuMatchTaoTaiJieShaoCloseCallBack();
+
+  /// The clock's milliseconds in 32 bits, which wrap: only differences are meaningful.
+  static int32_t millisecondNow();
 
  protected:
   void onEnter() override;
@@ -257,7 +265,7 @@ class SceneNetGame : public Layer, public ScreenEvents {
   TableCursor _questionCursor = TableCursor::None;
   TableCursor _reconnectCursor = TableCursor::Reconnect;
 
-  std::optional<std::chrono::microseconds> _lastBackPress;
+  std::optional<int32_t> _lastBackPress;
   bool _backPressedTwice = false;
 };
 

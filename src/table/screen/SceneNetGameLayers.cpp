@@ -1,6 +1,7 @@
 // The getters of the table's layers.
 #include "account/dialogs/LayerSet.h"
 #include "account/dialogs/NotifyFriendMsgBox.h"
+#include "engine/Log.h"
 #include "table/layers/cards/LayerAnimation.h"
 #include "table/layers/cards/LayerFaPai.h"
 #include "table/layers/cards/LayerMsgBoxChooseLaizi.h"
@@ -25,93 +26,102 @@
 #include "ui/dialogs/WaitLayer.h"
 
 namespace landlord {
+namespace {
+
+template <class T>
+T* made(LazyChild<T>& layer) {
+  if (!layer.peek()) Log::debug("LAYER_GET_FUNC layer create");
+  return layer.get();
+}
+
+}  // namespace
 
 LayerBid* SceneNetGame::getLayerBid() {
-  return _bid.get();
+  return made(_bid);
 }
 
 LayerTimer* SceneNetGame::getLayerTimer() {
-  return _timer.get();
+  return made(_timer);
 }
 
 GameMenu* SceneNetGame::getGameMenu() {
-  return _menu.get();
+  return made(_menu);
 }
 
 LayerMyCards* SceneNetGame::getLayerMyCards() {
-  return _myCards.get();
+  return made(_myCards);
 }
 
 LayerMark* SceneNetGame::getLayerMark() {
-  return _mark.get();
+  return made(_mark);
 }
 
 LayerSmallCard* SceneNetGame::getLayerSmallCard() {
-  return _smallCards.get();
+  return made(_smallCards);
 }
 
 LayerHead* SceneNetGame::getLayerHead() {
-  return _heads.get();
+  return made(_heads);
 }
 
 LayerOutCards* SceneNetGame::getLayerOutCards() {
-  return _outCards.get();
+  return made(_outCards);
 }
 
 GameOperation* SceneNetGame::getGameOperation() {
-  return _operation.get();
+  return made(_operation);
 }
 
 LayerDelegate* SceneNetGame::getLayerDelegate() {
-  return _delegate.get();
+  return made(_delegate);
 }
 
 LayerMission* SceneNetGame::getLayerMission() {
-  return _mission.get();
+  return made(_mission);
 }
 
 LayerAnimation* SceneNetGame::getLayerAnimation() {
-  return _animation.get();
+  return made(_animation);
 }
 
 GameResult* SceneNetGame::getGameResult() {
-  return _result.get();
+  return made(_result);
 }
 
 LayerNetChat* SceneNetGame::getLayerNetChat() {
-  return _chat.get();
+  return made(_chat);
 }
 
 LayerSet* SceneNetGame::getLayerSet() {
-  return _settings.get();
+  return made(_settings);
 }
 
 WaitLayer* SceneNetGame::getWaitLayer() {
-  return _wait.get();
+  return made(_wait);
 }
 
 LayerFaPai* SceneNetGame::getLayerFaPai() {
-  return _deal.get();
+  return made(_deal);
 }
 
 LayerMsgBoxChooseLaizi* SceneNetGame::getLayerMsgBoxChooseLaizi() {
-  return _chooser.get();
+  return made(_chooser);
 }
 
 LayerMsgBoxOnConnectClose* SceneNetGame::getLayerMsgBoxOnConnectClose() {
-  return _connectionLost.get();
+  return made(_connectionLost);
 }
 
 LayerSysMsg* SceneNetGame::getLayerSysMsg() {
-  return _marquee.get();
+  return made(_marquee);
 }
 
 LayerMsgBoxYesOrNo* SceneNetGame::getLayerMsgBoxYesOrNo() {
-  return _yesOrNo.get();
+  return made(_yesOrNo);
 }
 
 LayerMsgBoxTip* SceneNetGame::getLayerMsgBoxTip() {
-  return _textBox.get();
+  return made(_textBox);
 }
 
 void SceneNetGame::showSettings() {

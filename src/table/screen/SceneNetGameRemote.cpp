@@ -1,5 +1,6 @@
 // The remote at the table: the pointing hand, the keys, and the tips that explain them.
 #include "account/dialogs/LayerSet.h"
+#include "core/Canvas.h"
 #include "core/GameSound.h"
 #include "core/NetUser.h"
 #include "engine/Clock.h"
@@ -20,7 +21,6 @@
 namespace landlord {
 namespace {
 
-using namespace std::chrono_literals;
 using enum TableCursor;
 
 /// The buttons that stand side by side, from left to right.
@@ -31,8 +31,11 @@ struct Neighbours {
 constexpr Neighbours kNeighbours[] = {{NoCall, Call},        {NoRob, Rob},        {NoDouble, Double},
                                       {Double, SuperDouble}, {LeaveNo, LeaveYes}, {BackToRooms, Reconnect}};
 
-constexpr auto kBounce = 50ms;
-constexpr auto kDoublePress = 300ms;
+/// Going back to the room list has no button in the connection-lost box; the hand points here for it.
+constexpr Point kBackToRoomsAt{400, 426};
+
+constexpr int32_t kBounceMs = 50;
+constexpr int32_t kDoublePressMs = 300;
 constexpr float kDoublePressCheckSeconds = 0.25f;
 constexpr int kRefusalSeconds = 2;
 
@@ -120,7 +123,7 @@ MenuItem* SceneNetGame::buttonOf(TableCursor cursor) const {
     case TooFewBeans: return _yesOrNo.peek()->confirmButton();
     case LeaveNo: return _yesOrNo.peek()->cancelButton();
     case Reconnect: return _connectionLost.peek()->reconnectButton;
-    case BackToRooms: return _connectionLost.peek()->leaveButton;
+    case BackToRooms:
     case None: break;
   }
   return nullptr;
@@ -132,6 +135,11 @@ MenuItem* SceneNetGame::focusedButton() const {
 }
 
 void SceneNetGame::placeHand() {
+  if (cursor() == BackToRooms) {
+    _hand->setVisible(true);
+    _hand->setPosition(ptp(kBackToRoomsAt));
+    return;
+  }
   const MenuItem* button = focusedButton();
   _hand->setVisible(button != nullptr);
   if (button) _hand->pointAt(*button);
@@ -143,10 +151,14 @@ void SceneNetGame::moveCursor(Key arrow) {
 
 void SceneNetGame::pressCursor() {
   MenuItem* button = focusedButton();
-  if (!button) return;
+  const bool backToRooms = cursor() == BackToRooms;
+  if (!button && !backToRooms) return;
   consumeKey();
   GameSound::getGameSound()->playClick();
-  button->activate();
+  if (backToRooms)
+    _connectionLost->onCancel();
+  else
+    button->activate();
 }
 
 void SceneNetGame::onKey(Key key) {
@@ -205,12 +217,22 @@ void SceneNetGame::keyBackClicked() {
 
 /// There is no leaving during a hand. One press is ignored; a player who insists is told why.
 void SceneNetGame::countBackPress() {
-  const auto now = Clock::now();
+  const int32_t now = millisecondNow();
   const auto previous = std::exchange(_lastBackPress, now);
-  _backPressedTwice = previous && now - *previous > kBounce && now - *previous < kDoublePress;
+  // Unsigned, so that a difference across the wrap is still right.
+  const auto gap = previous ? static_cast<uint32_t>(now) - static_cast<uint32_t>(*previous) : 0u;
+  _backPressedTwice = previous && gap > kBounceMs && gap < kDoublePressMs;
+  if (_backPressedTwice) Log::debug("Double Click!!!!!");
   scheduleOnce("DoubleClick", kDoublePressCheckSeconds, [this] {
-    if (_backPressedTwice) showTip("牌局还未结束，不能退出游戏！", kRefusalSeconds, {}, true);
+    if (!_backPressedTwice) return;
+    Log::debug("Double Click!!");
+    showTip("牌局还未结束，不能退出游戏！", kRefusalSeconds, {}, true);
   });
+}
+
+int32_t SceneNetGame::millisecondNow() {
+  const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now()).count();
+  return static_cast<int32_t>(static_cast<uint32_t>(milliseconds));
 }
 
 void SceneNetGame::SetDownAndUpKeyTips() {

@@ -11,7 +11,6 @@
 #include "net/NetManager.h"
 #include "table/controller/CGameView.h"
 #include "table/controller/TipPoints.h"
-#include "table/layers/cards/LayerOutCards.h"
 #include "table/layers/cards/LayerSmallCard.h"
 #include "table/layers/chat/LayerNetChat.h"
 #include "table/layers/controls/GameMenu.h"
@@ -60,12 +59,15 @@ void SceneNetGame::onNetUserStatus(const CMD_GR_BroadCast_UserStatus& status) {
     reset(true, true, true, true);
 
   // A head that goes stops the start countdown, so the heads come first.
+  Log::debug("SceneNetGame::onNetUserStatus 1");
   getLayerHead()->onNetUserStatus(status.dwUserDBID);
+  Log::debug("SceneNetGame::onNetUserStatus 2");
   if (me().status == wire::kUserSeated) {
     if (isOwn && !isResultShown() && !CGameView::getGameView()->isPlaying()) offerReady();
     startCountdownIfLast();
   }
   if (me().status == wire::kUserReady) showWaitingForOthers();
+  Log::debug("SceneNetGame::onNetUserStatus 3");
 }
 
 void SceneNetGame::offerReady() {
@@ -97,18 +99,29 @@ void SceneNetGame::showShakeTip(Point at) {
 }
 
 void SceneNetGame::onNetSitDown(const tagANS_SITDOWN& answer) {
-  Log::info("SceneNetGame::onNetSitDown {}", answer.cbResult ? "坐下返回" : "坐下失败");
-  if (!answer.cbResult) return;
+  Log::info("SceneNetGame::onNetSitDown 坐下返回");
+  if (!answer.cbResult) return Log::info("SceneNetGame::onNetSitDown 坐下失败");
 
   NetManager* net = NetManager::getNetManager();
   const SitTableInfo request = std::exchange(GlobalData::getGlobalData()->sitTableInfo, {});
   switch (request.kind) {
-    case enSitTableInfo::SitThenReady: net->sendCommand(wire::Cmd::Ready); break;
+    case enSitTableInfo::SitThenReady:
+      Log::info("SceneNetGame::onNetSitDown 用户在房间里站着，点击准备，坐下后自动发送准备命令");
+      net->sendCommand(wire::Cmd::Ready);
+      break;
     case enSitTableInfo::ChangeTable:
-      if (request.clearResult) reset(true, true, true, true);
+      Log::info("SceneNetGame::onNetSitDown 换桌成功");
+      if (request.clearResult) {
+        Log::info("点击换桌按钮，清除结算框");
+        reset(true, true, true, true);
+      } else {
+        Log::info("游戏结束，另外2个玩家是机器人，自动换桌，不清除结算框");
+      }
       break;
     case enSitTableInfo::None:
-      if (enteredBy(enEnterRoomType::Shake)) net->sendSeatingPrelude();
+      if (!enteredBy(enEnterRoomType::Shake)) break;
+      Log::info("成功坐下，发现是摇一摇房间");
+      net->sendSeatingPrelude();
       break;
   }
   net->sendVersion();
@@ -148,6 +161,7 @@ void SceneNetGame::onRecvUserPos(const CMD_GR_UserPos_Info& position) {
 
 void SceneNetGame::onNetRecvChatMsg(NetUser* speaker, const std::string& text) {
   if (SetConfig::getSetConfig()->getNoChat() || !speaker) return;
+  Log::info("收到聊天消息:{}", text);
   if (text.empty() || text.find("系统消息") != std::string::npos) return Log::info("系统消息，屏蔽掉");
 
   const std::string line = speaker->getName() + "说:" + text;
@@ -190,7 +204,6 @@ void SceneNetGame::reconnect() {
   RoomManager* rooms = RoomManager::getRoomManager();
   rooms->enterType = enEnterRoomType::Reconnect;
   NetManager::getNetManager()->ConnectToRoom(rooms->lastRoom().address, rooms->lastRoom().port);
-  getLayerOutCards()->InitForReady();  // The last play on show may never have reached the server.
   getWaitLayer()->begin({}, [this] { onReconnectTimeOut(); });
   getWaitLayer()->show();
 }
@@ -226,7 +239,10 @@ void SceneNetGame::onSystemResume() {
     resumeSound();  // A timer would go with this screen.
     return leaveToRoomList();
   }
-  scheduleOnce("DelayResumeSound", kResumeSoundSeconds, resumeSound);
+  scheduleOnce("DelayResumeSound", kResumeSoundSeconds, [] {
+    Log::info("SceneNetGame::DelayResumeSound");
+    resumeSound();
+  });
   getLayerTimer()->onResume();
 }
 

@@ -16,6 +16,10 @@ constexpr Color kHighlighted{255, 224, 148};
 constexpr Color kPlain{255, 93, 116};
 constexpr Size kFittedMargins{50, 50};
 constexpr Size kLeastMargins{80, 20};
+constexpr Color kOutlineColor{48, 16, 20};
+constexpr float kOutlineWidth = 2;
+constexpr std::array<Point, 8> kOutlineSteps{
+    {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}}};
 
 }  // namespace
 
@@ -23,9 +27,12 @@ Ref<TipItem> TipItem::create(std::string_view frameName) {
   return make<TipItem>(frameName);
 }
 
-TipItem::TipItem(std::string_view frameName)
-    : _background(addChild(Sprite::create(frameName))),
-      _label(addChild(Label::create("", kTextFont, kFontSize), 1)) {
+TipItem::TipItem(std::string_view frameName) : _background(addChild(Sprite::create(frameName))) {
+  // Added before the text, at its depth, so that they are drawn under it.
+  for (size_t i = 0; i < _outline.size(); ++i)
+    _outline[i] = addChild(Label::create("", kTextFont, kFontSize, kOutlineColor),
+                           {kOutlineSteps[i].x * kOutlineWidth, kOutlineSteps[i].y * kOutlineWidth}, 1);
+  _label = addChild(Label::create("", kTextFont, kFontSize), 1);
   setVisible(false);
 }
 
@@ -35,6 +42,7 @@ void TipItem::show(std::string_view text, int seconds, float scaleX, float scale
   _label->setString(text);
   _label->setColor(highlight ? kHighlighted : kPlain);
   _background->setVisible(highlight);
+  for (Label* copy : _outline) copy->setString(highlight ? "" : text);
 
   const Size written = _label->contentSize();
   const Size picture = _background->contentSize();
@@ -49,6 +57,7 @@ void TipItem::show(std::string_view text, int seconds, float scaleX, float scale
 void TipItem::show(int seconds) {
   setVisible(true);
   _label->setString("");
+  for (Label* copy : _outline) copy->setString("");
   hideAfter(seconds);
 }
 

@@ -53,19 +53,20 @@ TEST_F(Playing, AWildCardWithOneReadingTakesIt) {
 TEST_F(Playing, TwoReadingsWaitForThePlayersChoice) {
   const struct {
     const char *selected, *toBeat, *first, *second;
+    PaiXingChooseType question;
   } cases[] = {
-      {"888Q*", "", "888Q*", "8888*"},
-      {"888Q*", "7773", "888Q*", "8888*"},
-      {"6789Q*", "", "5*6789", "6789T*"},
-      {"5588Q*", "", "555*88", "55888*"},
+      {"888Q*", "", "888Q*", "8888*", PaiXing_FourCards},
+      {"888Q*", "7773", "888Q*", "8888*", PaiXing_FourCards},
+      {"6789Q*", "", "5*6789", "6789T*", PaiXing_General},
+      {"5588Q*", "", "555*88", "55888*", PaiXing_General},
   };
-  for (const auto& [selected, toBeat, first, second] : cases) {
+  for (const auto& [selected, toBeat, first, second, question] : cases) {
     for (const bool takesFirst : {true, false}) {
       view.OnSceneChanged(turn(selected, toBeat));
       EXPECT_FALSE(submit(selected));
       EXPECT_EQ(played(), "");
       view.OnSceneChanged(turn(selected, toBeat));  // The hand is replaced under the open chooser.
-      takesFirst ? view.OnButtonPaiXingChoose0({}) : view.OnButtonPaiXingChoose1({});
+      takesFirst ? view.OnButtonPaiXingChoose0(question) : view.OnButtonPaiXingChoose1(question);
       EXPECT_EQ(played(), takesFirst ? first : second);
     }
   }

@@ -100,6 +100,14 @@ TEST_F(OwnHandTest, DownTakesBackTheCardThenTheRestAndThenHints) {
   }
   press({Left});
   EXPECT_EQ(raised(), "_____");
+
+  // A selection that no card shows any more, as a refused play leaves it, holds the hint back until the
+  // cursor moves.
+  view.m_lstReadyOutCards = SampleTable::cards("4");
+  press({Down, Down});
+  EXPECT_EQ(raised(), "_____");
+  press({Left, Down});
+  EXPECT_NE(raised(), "_____");
 }
 
 TEST_F(OwnHandTest, DownPassesWhenNothingBeatsAndLeavesNoKeyTip) {

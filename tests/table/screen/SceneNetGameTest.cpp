@@ -1,11 +1,16 @@
 // The table screen with its controller, on a virtual clock and without a server.
+#include "core/Canvas.h"
+#include "core/Navigation.h"
 #include "core/NetUser.h"
 #include "core/UserManager.h"
 #include "core/rooms/RoomManager.h"
 #include "table/layers/cards/LayerMyCards.h"
 #include "table/layers/controls/GameMenu.h"
+#include "table/layers/notices/LayerBid.h"
 #include "table/layers/notices/LayerTimer.h"
+#include "table/layers/seats/LayerHead.h"
 #include "table/layers/seats/LayerMark.h"
+#include "table/screen/LayerMsgBoxOnConnectClose.h"
 #include "table/screen/RankingBox.h"
 #include "tests/table/layers/TableLayerTest.h"
 #include "ui/animation/HandSprite.h"
@@ -66,6 +71,37 @@ TEST_F(TableScreen, EveryDecisionStopsTheClock) {
   EXPECT_FALSE(view.GetAutoPlay());
 }
 
+// A toast that the bidding left, a refusal among them, goes for every seat once the doubling starts and
+// again on the first turn to play.
+TEST_F(TableScreen, TheDoublingAndTheFirstTurnEndEverySeatsToast) {
+  for (const int landlord : {kMe, kLeft}) {
+    table.setLandlord(landlord);
+    screen.getLayerMark()->showTip("没有足够的金豆抢地主", 5);
+    table.enter(enGame_Double, landlord);
+    EXPECT_FALSE(shows("没有足够的金豆抢地主")) << landlord;
+    EXPECT_EQ(shows("等待另外2个玩家加倍"), landlord == kMe);
+
+    screen.getLayerMark()->showTip("没有足够的金豆超级加倍", 5);
+    table.startPlay(landlord);
+    EXPECT_FALSE(shows("没有足够的金豆超级加倍")) << landlord;
+  }
+}
+
+TEST_F(TableScreen, EveryDoubleDecisionReachesTheBadgesAndOnlyADoubleTheHead) {
+  table.enter(enGame_Double, kMe);
+  const auto headBadges = [&] { return frames(screen.getLayerHead()); };
+  const std::vector<std::string> before = headBadges();
+  view.OnGameMessage(kLeft, wire::GameMsg::JiaBei, wire::bytesOf(wire::kNoDouble));
+  EXPECT_THAT(frames(screen.getLayerBid()), Contains("bujiabeitip.png"));
+  EXPECT_EQ(headBadges(), before);
+  EXPECT_EQ(view.player(kLeft).cbDoubleState, wire::kNoDouble);
+
+  view.OnGameMessage(kRight, wire::GameMsg::JiaBei, wire::bytesOf(wire::kSuperDouble));
+  EXPECT_THAT(frames(screen.getLayerBid()), Contains("jiabeitip.png"));
+  EXPECT_NE(headBadges(), before);
+  EXPECT_EQ(view.getLogicPlayerBeiShu(kRight), 4 * view.m_sEnvironment.nMultiple);
+}
+
 TEST_F(TableScreen, AStatusReplayedDuringAHandKeepsItAndLeavingTheTableResetsIt) {
   table.startPlay(kMe);
   // As a server may tell it while the player finds the way back to a running hand.
@@ -124,6 +160,49 @@ TEST_F(TableScreen, TheHandStaysOnTheTooFewBeansButtonWhateverTheArrows) {
     EXPECT_EQ(screen.cursor(), TableCursor::TooFewBeans);
     EXPECT_TRUE(hand.isShown() && hand.worldBox().overlaps(button)) << static_cast<int>(arrow);
   }
+}
+
+TEST_F(TableScreen, OnlyAHighlightedToastHasABackground) {
+  screen.onChangeMyProp({.cbPropID = 3, .lChange = -1, .cbPrizeKind = 2, .lPrizeAmount = 5000});
+  ASSERT_TRUE(shows("恭喜，您从金宝箱中开出5000金豆奖励！\n再打0局即可再获得一个宝箱。"));
+  EXPECT_THAT(frames(&screen), Not(Contains("tipback.png")));
+
+  screen.showTip("牌局还未结束，不能退出游戏！", 2, {}, true);
+  EXPECT_THAT(frames(&screen), Contains("tipback.png"));
+}
+
+TEST_F(TableScreen, TheConnectionLostBoxHasOneButtonAndTheHandAlsoPointsBackToTheRooms) {
+  table.startPlay(kLeft);
+  screen.onRoomConnectTimeOut();
+  const LayerMsgBoxOnConnectClose& box = *screen.getLayerMsgBoxOnConnectClose();
+  std::vector<const MenuItem*> buttons;
+  std::vector<const Node*> nodes{&box};
+  while (!nodes.empty()) {
+    const Node* node = nodes.back();
+    nodes.pop_back();
+    for (const auto& below : node->children()) nodes.push_back(below.get());
+    if (const auto* item = dynamic_cast<const MenuItem*>(node); item && item->isShown())
+      buttons.push_back(item);
+  }
+  ASSERT_EQ(buttons.size(), 1u);
+  EXPECT_EQ(buttons[0]->worldBox().centre(), ptp(640, 439));
+
+  const HandSprite& hand = *child<HandSprite>();
+  for (const auto& [arrow, cursor] : {std::pair{Left, TableCursor::BackToRooms},
+                                      {Left, TableCursor::BackToRooms},
+                                      {Right, TableCursor::Reconnect},
+                                      {Left, TableCursor::BackToRooms}}) {
+    press({arrow});
+    ASSERT_EQ(screen.cursor(), cursor);
+    EXPECT_TRUE(hand.isShown());
+    EXPECT_EQ(hand.worldBox().overlaps(buttons[0]->worldBox()), cursor == TableCursor::Reconnect);
+  }
+  EXPECT_EQ(hand.position(), ptp(400, 426));
+
+  press({Enter});
+  EXPECT_FALSE(box.isVisible());
+  ASSERT_NE(Director::get().nextScene(), nullptr);
+  EXPECT_EQ(Director::get().nextScene()->tag(), UI_Room);
 }
 
 TEST_F(TableScreen, TheRankingKeepsEveryColumnInItsFrame) {

@@ -237,7 +237,8 @@ void LayerMyCards::takeBackOrHint() {
 void LayerMyCards::showNextHint() {
   CGameView& view = gameView();
   _tipShown = true;
-  if (!view.m_sEnvironment.cbRoundHasOut) return;
+  const bool askedAgain = view.m_lstReadyOutCards.IsEmpty() || _tipMode;
+  if (!askedAgain || !view.m_sEnvironment.cbRoundHasOut) return;
   _tipMode = true;
   ResetMyCards();
   view.OnBtnTip();
