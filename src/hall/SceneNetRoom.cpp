@@ -95,7 +95,7 @@ SceneNetRoom::SceneNetRoom()
       _layerShop(*this, kDepthShop) {
   if (std::exchange(Navigation::IsGlobalInvokeFromSceneNetRoom, false)) playHallMusic();
   _layerRoomNew = addChild(LayerRoomNew::create(*this), kDepthList);
-  _waitLayer->begin(Navigation::factory(UI_Game), [this] { onRoomConnectTimeOut(); });
+  _waitLayer->begin(Navigation::factory(UI_Game));
   for (const char* file : kTableFiles) _waitLayer->addImage(file);
   scheduleOnce("returnToCutOffHand", kReconnectCheckSeconds, [this] { returnToCutOffHand(); });
 }
@@ -171,10 +171,9 @@ void SceneNetRoom::connect(UserInfo& panel) {
 void SceneNetRoom::keyEnterClicked() {
   if (_layerShop.isVisible()) return;
   const Node* top = topModal(*this);
+  // The match's question is answered by touch alone.
   if (top && top == _msgBoxTip.peek())
     _msgBoxTip->hide();
-  else if (top && top == _msgBoxYesOrNo.peek())
-    _msgBoxYesOrNo->confirm();
   else if (!isListCovered() && _layerRoomNew->isVisible())
     _layerRoomNew->keyEnterClicked();
   else
@@ -193,8 +192,8 @@ void SceneNetRoom::keyBackClicked() {
   if (_msgBoxYesOrNo.isVisible()) return _msgBoxYesOrNo->hide();
   if (_msgBoxTip.isVisible()) return _msgBoxTip->hide();
   if (_waitLayer.isVisible()) return;
-  if (auto* phoneDialog = childByTag<Dialog>(TaoTaiDuiHuanMsgBox::kTag);
-      phoneDialog && phoneDialog->isVisible()) {
+  // Also a dialog that has hidden itself: it goes, and Back does nothing more.
+  if (auto* phoneDialog = childByTag<Dialog>(TaoTaiDuiHuanMsgBox::kTag)) {
     phoneDialog->hide();
     return removeChild(phoneDialog);
   }
