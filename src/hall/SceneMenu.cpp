@@ -116,8 +116,8 @@ void SceneMenu::addFurniture() {
   // As wide as the window makes the spaces between the head and the labels that lie on it.
   addChild(Sprite::create("BackGround_Info.png"), ptp(kInfoAt), kDepthInfo)->setScaleX(changeDX(1));
   addChild(Sprite::create("BackGround_logo.png"), ptp(kLogoAt), kDepthFurniture);
+  // The head stays still: no blinking in the hall.
   _headAnimation = addChild(HeadAnimation::create(), ptp(kHeadAt), kDepthFurniture);
-  _headAnimation->scheduleUpdate();
   _startButton = addChild(AnimationButton::create("mm_btnqlogin0.png", "mm_btnqlogin0.png", "mm_btnqlogin",
                                                   kStartFrames, [this] { menuStartGameButtonCallback(); }),
                           ptp(kStartAt), kDepthFurniture);
@@ -161,7 +161,8 @@ void SceneMenu::refresh() {
 
 void SceneMenu::login(Navigation::SceneFactory nextScene) {
   NetManager::getNetManager()->login();
-  _waitLayer->begin(std::move(nextScene), [this] { onPlazaConnectTimeOut(); });
+  // The login's own time-out tells the player; the overlay's limit ends the wait in silence.
+  _waitLayer->begin(std::move(nextScene));
   _waitLayer->show();
 }
 
@@ -230,8 +231,7 @@ Dialog* SceneMenu::openAccountDialog() const {
 
 void SceneMenu::keyEnterClicked() {
   if (isWaiting() || isReplaced() || _layerSet.isVisible()) return;
-  if (_vipTips) return dismissVipNotice();
-  if (_msgBoxTip.isVisible()) return _msgBoxTip->hide();
+  if (vipPending) return dismissVipNotice();
   if (openAccountDialog()) return;
   switch (_focus) {
     case enCursor::Start:
@@ -250,7 +250,7 @@ void SceneMenu::keyEnterClicked() {
 }
 
 void SceneMenu::keyArrowClicked(Key arrow) {
-  if (isWaiting() || openAccountDialog() || _vipTips || _layerSet.isVisible()) return;
+  if (isWaiting() || openAccountDialog() || vipPending || _layerSet.isVisible()) return;
   for (const FocusMove& move : kFocusMoves)
     if (move.from == _focus && move.arrow == arrow) return setSMenuCursor(move.to);
 }
@@ -299,13 +299,17 @@ void SceneMenu::onChangeInfo(bool /*succeeded*/, const std::string& text) {
 // One channel's notice to its members.
 
 void SceneMenu::showVipNotice() {
+  vipPending = true;
   setIntValueByKeyAndIndex(kVipTipsKey, 0, kVipTipsSeen);
-  _vipTips = addChild(Sprite::create("VIPTips.png"), ptp(kVipTipsAt), kDepthVipTips);
+  vipTips = addChild(Sprite::create("VIPTips.png"), ptp(kVipTipsAt), kDepthVipTips);
+  vipCursor = addChild(HandSprite::create(), _cursor->position(), kDepthCursor);
 }
 
 void SceneMenu::dismissVipNotice() {
   playClick();
-  removeChild(std::exchange(_vipTips, nullptr));
+  vipCursor->setVisible(false);
+  vipTips->setVisible(false);
+  vipPending = false;
   CommonFunction::PeltoSendData_7038();
 }
 
@@ -321,9 +325,9 @@ void SceneMenu::DelayShowLoginSend() {
   if (global.sendGoldNothingToClaim) return showGiftMessage(kGiftMessageAloneSeconds);
   if (global.sendGoldDialogShown || isReplaced()) return;
 
-  // The dialog takes the focus, so it waits for whatever else wants the next Enter.
+  // The dialog takes the focus, so it waits for the member notice, which wants the next Enter.
   const bool ladderKnown = global.dwSendCount[0] != 0 || global.dwSendCount[1] != 0;
-  if (!ladderKnown || isVipNoticeDue() || _vipTips || _msgBoxYesOrNo.isVisible()) return armGiftTimer();
+  if (isVipNoticeDue() || vipPending || !ladderKnown) return armGiftTimer();
 
   getLayerLoginSend()->SetSendInfo(global.dwSendCount, global.sendGoldDays, global.sendGoldGranted, false);
   getLayerLoginSend()->Show();

@@ -83,7 +83,9 @@ class SceneMenu : public HallScreen {
   AnimationButton* _startButton = nullptr;
   Node* _cursor;
   enCursor _focus = enCursor::Start;
-  Node* _vipTips = nullptr;  ///< While the notice waits for Enter.
+  Node* vipTips = nullptr;
+  Node* vipCursor = nullptr;
+  bool vipPending = false;  ///< The member notice waits for Enter.
   LazyChild<LayerLoginSend> _layerLoginSend;
   LazyChild<LayerLogin> _layerLogin;
   LazyChild<LayerSet> _layerSet;

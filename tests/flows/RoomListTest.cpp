@@ -10,6 +10,7 @@
 #include "hall/LayerOfRoomItem.h"
 #include "net/NetManager.h"
 #include "tests/flows/HallFlow.h"
+#include "shop/TaoTaiDuiHuanMsgBox.h"
 #include "tools/drive/TablePlayer.h"
 #include "ui/dialogs/LayerMsgBoxYesOrNo.h"
 
@@ -222,6 +223,18 @@ TEST_F(RoomList, OnlyTheMatchPromptIsAskedAndOnlyATouchAnswersIt) {
   EXPECT_EQ(focus(), LayerRoomNew::kQuickEnter);
   game.tap(*game.find<LayerMsgBoxYesOrNo>()->confirmButton());
   EXPECT_FALSE(game.shows("报名吗") || hasRoomLink());
+}
+
+TEST_F(RoomList, BackTakesAwayAHiddenMatchPhoneDialogAndStays) {
+  Driver& game = toRoomList();
+  Node* dialog = TaoTaiDuiHuanMsgBox::showSignUp(rooms(), "留个电话");
+  dialog->setVisible(false);
+  game.key(Back);
+  game.wait(0.1);
+  EXPECT_EQ(game.screen(), "rooms");
+  EXPECT_EQ(rooms().childByTag<Node>(TaoTaiDuiHuanMsgBox::kTag), nullptr);
+  game.key(Back);
+  EXPECT_TRUE(reaches("hall"));
 }
 
 TEST_F(RoomList, AServerTextSignsUpOnlyForAValidMatchNumber) {
