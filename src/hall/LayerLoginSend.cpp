@@ -4,7 +4,6 @@
 
 #include "core/Canvas.h"
 #include "core/GameSound.h"
-#include "engine/Log.h"
 #include "engine/scene/Action.h"
 #include "hall/SceneMenu.h"
 #include "net/NetManager.h"
@@ -108,10 +107,6 @@ void LayerLoginSend::SetSendInfo(const std::array<uint32_t, kDays>& amounts, int
 
 void LayerLoginSend::quitCallBack() {
   _hall.setSMenuCursor(enCursor::Start);
-}
-
-void LayerLoginSend::onSystemResume() {
-  Log::info("LayerLoginSend::onSystemResume");
 }
 
 void LayerLoginSend::Show() {

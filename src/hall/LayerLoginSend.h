@@ -25,8 +25,6 @@ class LayerLoginSend : public LayerDlgBaseCS {
   void showClaimed();
   /// Asks the hall server for the beans and closes.
   void menuGetSendCallback();
-  /// The program came back to the front while the dialog was open: only noted.
-  static void onSystemResume();
 
  private:
   void addDay(int index);

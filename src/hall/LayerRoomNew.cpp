@@ -87,8 +87,12 @@ LayerRoomNew::LayerRoomNew(SceneNetRoom& screen)
       tipItemTop(addChild(TipItem::create(), winSize().centre(), kDepthTopToast)),
       cursor(addChild(HandSprite::create(), kDepthCursor)),
       msgBoxTip(*this, kDepthTipBox) {
-  for (const Button& button : kButtons)
+  for (int target = 0; target < kHead; ++target) focusPoints[target] = kTileFocusPoints[target % kTilesPerPage];
+  for (int target = kHead; target <= kReturn; ++target) {
+    const Button& button = kButtons[target - kHead];
     uiLayer->widget<MenuItem>(button.widget).setCallback([this, click = button.click] { (this->*click)(); });
+    focusPoints[target] = button.focusPoint;
+  }
   for (const char* name :
        {"header", "shopButton", "huoDongButton", "xuanXiuButton", "enterButton", "returnButton"})
     uiLayer->widget(name).setScale(fitScale());
@@ -167,11 +171,11 @@ void LayerRoomNew::setFocus(int target) {
   focusIndex = target;
   if (target < kHead) {
     // The strip keeps its shape on every canvas, so the hand keeps its distance from the strip's centre.
-    const Point point = kTileFocusPoints[target % kTilesPerPage];
+    const Point point = focusPoints[target];
     const float stripX = uiLayer->widget("roomListScrollView").position().x;
     cursor->setPosition(stripX + (point.x - stripX / changeDX(1)) * fitScale(), ptp(point).y);
   } else {
-    cursor->setPosition(ptp(kButtons[target - kHead].focusPoint));
+    cursor->setPosition(ptp(focusPoints[target]));
   }
   for (int index = 0; index < std::ssize(_tiles); ++index) _tiles[index]->setFocused(index == target);
 }

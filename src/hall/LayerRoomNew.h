@@ -2,6 +2,7 @@
 // passes it the keys.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/scene/Layer.h"
@@ -71,6 +72,8 @@ class LayerRoomNew : public Layer {
   Node* cursor;
   int focusIndex = kQuickEnter;
   ScrollView* scrollView = nullptr;
+  /// In design points, by target.
+  std::array<Point, kReturn + 1> focusPoints{};
   int pageIndex = 1;
   std::vector<LayerOfRoomItem*> _tiles;
   LazyChild<LayerMsgBoxTip> msgBoxTip;

@@ -14,7 +14,7 @@ class LayerLoginSend;
 class LayerSet;
 
 /// Where the hall's pointing hand can stand.
-enum class enCursor { Start, Head, GetGift, ExitConfirm, ExitCancel };
+enum class enCursor { Start, Head, GetGift, ExitConfirm, ExitCancel, OffScreen };
 
 class SceneMenu : public HallScreen {
  public:
@@ -25,7 +25,7 @@ class SceneMenu : public HallScreen {
   LayerSet* getLayerSet();
 
   void setSMenuCursor(enCursor target);
-  enCursor focus() const { return _focus; }
+  enCursor focus() const { return focusIndex; }
   /// Shows or hides the start button and the head.
   void switchButton(bool on);
   /// Shows the own player's name, beans and head anew.
@@ -54,12 +54,19 @@ class SceneMenu : public HallScreen {
   void onChangeInfo(bool succeeded, const std::string& text) override;
   void onSendGoldRet() override;
   void onGiftGold() override;
+  void onCloseLoadingPage(bool goToTable) override;
+  void onNetGameDisConnection() override;
 
  protected:
   void onEnter() override;
 
  private:
+  /// By `enCursor`; no key leads to the last one.
+  static constexpr Point focusPoints[] = {{666, 646}, {486, 432}, {678, 556},
+                                          {842, 496}, {522, 496}, {-100, -100}};
+
   void connect(UserInfo& panel) override;
+  void registerWithTouchDispatcher();
   void addFurniture();
   /// Logs in under the wait overlay, which then leads to `nextScene`, if any.
   void login(Navigation::SceneFactory nextScene = {});
@@ -77,18 +84,18 @@ class SceneMenu : public HallScreen {
   /// The server's text about the gift, once.
   void showGiftMessage(int seconds);
 
-  HeadAnimation* _headAnimation = nullptr;
-  Label* _nameLabel = nullptr;
-  Label* _beanLabel = nullptr;
-  AnimationButton* _startButton = nullptr;
-  Node* _cursor;
-  enCursor _focus = enCursor::Start;
+  HeadAnimation* headAnimation = nullptr;
+  Label* nameLabel = nullptr;
+  Label* beanLabel = nullptr;
+  AnimationButton* startButton = nullptr;
+  Node* cursor;
+  enCursor focusIndex = enCursor::Start;
   Node* vipTips = nullptr;
   Node* vipCursor = nullptr;
   bool vipPending = false;  ///< The member notice waits for Enter.
-  LazyChild<LayerLoginSend> _layerLoginSend;
-  LazyChild<LayerLogin> _layerLogin;
-  LazyChild<LayerSet> _layerSet;
+  LazyChild<LayerLoginSend> layerLoginSend;
+  LazyChild<LayerLogin> layerLogin;
+  LazyChild<LayerSet> layerSet;
 };
 
 }  // namespace landlord

@@ -31,7 +31,6 @@ void Dialog::show(const std::string& text, int seconds, int /*priority*/) {
 }
 
 void Dialog::hide() {
-  Log::debug("Dialog::hide()");
   if (isVisible()) withdraw();
 }
 
