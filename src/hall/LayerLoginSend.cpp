@@ -68,9 +68,9 @@ void LayerLoginSend::addDay(int index) {
   greySlots[index] = add("mm_lingqugray.png", kSlotY);
   stamps[index] = add("mm_bgsded.png", kSlotY);
   stamps[index]->setVisible(false);
-  beanLabels[index] = addChild(Label::create(kFirstAmounts[index], kTextFont, GetValueByDev(kAmountFontSize),
-                                             kAmountColor),
-                               ptp(x, kAmountY), kDepthContent);
+  beanLabels[index] =
+      addChild(Label::create(kFirstAmounts[index], kTextFont, GetValueByDev(kAmountFontSize), kAmountColor),
+               ptp(x, kAmountY), kDepthContent);
   beanLabels[index]->setScale(fitScale());
   vipBadges[index] = add(fmt::format("vip-{}.png", index), kAmountY);
   vipBadges[index]->setVisible(false);

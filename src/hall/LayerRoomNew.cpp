@@ -87,7 +87,8 @@ LayerRoomNew::LayerRoomNew(SceneNetRoom& screen)
       tipItemTop(addChild(TipItem::create(), winSize().centre(), kDepthTopToast)),
       cursor(addChild(HandSprite::create(), kDepthCursor)),
       msgBoxTip(*this, kDepthTipBox) {
-  for (int target = 0; target < kHead; ++target) focusPoints[target] = kTileFocusPoints[target % kTilesPerPage];
+  for (int target = 0; target < kHead; ++target)
+    focusPoints[target] = kTileFocusPoints[target % kTilesPerPage];
   for (int target = kHead; target <= kReturn; ++target) {
     const Button& button = kButtons[target - kHead];
     uiLayer->widget<MenuItem>(button.widget).setCallback([this, click = button.click] { (this->*click)(); });
@@ -136,14 +137,15 @@ void LayerRoomNew::setScollview() {
   scrollView = addChild(make<Coverable<ScrollView>>(coverTest(), kStripSize, pages));
   scrollView->setAnchor(kAnchorBottomLeft);
   scrollView->setScale(fitScale());
-  scrollView->setPosition(uiLayer->widget("roomListScrollView").position() - kStripSize.centre() * fitScale());
+  scrollView->setPosition(uiLayer->widget("roomListScrollView").position() -
+                          kStripSize.centre() * fitScale());
 
   for (int index = 0; index < count; ++index) {
     const int page = index / kTilesPerPage;
     const float x = kStripSize.width * page + (page == 0 ? kFirstPageMargin : kLaterPageMargin) +
                     kTileStep * (index % kTilesPerPage);
-    const auto tile = LayerOfRoomItem::create(stations[index], make<Coverable<Menu>>(coverTest()),
-                                              enterQuickChoice);
+    const auto tile =
+        LayerOfRoomItem::create(stations[index], make<Coverable<Menu>>(coverTest()), enterQuickChoice);
     _tiles.push_back(scrollView->container()->addChild(tile, {x, 0}));
   }
 }

@@ -122,8 +122,8 @@ void SceneMenu::addFurniture() {
   // The head stays still: no blinking in the hall.
   headAnimation = addChild(HeadAnimation::create(), ptp(kHeadAt), kDepthFurniture);
   startButton = addChild(AnimationButton::create("mm_btnqlogin0.png", "mm_btnqlogin0.png", "mm_btnqlogin",
-                                                  kStartFrames, [this] { menuStartGameButtonCallback(); }),
-                          ptp(kStartAt), kDepthFurniture);
+                                                 kStartFrames, [this] { menuStartGameButtonCallback(); }),
+                         ptp(kStartAt), kDepthFurniture);
   nameLabel = addText({}, kPlayerFontSize, kWhite, kNameAt);
   beanLabel = addText({}, kPlayerFontSize, kWhite, kBeansAt);
   addText(CommonFunction::getVersionName(), kVersionFontSize, kBrownText, kVersionAt);
@@ -199,9 +199,8 @@ void SceneMenu::menuChangeUserButtonCallback() {
   schedule("hideHandUnderDialog", 0, [this] { cursor->setOpacity(openAccountDialog() ? 0 : kOpaque); });
 }
 
-void SceneMenu::onConfirm(int messageType) {
-  constexpr int kFatalMessage = 15;
-  if (messageType == kFatalMessage) menuCloseCallback();
+void SceneMenu::onConfirm(NetMessageType messageType) {
+  if (messageType == kFatalNetMessage) menuCloseCallback();
 }
 
 void SceneMenu::menuNoticeButtonCallback() {

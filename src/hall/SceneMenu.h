@@ -34,8 +34,10 @@ class SceneMenu : public HallScreen {
   /// To the room list; after a failed login, by way of a new one.
   void menuStartGameButtonCallback();
   void menuCloseCallback();
-  /// The answer to a box about a network message: the fatal kind ends the program.
-  void onConfirm(int messageType);
+  /// The kind of a network message that a box asks the player to confirm.
+  enum NetMessageType : int { kFatalNetMessage = 15 };
+  /// The answer to such a box: the fatal kind ends the program.
+  void onConfirm(NetMessageType messageType);
   // No control of this edition leads to these.
   void menuChangeUserButtonCallback();
   void menuSetButtonCallback();

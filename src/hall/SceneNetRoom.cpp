@@ -287,7 +287,8 @@ void SceneNetRoom::answerMatchPrompt(int button) {
 }
 
 void SceneNetRoom::onCMD_CM_SPC_SysMsg(const CMD_CM_SPC_SysMsg& message, const std::string& text) {
-  Log::info("SceneNetRoom::onCMD_CM_SPC_SysMsg type {}", +message.dwMsgID);
+  Log::info("SceneNetRoom::onCMD_CM_SPC_SysMsg type {}, dwReserved1 = {}", +message.dwMsgID,
+            message.dwReserved1);
   if (message.dwMsgID != SYSMSGTYPE_NOT_MATCHTIME) return;
   Match::getMatch()->isMatchTime = false;
   net().closeEncTcpRoom();
@@ -314,6 +315,8 @@ void SceneNetRoom::actOnSignUp() {
 }
 
 void SceneNetRoom::onMatchBaoMingRet(const CMD_GP_MatchUserApply& result) {
+  Log::info("SceneNetRoom::onMatchBaoMingRet dwMatchID = {}, lRoundID = {}", +result.dwMatchID,
+            +result.lRoundID);
   getTipItem()->show(CommonFunction::GB2312ToUTF8(result.szMsg), kLongToast);
 }
 

@@ -122,7 +122,8 @@ TEST_P(BrokenHallLink, TheLoginEndsOrFailsWithAToastAndStartLeadsToATable) {
     launch(kDevice).server().breakNextLink(LinkKind::Hall, GetParam().fault, frames);
     ASSERT_TRUE(reachesIdleHall());
     unharmed = !isBroken();
-    // The login's time-out tells the player; a link lost after the logon leaves the overlay to end in silence.
+    // The login's time-out tells the player; a link lost after the logon leaves the overlay to end in
+    // silence.
     EXPECT_EQ(driver->shows(kFailedToast), !NetManager::getNetManager()->isConnectToPlazaSucceed());
 
     ASSERT_NO_FATAL_FAILURE(enterRoom());

@@ -4,9 +4,9 @@
 #include "engine/scene/Sprite.h"
 #include "hall/LayerLoginSend.h"
 #include "tests/flows/HallFlow.h"
-#include "ui/pictures/HeadSprite.h"
 #include "ui/dialogs/LayerMsgBoxTip.h"
 #include "ui/dialogs/LayerMsgBoxYesOrNo.h"
+#include "ui/pictures/HeadSprite.h"
 
 namespace landlord {
 namespace {

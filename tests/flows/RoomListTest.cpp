@@ -9,8 +9,8 @@
 #include "engine/scene/Sprite.h"
 #include "hall/LayerOfRoomItem.h"
 #include "net/NetManager.h"
-#include "tests/flows/HallFlow.h"
 #include "shop/TaoTaiDuiHuanMsgBox.h"
+#include "tests/flows/HallFlow.h"
 #include "tools/drive/TablePlayer.h"
 #include "ui/dialogs/LayerMsgBoxYesOrNo.h"
 
@@ -116,9 +116,12 @@ TEST_F(RoomList, EveryStationHasATileAndTheDotsFollowThePageThatIsLeft) {
     const char* litDot;
   };
   // Lit: the second dot when the first page is left, the first one when any other page is.
-  for (const Step& step : {Step{Right, 2, 2, 1, "firstPageSprite"}, {Right, 1, 3, 2, "SecondPageSprite"},
-                           {Right, 2, 5, 2, "SecondPageSprite"}, {Right, 1, 6, 3, "firstPageSprite"},
-                           {Right, 5, 11, 4, "firstPageSprite"}, {Left, 3, 8, 3, "firstPageSprite"},
+  for (const Step& step : {Step{Right, 2, 2, 1, "firstPageSprite"},
+                           {Right, 1, 3, 2, "SecondPageSprite"},
+                           {Right, 2, 5, 2, "SecondPageSprite"},
+                           {Right, 1, 6, 3, "firstPageSprite"},
+                           {Right, 5, 11, 4, "firstPageSprite"},
+                           {Left, 3, 8, 3, "firstPageSprite"},
                            {Down, 1, LayerRoomNew::kQuickEnter, 3, "firstPageSprite"},
                            {Up, 1, 6, 3, "firstPageSprite"}}) {
     for (int press = 0; press < step.presses; ++press) game.key(step.key);

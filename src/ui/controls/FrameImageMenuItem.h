@@ -16,7 +16,8 @@ class FrameImageMenuItem : public MenuItem {
                      Callback callback);
 
   /// Gives the item its three looks anew.
-  void initFromNormalImage(std::string_view normal, std::string_view selected, std::string_view disabled = {});
+  void initFromNormalImage(std::string_view normal, std::string_view selected,
+                           std::string_view disabled = {});
 };
 
 }  // namespace landlord

@@ -24,8 +24,8 @@ LayerDlgBase::LayerDlgBase(float width, float height, std::string_view title, bo
   initWithWidthHeight(width, height, title, sideDecorations, std::move(onCancel));
 }
 
-void LayerDlgBase::initWithWidthHeight(float width, float height, std::string_view title, bool sideDecorations,
-                                       Callback onCancel) {
+void LayerDlgBase::initWithWidthHeight(float width, float height, std::string_view title,
+                                       bool sideDecorations, Callback onCancel) {
   setCancelCallBack(std::move(onCancel));
   reset(width, height, title, sideDecorations);
 }

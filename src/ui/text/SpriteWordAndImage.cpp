@@ -90,7 +90,8 @@ void SpriteWordAndImage::AddLabel(std::string_view text) {
 
 bool SpriteWordAndImage::AddImages() {
   for (const ChatImg& image : _images)
-    addChild(Sprite::create(CommonFunction::GetExpressionImageByByte(image.code)), Point{image.x, image.y}, 1);
+    addChild(Sprite::create(CommonFunction::GetExpressionImageByByte(image.code)), Point{image.x, image.y},
+             1);
   return !_images.empty();
 }
 
