@@ -25,29 +25,29 @@ constexpr int kTagShakePicture = 70000;
 }  // namespace
 
 HallScreen::HallScreen(Depths depths, Point toastAt)
-    : _waitLayer(*this, depths.wait),
-      _msgBoxYesOrNo(*this, depths.question),
-      _msgBoxTip(*this, depths.tipBox),
-      _userInfo(*this, depths.userInfo),
-      _tipItem(addChild(TipItem::create(), toastAt, depths.toast)) {
+    : waitLayer(*this, depths.wait),
+      msgBoxYesOrNo(*this, depths.question),
+      msgBoxTip(*this, depths.tipBox),
+      userInfo(*this, depths.userInfo),
+      tipItem(addChild(TipItem::create(), toastAt, depths.toast)) {
   setKeysEnabled(true);
   scheduleUpdate();
 }
 
 WaitLayer* HallScreen::getWaitLayer() {
-  return _waitLayer.get();
+  return waitLayer.get();
 }
 
 LayerMsgBoxYesOrNo* HallScreen::getLayerMsgBoxYesOrNo() {
-  return _msgBoxYesOrNo.get();
+  return msgBoxYesOrNo.get();
 }
 
 LayerMsgBoxTip* HallScreen::getLayerMsgBoxTip() {
-  return _msgBoxTip.get();
+  return msgBoxTip.get();
 }
 
 UserInfo* HallScreen::getUserInfo() {
-  return _userInfo.get([this] {
+  return userInfo.get([this] {
     Ref<UserInfo> panel = UserInfo::create();
     connect(*panel);
     return panel;
@@ -56,9 +56,9 @@ UserInfo* HallScreen::getUserInfo() {
 
 void HallScreen::onKey(Key key) {
   const Node* box = topModal(*this);
-  if (!_userInfo.isVisible() || (box && box->depth() > _userInfo->depth())) return Layer::onKey(key);
+  if (!userInfo.isVisible() || (box && box->depth() > userInfo->depth())) return Layer::onKey(key);
   consumeKey();
-  if (key == Key::Back) _userInfo->back();
+  if (key == Key::Back) userInfo->back();
 }
 
 bool HallScreen::isReplaced() {
@@ -70,16 +70,16 @@ void HallScreen::playHallMusic() {
 }
 
 void HallScreen::showFittedToast(const std::string& text, int seconds) {
-  _tipItem->show(text, seconds, 1, 1, /*highlight=*/true, /*fit=*/true);
+  tipItem->show(text, seconds, 1, 1, /*highlight=*/true, /*fit=*/true);
 }
 
 void HallScreen::menuYaoyiyaoButtonCallback() {
-  _tipItem->show("此功能将在近期开放", kShortToast);
+  tipItem->show("此功能将在近期开放", kShortToast);
 }
 
 void HallScreen::yaoYiYaoCancelCallback() {
-  _msgBoxTip->setCancelCallBack({});
-  _msgBoxTip->removeChildByTag(kTagShakePicture);
+  msgBoxTip->setCancelCallBack({});
+  msgBoxTip->removeChildByTag(kTagShakePicture);
   GlobalData::getGlobalData()->shake.status = YaoYiYaoInfo::Status::Idle;
   CommonFunction::shakeCancel();
 }
@@ -88,8 +88,8 @@ void HallScreen::update(float /*seconds*/) {
   using enum YaoYiYaoInfo::Status;
   auto& status = GlobalData::getGlobalData()->shake.status;
   if (status == Idle || isReplaced()) return;
-  _msgBoxTip->hide();
-  if (std::exchange(status, Idle) == Failed) return _tipItem->show("不能获取位置信息", kLongToast);
+  msgBoxTip->hide();
+  if (std::exchange(status, Idle) == Failed) return tipItem->show("不能获取位置信息", kLongToast);
   Log::info("摇一摇成功返回");
   GameSound::getGameSound()->playAddGold();
   RoomManager::getRoomManager()->enterYaoYiYaoRoom();
@@ -97,20 +97,18 @@ void HallScreen::update(float /*seconds*/) {
 
 void HallScreen::setWaitLayerShown(bool shown) {
   if (shown)
-    _waitLayer->show();
+    waitLayer->show();
   else
-    _waitLayer->hide();
+    waitLayer->hide();
 }
 
 void HallScreen::onCloseLoadingPage(bool goToTable) {
-  Log::info("HallScreen::onCloseLoadingPage {}", goToTable);
-  _waitLayer->hide();
+  waitLayer->hide();
   if (goToTable) Navigation::goTo(UI_Game);
 }
 
 void HallScreen::onNetGameDisConnection() {
-  Log::info("HallScreen::onNetGameDisConnection");
-  _waitLayer->hide();
+  waitLayer->hide();
 }
 
 }  // namespace landlord

@@ -31,7 +31,7 @@ class HallScreen : public Layer, public ScreenEvents {
   LayerMsgBoxYesOrNo* getLayerMsgBoxYesOrNo();
   LayerMsgBoxTip* getLayerMsgBoxTip();
   UserInfo* getUserInfo();
-  TipItem* getTipItem() const { return _tipItem; }
+  TipItem* getTipItem() const { return tipItem; }
 
   /// Another screen takes over at the end of this frame, so this one must start nothing more.
   static bool isReplaced();
@@ -65,13 +65,13 @@ class HallScreen : public Layer, public ScreenEvents {
   /// A toast whose background follows its text.
   void showFittedToast(const std::string& text, int seconds);
 
-  LazyChild<WaitLayer> _waitLayer;
-  LazyChild<LayerMsgBoxYesOrNo> _msgBoxYesOrNo;
-  LazyChild<LayerMsgBoxTip> _msgBoxTip;
-  LazyChild<UserInfo> _userInfo;
+  LazyChild<WaitLayer> waitLayer;
+  LazyChild<LayerMsgBoxYesOrNo> msgBoxYesOrNo;
+  LazyChild<LayerMsgBoxTip> msgBoxTip;
+  LazyChild<UserInfo> userInfo;
 
  private:
-  TipItem* _tipItem;
+  TipItem* tipItem;
 };
 
 }  // namespace landlord

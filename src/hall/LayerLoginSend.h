@@ -27,20 +27,24 @@ class LayerLoginSend : public LayerDlgBaseCS {
   void menuGetSendCallback();
 
  private:
-  struct Day {
-    Sprite* slot;
-    Sprite* greySlot;
-    Sprite* stamp;
-    Label* beanLabel;
-  };
-
-  Day addDay(int index);
+  void addDay(int index);
+  void quitCallBack();
+  /// What the more button would open is not given: nothing.
+  void menuMoreCallback() {}
 
   SceneMenu& _hall;
-  std::array<Day, kDays> _days{};
-  Label* _messageLabel;
-  MenuItem* _getButton;
-  MenuItem* _moreButton;
+  std::array<Label*, kDays> beanLabels{};
+  Label* daysLabel;
+  Label* grantLabel;
+  Label* messageLabel;
+  std::array<Sprite*, kDays> stamps{};
+  std::array<Sprite*, kDays> slots{};
+  std::array<Sprite*, kDays> greySlots{};
+  /// The members' extras, which this edition never shows.
+  std::array<Sprite*, kDays> vipBadges{};
+  std::array<Sprite*, kDays> vipMarks{};
+  MenuItem* getButton;
+  MenuItem* moreButton;
 };
 
 }  // namespace landlord

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/rooms/StationEx.h"
-#include "engine/scene/Action.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "ui/controls/FrameImageMenuItem.h"
@@ -29,8 +28,6 @@ constexpr Color kFigureColor{115, 73, 1};
 constexpr float kRimWidth = 24;
 /// The rows are too close for figures of the full size.
 constexpr float kFigureScale = 0.86f;
-constexpr float kPulseScale = 1.04f;
-constexpr float kPulseSeconds = 0.6f;
 
 /// The first word that a name contains counts, so the wild-card station comes before the one it is named
 /// after.
@@ -44,12 +41,13 @@ void addName(Node& picture, const std::string& name) {
   picture.addChild(label, {picture.contentSize().centre().x, kNameY})->setColor(kNameColor);
 }
 
-void addFigure(Node& tile, int32_t value, Point offset) {
+Label* addFigure(Node& tile, int32_t value, Point offset) {
   const Point at = tile.contentSize().centre() + offset;
   Label* label = tile.addChild(Label::create(std::to_string(value), kBoldFont, kFontSize, kFigureColor), at);
   label->setAnchor(kAnchorLeft);
   const float room = tile.contentSize().width - kRimWidth - at.x;
   if (room > 0) label->setScale(std::min(kFigureScale, room / label->contentSize().width));
+  return label;
 }
 
 }  // namespace
@@ -58,9 +56,10 @@ Ref<LayerOfRoomItem> LayerOfRoomItem::create(const StationEx& station, Ref<Menu>
   return make<LayerOfRoomItem>(station, std::move(menu), std::move(onTap));
 }
 
-LayerOfRoomItem::LayerOfRoomItem(const StationEx& station, Ref<Menu> menu, Callback onTap) {
-  const auto item =
-      FrameImageMenuItem::itemFromNormalImageFrame("xuanchang_bg.png", "xuanchang_bg.png", std::move(onTap));
+LayerOfRoomItem::LayerOfRoomItem(const StationEx& station, Ref<Menu> menu, Callback onTap)
+    : _onTap(std::move(onTap)) {
+  const auto item = FrameImageMenuItem::itemFromNormalImageFrame("xuanchang_bg.png", "xuanchang_bg.png",
+                                                                 [this] { menuRoomItemCallback(); });
   setContentSize(item->contentSize());
   const Point centre = contentSize().centre();
   _glow = addChild(Sprite::create("xuanchang_focus.png"), centre);
@@ -68,8 +67,12 @@ LayerOfRoomItem::LayerOfRoomItem(const StationEx& station, Ref<Menu> menu, Callb
   addChild(std::move(menu), 1)->addChild(item, centre);
   _picture = item->addChild(Sprite::create(pictureFor(station.getName())), centre + kPictureAt);
   addName(*_picture, station.getName());
-  addFigure(*item, station.getDizhu(), kBaseScoreAt);
-  addFigure(*item, station.getEnterNeedGold(), kEntryBeansAt);
+  _baseScoreLabel = addFigure(*item, station.getDizhu(), kBaseScoreAt);
+  _entryBeansLabel = addFigure(*item, station.getEnterNeedGold(), kEntryBeansAt);
+}
+
+void LayerOfRoomItem::menuRoomItemCallback() {
+  if (_onTap) _onTap();
 }
 
 std::string_view LayerOfRoomItem::pictureFor(std::string_view stationName) {
@@ -79,13 +82,7 @@ std::string_view LayerOfRoomItem::pictureFor(std::string_view stationName) {
 }
 
 void LayerOfRoomItem::setFocused(bool focused) {
-  if (focused == _glow->isVisible()) return;
   _glow->setVisible(focused);
-  _picture->stopAllActions();
-  _picture->setScale(1);
-  if (focused)
-    _picture->runAction(act::forever(
-        act::sequence({act::scaleTo(kPulseSeconds, kPulseScale), act::scaleTo(kPulseSeconds, 1)})));
 }
 
 }  // namespace landlord

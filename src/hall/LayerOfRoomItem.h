@@ -5,6 +5,7 @@
 
 namespace landlord {
 
+class Label;
 struct StationEx;
 
 /// Placed by its bottom-left corner.
@@ -17,12 +18,20 @@ class LayerOfRoomItem : public Node {
   /// The frame that stands for a station of that name.
   static std::string_view pictureFor(std::string_view stationName);
 
-  /// A focused tile glows, and its picture bobs.
+  /// A focused tile glows.
   void setFocused(bool focused);
 
+  Label* JinDouLabelTTF() const { return _entryBeansLabel; }
+  Label* DiZhuLabelTTF() const { return _baseScoreLabel; }
+
  private:
-  Node* _glow;
+  void menuRoomItemCallback();
+
+  Label* _entryBeansLabel;
+  Label* _baseScoreLabel;
   Node* _picture;
+  Node* _glow;
+  Callback _onTap;
 };
 
 }  // namespace landlord

@@ -40,7 +40,7 @@ struct Button {
   void (LayerRoomNew::*click)();
 };
 /// By target, from the head on.
-constexpr Button kButtons[] = {{"touXiangButton", {213, 250}, &LayerRoomNew::clickHead},
+constexpr Button kButtons[] = {{"touXiangButton", {213, 250}, &LayerRoomNew::touchHeadButtonEvent},
                                {"shopButton", {224, 684}, &LayerRoomNew::chongZhiClick},
                                {"huoDongButton", {436, 684}, &LayerRoomNew::huodongClick},
                                {"xuanXiuButton", {650, 684}, &LayerRoomNew::VoteClick},
@@ -51,6 +51,7 @@ constexpr Button kButtons[] = {{"touXiangButton", {213, 250}, &LayerRoomNew::cli
 constexpr int kNoticeUnasked = 1;
 
 constexpr int kDepthToast = 3;
+constexpr int kDepthTipBox = 4;
 constexpr int kDepthCursor = 5;
 constexpr int kDepthTopToast = 8;
 
@@ -81,15 +82,21 @@ Ref<LayerRoomNew> LayerRoomNew::create(SceneNetRoom& screen) {
 
 LayerRoomNew::LayerRoomNew(SceneNetRoom& screen)
     : _screen(screen),
-      _layout(addChild(make<Coverable<Layout>>(coverTest(), "Image/hallListPageView.json"))),
-      _tipItem(addChild(TipItem::create(), winSize().centre(), kDepthToast)),
-      _tipItemTop(addChild(TipItem::create(), winSize().centre(), kDepthTopToast)),
-      _cursor(addChild(HandSprite::create(), kDepthCursor)) {
-  for (const Button& button : kButtons)
-    _layout->widget<MenuItem>(button.widget).setCallback([this, click = button.click] { (this->*click)(); });
+      uiLayer(addChild(make<Coverable<Layout>>(coverTest(), "Image/hallListPageView.json"))),
+      tipItem(addChild(TipItem::create(), winSize().centre(), kDepthToast)),
+      tipItemTop(addChild(TipItem::create(), winSize().centre(), kDepthTopToast)),
+      cursor(addChild(HandSprite::create(), kDepthCursor)),
+      msgBoxTip(*this, kDepthTipBox) {
+  for (int target = 0; target < kHead; ++target)
+    focusPoints[target] = kTileFocusPoints[target % kTilesPerPage];
+  for (int target = kHead; target <= kReturn; ++target) {
+    const Button& button = kButtons[target - kHead];
+    uiLayer->widget<MenuItem>(button.widget).setCallback([this, click = button.click] { (this->*click)(); });
+    focusPoints[target] = button.focusPoint;
+  }
   for (const char* name :
        {"header", "shopButton", "huoDongButton", "xuanXiuButton", "enterButton", "returnButton"})
-    _layout->widget(name).setScale(fitScale());
+    uiLayer->widget(name).setScale(fitScale());
   reset();
   setScollview();
   show();
@@ -100,7 +107,7 @@ std::function<bool()> LayerRoomNew::coverTest() const {
 }
 
 void LayerRoomNew::reset() {
-  fillPlayerHeader(*_layout);
+  fillPlayerHeader(*uiLayer);
 }
 
 bool LayerRoomNew::isVoteWanted() {
@@ -110,29 +117,28 @@ bool LayerRoomNew::isVoteWanted() {
 void LayerRoomNew::show() {
   setVisible(true);
   setFocus(kQuickEnter);
-  _layout->widget("voteTipsSprite").setVisible(isVoteWanted());
+  uiLayer->widget("voteTipsSprite").setVisible(isVoteWanted());
 }
 
 void LayerRoomNew::ShowNotice() {
   GlobalData& global = *GlobalData::getGlobalData();
   if (global.noticeKind == kNoticeUnasked && !std::exchange(global.noticeShown, true))
-    _screen.getLayerMsgBoxTip()->show(global.notice);
+    msgBoxTip->show(global.notice);
 }
 
 // The tiles.
 
 void LayerRoomNew::setScollview() {
   const std::vector<StationEx> stations = RoomManager::getRoomManager()->getStationEx(kArea);
-  const int count = std::min<int>(std::ssize(stations), kHead);
+  const int count = static_cast<int>(stations.size());
   const int pages = (count + kTilesPerPage - 1) / kTilesPerPage;
 
   // The layout marks the strip's centre, about which it shrinks on a narrow canvas.
-  _scrollView = addChild(make<Coverable<ScrollView>>(coverTest(), kStripSize, pages));
-  _scrollView->setAnchor(kAnchorBottomLeft);
-  _scrollView->setScale(fitScale());
-  _scrollView->setPosition(_layout->widget("roomListScrollView").position() -
-                           kStripSize.centre() * fitScale());
-  _scrollView->onSwipe = [this](int page) { followSwipe(page); };
+  scrollView = addChild(make<Coverable<ScrollView>>(coverTest(), kStripSize, pages));
+  scrollView->setAnchor(kAnchorBottomLeft);
+  scrollView->setScale(fitScale());
+  scrollView->setPosition(uiLayer->widget("roomListScrollView").position() -
+                          kStripSize.centre() * fitScale());
 
   for (int index = 0; index < count; ++index) {
     const int page = index / kTilesPerPage;
@@ -140,75 +146,102 @@ void LayerRoomNew::setScollview() {
                     kTileStep * (index % kTilesPerPage);
     const auto tile =
         LayerOfRoomItem::create(stations[index], make<Coverable<Menu>>(coverTest()), enterQuickChoice);
-    _tiles.push_back(_scrollView->container()->addChild(tile, {x, 0}));
+    _tiles.push_back(scrollView->container()->addChild(tile, {x, 0}));
   }
-  for (const char* dot : {"firstPageSprite", "SecondPageSprite"}) _layout->widget(dot).setVisible(pages > 1);
-}
-
-void LayerRoomNew::followSwipe(int page) {
-  const int lastTile = static_cast<int>(_tiles.size()) - 1;
-  setFocus(_focus < kHead ? std::min(page * kTilesPerPage + _focus % kTilesPerPage, lastTile) : _focus);
 }
 
 void LayerRoomNew::setPageIndex() {
+  // Read before the strip moves: the offset is still that of the page being left.
+  constexpr float kFirstPageEdge = -500;
+  const bool leavingFirstPage = scrollView->contentOffset().x > kFirstPageEdge;
   const auto light = [this](const char* dot, bool lit) {
-    _layout->widget<Sprite>(dot).setFrame(lit ? "pageselectfocus.png" : "pageselect.png");
+    uiLayer->widget<Sprite>(dot).setFrame(lit ? "pageselectfocus.png" : "pageselect.png");
   };
-  light("firstPageSprite", _scrollView->page() == 0);
-  light("SecondPageSprite", _scrollView->page() != 0);
+  light("firstPageSprite", !leavingFirstPage);
+  light("SecondPageSprite", leavingFirstPage);
+}
+
+void LayerRoomNew::turnPage(int step) {
+  setPageIndex();
+  scrollView->scrollToPage(scrollView->page() + step, kPageTurnSeconds);
+  pageIndex += step;
 }
 
 // The focus.
 
-int LayerRoomNew::targetAfter(Key arrow) const {
-  const bool onTile = _focus < kHead;
-  const bool onButton = _focus > kHead;
-  switch (arrow) {
-    case Key::Left:
-      if (_focus == 0) return kHead;
-      return onTile || _focus > kShop ? _focus - 1 : _focus;
-    case Key::Right:
-      if (_focus == kHead) return 0;
-      return (onTile ? _focus + 1 < std::ssize(_tiles) : _focus < kReturn) ? _focus + 1 : _focus;
-    case Key::Up: return onButton ? _scrollView->page() * kTilesPerPage : _focus;
-    case Key::Down: return onButton ? _focus : kQuickEnter;
-    default: return _focus;
-  }
-}
-
 void LayerRoomNew::setFocus(int target) {
-  _focus = target;
+  focusIndex = target;
   if (target < kHead) {
-    const int page = target / kTilesPerPage;
-    if (page != _scrollView->page()) _scrollView->scrollToPage(page, kPageTurnSeconds);
     // The strip keeps its shape on every canvas, so the hand keeps its distance from the strip's centre.
-    const Point point = kTileFocusPoints[target % kTilesPerPage];
-    const float stripX = _layout->widget("roomListScrollView").position().x;
-    _cursor->setPosition(stripX + (point.x - stripX / changeDX(1)) * fitScale(), ptp(point).y);
+    const Point point = focusPoints[target];
+    const float stripX = uiLayer->widget("roomListScrollView").position().x;
+    cursor->setPosition(stripX + (point.x - stripX / changeDX(1)) * fitScale(), ptp(point).y);
   } else {
-    _cursor->setPosition(ptp(kButtons[target - kHead].focusPoint));
+    cursor->setPosition(ptp(focusPoints[target]));
   }
   for (int index = 0; index < std::ssize(_tiles); ++index) _tiles[index]->setFocused(index == target);
-  setPageIndex();
 }
 
 void LayerRoomNew::keyArrowClicked(Key arrow) {
-  setFocus(targetAfter(arrow));
+  // The arrows walk the first four pages; the tiles of a page stand by its number, not by the strip.
+  constexpr int kLastTile = kHead - 1;
+  const int stations = std::ssize(RoomManager::getRoomManager()->getStationEx(kArea));
+  const int firstOfPage = kTilesPerPage * (pageIndex - 1);
+  const bool onTile = focusIndex < kHead;
+  const int column = focusIndex % kTilesPerPage;
+  int target = focusIndex;
+  switch (arrow) {
+    case Key::Left:
+      if (focusIndex == 0) {
+        target = kHead;
+      } else if (focusIndex > kShop || (onTile && column != 0)) {
+        --target;
+      } else if (onTile) {
+        --target;
+        turnPage(-1);
+      }
+      break;
+    case Key::Up:
+      if (focusIndex > kHead && pageIndex >= 1 && pageIndex <= kHead / kTilesPerPage) target = firstOfPage;
+      break;
+    case Key::Right:
+      if (focusIndex == kHead) {
+        target = 0;
+      } else if (focusIndex > kHead && focusIndex < kReturn) {
+        ++target;
+      } else if (onTile && column + 1 < kTilesPerPage) {
+        if (stations > firstOfPage + column + 1) ++target;
+      } else if (onTile && focusIndex < kLastTile && stations > kTilesPerPage * pageIndex) {
+        ++target;
+        turnPage(1);
+      }
+      break;
+    case Key::Down:
+      if (focusIndex <= kHead) target = kQuickEnter;
+      break;
+    default: break;
+  }
+  setFocus(target);
 }
 
 void LayerRoomNew::keyEnterClicked() {
-  if (_focus >= kHead) {
-    const auto click = kButtons[_focus - kHead].click;
+  if (focusIndex >= kHead) {
+    const auto click = kButtons[focusIndex - kHead].click;
     return (this->*click)();
   }
   playClick();
-  if (_focus < std::ssize(_tiles)) RoomManager::getRoomManager()->enterRoom(kArea, _focus);
+  if (focusIndex < std::ssize(RoomManager::getRoomManager()->getStationEx(kArea)))
+    RoomManager::getRoomManager()->enterRoom(kArea, focusIndex);
 }
 
 // The buttons.
 
 void LayerRoomNew::showNotOpenYet() {
-  _tipItemTop->show(LayerShopWithScene::kComingSoon);
+  tipItemTop->show(LayerShopWithScene::kComingSoon);
+}
+
+void LayerRoomNew::touchHeadButtonEvent() {
+  clickHead();
 }
 
 void LayerRoomNew::clickHead() {
@@ -250,7 +283,7 @@ void LayerRoomNew::returnClick() {
 }
 
 void LayerRoomNew::touchstationItemButtonEvent(int tag) {
-  const int index = _scrollView->page() * kTilesPerPage + stationOfTag(tag, kTilesPerPage - 1);
+  const int index = scrollView->page() * kTilesPerPage + stationOfTag(tag, kTilesPerPage - 1);
   RoomManager::getRoomManager()->enterRoom(kArea, index);
 }
 

@@ -2,13 +2,16 @@
 // passes it the keys.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/scene/Layer.h"
+#include "ui/LazyChild.h"
 
 namespace landlord {
 
 class LayerOfRoomItem;
+class LayerMsgBoxTip;
 class Layout;
 class SceneNetRoom;
 class ScrollView;
@@ -33,12 +36,15 @@ class LayerRoomNew : public Layer {
   /// The hall's notice, once, if the hall wants it shown unasked. Nothing in this edition calls it.
   void ShowNotice();
 
-  int focus() const { return _focus; }
-  TipItem* getTipItem() const { return _tipItem; }
+  int focus() const { return focusIndex; }
+  /// The page of tiles that the arrows have turned to, from 1.
+  int page() const { return pageIndex; }
+  TipItem* getTipItem() const { return tipItem; }
 
   void keyEnterClicked() override;
   void keyArrowClicked(Key arrow) override;
 
+  void touchHeadButtonEvent();
   void clickHead();
   void chongZhiClick();
   void huodongClick();
@@ -53,21 +59,24 @@ class LayerRoomNew : public Layer {
  private:
   std::function<bool()> coverTest() const;
   void setScollview();
-  int targetAfter(Key arrow) const;
-  /// Turns to a tile's page.
+  /// One page on (1) or back (-1), lighting the dots first.
+  void turnPage(int step);
   void setFocus(int target);
-  void followSwipe(int page);
   void setPageIndex();
   void showNotOpenYet();
 
   SceneNetRoom& _screen;
-  Layout* _layout;
-  TipItem* _tipItem;
-  TipItem* _tipItemTop;
-  Node* _cursor;
-  ScrollView* _scrollView = nullptr;
+  Layout* uiLayer;
+  TipItem* tipItem;
+  TipItem* tipItemTop;
+  Node* cursor;
+  int focusIndex = kQuickEnter;
+  ScrollView* scrollView = nullptr;
+  /// In design points, by target.
+  std::array<Point, kReturn + 1> focusPoints{};
+  int pageIndex = 1;
   std::vector<LayerOfRoomItem*> _tiles;
-  int _focus = kQuickEnter;
+  LazyChild<LayerMsgBoxTip> msgBoxTip;
 };
 
 }  // namespace landlord

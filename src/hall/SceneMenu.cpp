@@ -39,8 +39,6 @@ constexpr Point kStartAt{640, 605};
 constexpr Point kVersionAt{104, 582};
 constexpr Point kVipTipsAt{476, 352};
 constexpr int kPlayerFontSize = 15, kVersionFontSize = 12;
-/// By `enCursor`.
-constexpr Point kFocusPoints[] = {{666, 646}, {486, 432}, {678, 556}, {842, 496}, {522, 496}};
 
 struct FocusMove {
   enCursor from;
@@ -95,16 +93,21 @@ SceneMenu::SceneMenu()
                   .userInfo = kDepthBox,
                   .toast = kDepthToast},
                  winSize().centre()),
-      _cursor(addChild(HandSprite::create(), kDepthCursor)),
-      _layerLoginSend(*this, kDepthDialog),
-      _layerLogin(*this, kDepthDialog),
-      _layerSet(*this, kDepthSettings) {
-  registerTouches(0, true);
+      cursor(addChild(HandSprite::create(), kDepthCursor)),
+      layerLoginSend(*this, kDepthDialog),
+      layerLogin(*this, kDepthDialog),
+      layerSet(*this, kDepthSettings) {
+  registerWithTouchDispatcher();
   addFurniture();
   refresh();
   setSMenuCursor(enCursor::Start);
   armGiftTimer();
   if (!std::exchange(hallLoginStarted, true)) login();
+}
+
+void SceneMenu::registerWithTouchDispatcher() {
+  // Every touch that no menu takes ends here, and does nothing.
+  registerTouches(0, true);
 }
 
 void SceneMenu::addFurniture() {
@@ -116,13 +119,13 @@ void SceneMenu::addFurniture() {
   // As wide as the window makes the spaces between the head and the labels that lie on it.
   addChild(Sprite::create("BackGround_Info.png"), ptp(kInfoAt), kDepthInfo)->setScaleX(changeDX(1));
   addChild(Sprite::create("BackGround_logo.png"), ptp(kLogoAt), kDepthFurniture);
-  _headAnimation = addChild(HeadAnimation::create(), ptp(kHeadAt), kDepthFurniture);
-  _headAnimation->scheduleUpdate();
-  _startButton = addChild(AnimationButton::create("mm_btnqlogin0.png", "mm_btnqlogin0.png", "mm_btnqlogin",
-                                                  kStartFrames, [this] { menuStartGameButtonCallback(); }),
-                          ptp(kStartAt), kDepthFurniture);
-  _nameLabel = addText({}, kPlayerFontSize, kWhite, kNameAt);
-  _beanLabel = addText({}, kPlayerFontSize, kWhite, kBeansAt);
+  // The head stays still: no blinking in the hall.
+  headAnimation = addChild(HeadAnimation::create(), ptp(kHeadAt), kDepthFurniture);
+  startButton = addChild(AnimationButton::create("mm_btnqlogin0.png", "mm_btnqlogin0.png", "mm_btnqlogin",
+                                                 kStartFrames, [this] { menuStartGameButtonCallback(); }),
+                         ptp(kStartAt), kDepthFurniture);
+  nameLabel = addText({}, kPlayerFontSize, kWhite, kNameAt);
+  beanLabel = addText({}, kPlayerFontSize, kWhite, kBeansAt);
   addText(CommonFunction::getVersionName(), kVersionFontSize, kBrownText, kVersionAt);
 }
 
@@ -131,11 +134,11 @@ void SceneMenu::onEnter() {
 }
 
 LayerLoginSend* SceneMenu::getLayerLoginSend() {
-  return _layerLoginSend.get([this] { return LayerLoginSend::create(*this); });
+  return layerLoginSend.get([this] { return LayerLoginSend::create(*this); });
 }
 
 LayerSet* SceneMenu::getLayerSet() {
-  return _layerSet.get();
+  return layerSet.get();
 }
 
 void SceneMenu::connect(UserInfo& panel) {
@@ -143,26 +146,27 @@ void SceneMenu::connect(UserInfo& panel) {
 }
 
 void SceneMenu::setSMenuCursor(enCursor target) {
-  _focus = target;
-  _cursor->setPosition(ptp(kFocusPoints[static_cast<int>(target)]));
+  focusIndex = target;
+  cursor->setPosition(ptp(focusPoints[static_cast<int>(target)]));
 }
 
 void SceneMenu::switchButton(bool on) {
-  _startButton->setVisible(on);
-  _headAnimation->setVisible(on);
+  startButton->setVisible(on);
+  headAnimation->setVisible(on);
 }
 
 void SceneMenu::refresh() {
   NetUser& me = *NetUser::getMyNetUser();
-  _nameLabel->setString(me.getName());
-  _beanLabel->setString(me.getBeanStr());
-  _headAnimation->create(CommonFunction::getPhoneHeadIndex(me.getFaceID()), 0);
+  nameLabel->setString(me.getName());
+  beanLabel->setString(me.getBeanStr());
+  headAnimation->create(CommonFunction::getPhoneHeadIndex(me.getFaceID()), 0);
 }
 
 void SceneMenu::login(Navigation::SceneFactory nextScene) {
   NetManager::getNetManager()->login();
-  _waitLayer->begin(std::move(nextScene), [this] { onPlazaConnectTimeOut(); });
-  _waitLayer->show();
+  // The login's own time-out tells the player; the overlay's limit ends the wait in silence.
+  waitLayer->begin(std::move(nextScene));
+  waitLayer->show();
 }
 
 // Buttons.
@@ -170,7 +174,7 @@ void SceneMenu::login(Navigation::SceneFactory nextScene) {
 void SceneMenu::menuStartGameButtonCallback() {
   NetManager* net = NetManager::getNetManager();
   if (!net->isConnectToPlazaSucceed() || !net->hasHallData()) return login(Navigation::factory(UI_Room));
-  if (_layerLoginSend.isVisible()) getLayerLoginSend()->hide();
+  if (layerLoginSend.isVisible()) getLayerLoginSend()->hide();
   Navigation::goTo(UI_Room);
   net->ConnectionToPlaza(enRegisterAndLoginStatus_QueryRubyMatchDuiHuan);
 }
@@ -187,22 +191,21 @@ void SceneMenu::menuSetButtonCallback() {
 void SceneMenu::menuChangeUserButtonCallback() {
   playClick();
   const auto awaitAnswer = [this] {
-    _waitLayer->begin();
-    _waitLayer->show();
+    waitLayer->begin();
+    waitLayer->show();
   };
-  _layerLogin.get([&] { return LayerLogin::create(*this, awaitAnswer); })->Show();
+  layerLogin.get([&] { return LayerLogin::create(*this, awaitAnswer); })->Show();
   // The hand lies above the dialogs, where it would cover a saved account.
-  schedule("hideHandUnderDialog", 0, [this] { _cursor->setOpacity(openAccountDialog() ? 0 : kOpaque); });
+  schedule("hideHandUnderDialog", 0, [this] { cursor->setOpacity(openAccountDialog() ? 0 : kOpaque); });
 }
 
-void SceneMenu::onConfirm(int messageType) {
-  constexpr int kFatalMessage = 15;
-  if (messageType == kFatalMessage) menuCloseCallback();
+void SceneMenu::onConfirm(NetMessageType messageType) {
+  if (messageType == kFatalNetMessage) menuCloseCallback();
 }
 
 void SceneMenu::menuNoticeButtonCallback() {
   GlobalData& global = *GlobalData::getGlobalData();
-  _msgBoxTip->show(global.notice);
+  msgBoxTip->show(global.notice);
   global.noticeShown = true;
 }
 
@@ -221,7 +224,7 @@ void SceneMenu::menuMoreGameButtonCallback() {
 // Keys.
 
 bool SceneMenu::isWaiting() const {
-  return _waitLayer.isVisible() && !_msgBoxYesOrNo.isVisible();
+  return waitLayer.isVisible() && !msgBoxYesOrNo.isVisible();
 }
 
 Dialog* SceneMenu::openAccountDialog() const {
@@ -229,11 +232,10 @@ Dialog* SceneMenu::openAccountDialog() const {
 }
 
 void SceneMenu::keyEnterClicked() {
-  if (isWaiting() || isReplaced() || _layerSet.isVisible()) return;
-  if (_vipTips) return dismissVipNotice();
-  if (_msgBoxTip.isVisible()) return _msgBoxTip->hide();
+  if (isWaiting() || isReplaced() || layerSet.isVisible()) return;
+  if (vipPending) return dismissVipNotice();
   if (openAccountDialog()) return;
-  switch (_focus) {
+  switch (focusIndex) {
     case enCursor::Start:
       playClick();
       menuStartGameButtonCallback();
@@ -245,27 +247,28 @@ void SceneMenu::keyEnterClicked() {
       setSMenuCursor(enCursor::Start);
       break;
     case enCursor::ExitConfirm: menuCloseCallback(); break;
-    case enCursor::ExitCancel: _msgBoxYesOrNo->menuCancelCallback(); break;
+    case enCursor::ExitCancel: msgBoxYesOrNo->menuCancelCallback(); break;
+    case enCursor::OffScreen: break;
   }
 }
 
 void SceneMenu::keyArrowClicked(Key arrow) {
-  if (isWaiting() || openAccountDialog() || _vipTips || _layerSet.isVisible()) return;
+  if (isWaiting() || openAccountDialog() || vipPending || layerSet.isVisible()) return;
   for (const FocusMove& move : kFocusMoves)
-    if (move.from == _focus && move.arrow == arrow) return setSMenuCursor(move.to);
+    if (move.from == focusIndex && move.arrow == arrow) return setSMenuCursor(move.to);
 }
 
 void SceneMenu::keyBackClicked() {
   setSMenuCursor(enCursor::Start);
-  if (_layerLoginSend.isVisible()) return getLayerLoginSend()->hide();
-  if (_layerSet.isVisible()) return _layerSet->hide();
-  if (_msgBoxTip.isVisible()) return _msgBoxTip->hide();
+  if (layerLoginSend.isVisible()) return getLayerLoginSend()->hide();
+  if (layerSet.isVisible()) return layerSet->hide();
+  if (msgBoxTip.isVisible()) return msgBoxTip->hide();
   if (Dialog* dialog = openAccountDialog()) return dialog->hide();
   askBeforeExit();
 }
 
 void SceneMenu::askBeforeExit() {
-  _msgBoxYesOrNo->create(
+  msgBoxYesOrNo->create(
       "我们期待您的再次光临！\n确认要退出吗？", [this] { menuCloseCallback(); },
       [this] { setSMenuCursor(enCursor::Start); });
   setSMenuCursor(enCursor::ExitConfirm);
@@ -275,12 +278,12 @@ void SceneMenu::askBeforeExit() {
 
 void SceneMenu::onNetGetUserAddOnInfo() {
   refresh();
-  if (_waitLayer.isVisible()) _waitLayer->setFinish();
+  if (waitLayer.isVisible()) waitLayer->setFinish();
   if (isVipNoticeDue()) showVipNotice();
 }
 
 void SceneMenu::onPlazaConnectTimeOut() {
-  _waitLayer->hide();
+  waitLayer->hide();
   getTipItem()->show(kConnectionFailed, kLongToast);
 }
 
@@ -292,20 +295,24 @@ void SceneMenu::onChangeInfo(bool /*succeeded*/, const std::string& text) {
   Log::info("SceneMenu::onChangeInfo 修改用户信息结果：{}", text);
   getUserInfo()->onChangeInfo(text);
   // The panel's toast is hidden with it.
-  if (!_userInfo.isVisible()) getTipItem()->show(text, kShortToast);
+  if (!userInfo.isVisible()) getTipItem()->show(text, kShortToast);
   refresh();
 }
 
 // One channel's notice to its members.
 
 void SceneMenu::showVipNotice() {
+  vipPending = true;
   setIntValueByKeyAndIndex(kVipTipsKey, 0, kVipTipsSeen);
-  _vipTips = addChild(Sprite::create("VIPTips.png"), ptp(kVipTipsAt), kDepthVipTips);
+  vipTips = addChild(Sprite::create("VIPTips.png"), ptp(kVipTipsAt), kDepthVipTips);
+  vipCursor = addChild(HandSprite::create(), cursor->position(), kDepthCursor);
 }
 
 void SceneMenu::dismissVipNotice() {
   playClick();
-  removeChild(std::exchange(_vipTips, nullptr));
+  vipCursor->setVisible(false);
+  vipTips->setVisible(false);
+  vipPending = false;
   CommonFunction::PeltoSendData_7038();
 }
 
@@ -316,20 +323,23 @@ void SceneMenu::armGiftTimer() {
 }
 
 void SceneMenu::DelayShowLoginSend() {
+  Log::debug("SceneMenu::DelayShowLoginSend 1");
   unschedule(kGiftTimer);
   GlobalData& global = *GlobalData::getGlobalData();
   if (global.sendGoldNothingToClaim) return showGiftMessage(kGiftMessageAloneSeconds);
   if (global.sendGoldDialogShown || isReplaced()) return;
+  Log::debug("pData->dwSendCount[0]={}", global.dwSendCount[0]);
 
-  // The dialog takes the focus, so it waits for whatever else wants the next Enter.
+  // The dialog takes the focus, so it waits for the member notice, which wants the next Enter.
   const bool ladderKnown = global.dwSendCount[0] != 0 || global.dwSendCount[1] != 0;
-  if (!ladderKnown || isVipNoticeDue() || _vipTips || _msgBoxYesOrNo.isVisible()) return armGiftTimer();
+  if (isVipNoticeDue() || vipPending || !ladderKnown) return armGiftTimer();
 
   getLayerLoginSend()->SetSendInfo(global.dwSendCount, global.sendGoldDays, global.sendGoldGranted, false);
   getLayerLoginSend()->Show();
   global.sendGoldDialogShown = true;
   global.sendGoldGranted = 0;
   showGiftMessage(kGiftMessageWithDialogSeconds);
+  Log::debug("SceneMenu::DelayShowLoginSend 2");
 }
 
 void SceneMenu::showGiftMessage(int seconds) {
@@ -340,7 +350,19 @@ void SceneMenu::showGiftMessage(int seconds) {
 }
 
 void SceneMenu::onGiftGold() {
-  if (!_layerLoginSend.isVisible()) DelayShowLoginSend();
+  Log::info("SceneMenu::onGiftGold 1");
+  if (!layerLoginSend.isVisible()) DelayShowLoginSend();
+  Log::info("SceneMenu::onGiftGold 2");
+}
+
+void SceneMenu::onCloseLoadingPage(bool goToTable) {
+  Log::info("SceneMenu::onCloseLoadingPage {}", goToTable);
+  HallScreen::onCloseLoadingPage(goToTable);
+}
+
+void SceneMenu::onNetGameDisConnection() {
+  Log::info("SceneMenu::onNetGameDisConnection");
+  HallScreen::onNetGameDisConnection();
 }
 
 void SceneMenu::onSendGoldRet() {

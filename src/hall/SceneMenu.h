@@ -14,7 +14,7 @@ class LayerLoginSend;
 class LayerSet;
 
 /// Where the hall's pointing hand can stand.
-enum class enCursor { Start, Head, GetGift, ExitConfirm, ExitCancel };
+enum class enCursor { Start, Head, GetGift, ExitConfirm, ExitCancel, OffScreen };
 
 class SceneMenu : public HallScreen {
  public:
@@ -25,7 +25,7 @@ class SceneMenu : public HallScreen {
   LayerSet* getLayerSet();
 
   void setSMenuCursor(enCursor target);
-  enCursor focus() const { return _focus; }
+  enCursor focus() const { return focusIndex; }
   /// Shows or hides the start button and the head.
   void switchButton(bool on);
   /// Shows the own player's name, beans and head anew.
@@ -34,8 +34,10 @@ class SceneMenu : public HallScreen {
   /// To the room list; after a failed login, by way of a new one.
   void menuStartGameButtonCallback();
   void menuCloseCallback();
-  /// The answer to a box about a network message: the fatal kind ends the program.
-  void onConfirm(int messageType);
+  /// The kind of a network message that a box asks the player to confirm.
+  enum NetMessageType : int { kFatalNetMessage = 15 };
+  /// The answer to such a box: the fatal kind ends the program.
+  void onConfirm(NetMessageType messageType);
   // No control of this edition leads to these.
   void menuChangeUserButtonCallback();
   void menuSetButtonCallback();
@@ -54,12 +56,19 @@ class SceneMenu : public HallScreen {
   void onChangeInfo(bool succeeded, const std::string& text) override;
   void onSendGoldRet() override;
   void onGiftGold() override;
+  void onCloseLoadingPage(bool goToTable) override;
+  void onNetGameDisConnection() override;
 
  protected:
   void onEnter() override;
 
  private:
+  /// By `enCursor`; no key leads to the last one.
+  static constexpr Point focusPoints[] = {{666, 646}, {486, 432}, {678, 556},
+                                          {842, 496}, {522, 496}, {-100, -100}};
+
   void connect(UserInfo& panel) override;
+  void registerWithTouchDispatcher();
   void addFurniture();
   /// Logs in under the wait overlay, which then leads to `nextScene`, if any.
   void login(Navigation::SceneFactory nextScene = {});
@@ -77,16 +86,18 @@ class SceneMenu : public HallScreen {
   /// The server's text about the gift, once.
   void showGiftMessage(int seconds);
 
-  HeadAnimation* _headAnimation = nullptr;
-  Label* _nameLabel = nullptr;
-  Label* _beanLabel = nullptr;
-  AnimationButton* _startButton = nullptr;
-  Node* _cursor;
-  enCursor _focus = enCursor::Start;
-  Node* _vipTips = nullptr;  ///< While the notice waits for Enter.
-  LazyChild<LayerLoginSend> _layerLoginSend;
-  LazyChild<LayerLogin> _layerLogin;
-  LazyChild<LayerSet> _layerSet;
+  HeadAnimation* headAnimation = nullptr;
+  Label* nameLabel = nullptr;
+  Label* beanLabel = nullptr;
+  AnimationButton* startButton = nullptr;
+  Node* cursor;
+  enCursor focusIndex = enCursor::Start;
+  Node* vipTips = nullptr;
+  Node* vipCursor = nullptr;
+  bool vipPending = false;  ///< The member notice waits for Enter.
+  LazyChild<LayerLoginSend> layerLoginSend;
+  LazyChild<LayerLogin> layerLogin;
+  LazyChild<LayerSet> layerSet;
 };
 
 }  // namespace landlord

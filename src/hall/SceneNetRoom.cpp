@@ -90,13 +90,13 @@ SceneNetRoom::SceneNetRoom()
                   .userInfo = kDepthUserInfo,
                   .toast = kDepthToast},
                  ptp(kToastAt)),
-      _layerActive(*this, kDepthGiftCode),
-      _layerExchange(*this, kDepthExchange),
-      _layerShop(*this, kDepthShop) {
+      layerActive(*this, kDepthGiftCode),
+      layerExchange(*this, kDepthExchange),
+      layerShop(*this, kDepthShop) {
   if (std::exchange(Navigation::IsGlobalInvokeFromSceneNetRoom, false)) playHallMusic();
-  _layerRoomNew = addChild(LayerRoomNew::create(*this), kDepthList);
-  _waitLayer->begin(Navigation::factory(UI_Game), [this] { onRoomConnectTimeOut(); });
-  for (const char* file : kTableFiles) _waitLayer->addImage(file);
+  layerRoomNew = addChild(LayerRoomNew::create(*this), kDepthList);
+  waitLayer->begin(Navigation::factory(UI_Game));
+  for (const char* file : kTableFiles) waitLayer->addImage(file);
   scheduleOnce("returnToCutOffHand", kReconnectCheckSeconds, [this] { returnToCutOffHand(); });
 }
 
@@ -110,7 +110,7 @@ void SceneNetRoom::onEnter() {
 void SceneNetRoom::onExit() {
   // The shop, which a payment's result opens above the overlay, can lead away in the middle of an entry.
   // The seat may still come within that frame, and the table then follows after all.
-  if (!_waitLayer.isVisible() || MessageDelegate::getMessageDelegate()->getStatus() == UI_Game) return;
+  if (!waitLayer.isVisible() || MessageDelegate::getMessageDelegate()->getStatus() == UI_Game) return;
   net().closeEncTcpRoom();
   net().clearRoomLogin();
 }
@@ -125,28 +125,28 @@ void SceneNetRoom::update(float seconds) {
 // The screens and dialogs that it opens.
 
 LayerActive* SceneNetRoom::getLayerActive() {
-  return _layerActive.get([this] {
+  return layerActive.get([this] {
     return LayerActive::create([this] {
-      _layerRoomNew->reset();
-      _layerRoomNew->show();
+      layerRoomNew->reset();
+      layerRoomNew->show();
     });
   });
 }
 
 LayerExchange* SceneNetRoom::getLayerExchange() {
-  return _layerExchange.get([this] {
+  return layerExchange.get([this] {
     Ref<LayerExchange> exchange = LayerExchange::create();
-    exchange->onExchanged = [this] { _layerRoomNew->reset(); };
+    exchange->onExchanged = [this] { layerRoomNew->reset(); };
     return exchange;
   });
 }
 
 LayerShopWithScene* SceneNetRoom::getLayerShopWithScene() {
-  return _layerShop.get();
+  return layerShop.get();
 }
 
 bool SceneNetRoom::isListCovered() const {
-  return isReplaced() || _layerActive.isVisible() || _layerShop.isVisible() || topModal(*this);
+  return isReplaced() || layerActive.isVisible() || layerShop.isVisible() || topModal(*this);
 }
 
 void SceneNetRoom::showLayerPersonalInformation() {
@@ -154,7 +154,7 @@ void SceneNetRoom::showLayerPersonalInformation() {
 }
 
 void SceneNetRoom::showLayerShopWithScene() {
-  _layerShop->show();
+  layerShop->show();
 }
 
 void SceneNetRoom::showLayerExchange() {
@@ -162,21 +162,20 @@ void SceneNetRoom::showLayerExchange() {
 }
 
 void SceneNetRoom::connect(UserInfo& panel) {
-  panel.onClosed = [this] { _layerRoomNew->reset(); };
+  panel.onClosed = [this] { layerRoomNew->reset(); };
   panel.openShop = [this] { showLayerShopWithScene(); };
 }
 
 // Keys.
 
 void SceneNetRoom::keyEnterClicked() {
-  if (_layerShop.isVisible()) return;
+  if (layerShop.isVisible()) return;
   const Node* top = topModal(*this);
-  if (top && top == _msgBoxTip.peek())
-    _msgBoxTip->hide();
-  else if (top && top == _msgBoxYesOrNo.peek())
-    _msgBoxYesOrNo->confirm();
-  else if (!isListCovered() && _layerRoomNew->isVisible())
-    _layerRoomNew->keyEnterClicked();
+  // The match's question is answered by touch alone.
+  if (top && top == msgBoxTip.peek())
+    msgBoxTip->hide();
+  else if (!isListCovered() && layerRoomNew->isVisible())
+    layerRoomNew->keyEnterClicked();
   else
     return;
   // A dialog that this key has opened or uncovered must not act on it too.
@@ -184,17 +183,17 @@ void SceneNetRoom::keyEnterClicked() {
 }
 
 void SceneNetRoom::keyArrowClicked(Key arrow) {
-  if (!isListCovered() && _layerRoomNew->isVisible()) _layerRoomNew->keyArrowClicked(arrow);
+  if (!isListCovered() && layerRoomNew->isVisible()) layerRoomNew->keyArrowClicked(arrow);
 }
 
 void SceneNetRoom::keyBackClicked() {
-  if (isReplaced() || _layerShop.isVisible()) return;
-  if (_layerExchange.isVisible()) return getLayerExchange()->ReturnClick();
-  if (_msgBoxYesOrNo.isVisible()) return _msgBoxYesOrNo->hide();
-  if (_msgBoxTip.isVisible()) return _msgBoxTip->hide();
-  if (_waitLayer.isVisible()) return;
-  if (auto* phoneDialog = childByTag<Dialog>(TaoTaiDuiHuanMsgBox::kTag);
-      phoneDialog && phoneDialog->isVisible()) {
+  if (isReplaced() || layerShop.isVisible()) return;
+  if (layerExchange.isVisible()) return getLayerExchange()->ReturnClick();
+  if (msgBoxYesOrNo.isVisible()) return msgBoxYesOrNo->hide();
+  if (msgBoxTip.isVisible()) return msgBoxTip->hide();
+  if (waitLayer.isVisible()) return;
+  // Also a dialog that has hidden itself: it goes, and Back does nothing more.
+  if (auto* phoneDialog = childByTag<Dialog>(TaoTaiDuiHuanMsgBox::kTag)) {
     phoneDialog->hide();
     return removeChild(phoneDialog);
   }
@@ -234,35 +233,35 @@ void SceneNetRoom::onNetSitDown(const tagANS_SITDOWN& answer) {
   if (global().isReconnect) return Log::info("SceneNetRoom::onNetSitDown 断线续玩，直接返回");
   if (answer.cbResult != 0) {
     UseTimeLog::start("切换游戏界面");
-    _waitLayer->setFinish();
+    waitLayer->setFinish();
     return;
   }
   Log::info("坐下失败,主动关闭服务器连接");
-  _waitLayer->hide();
+  waitLayer->hide();
   net().closeEncTcpRoom();
 }
 
 void SceneNetRoom::onNetUserStatus(const CMD_GR_BroadCast_UserStatus& status) {
   if (status.dwUserDBID != myDBID() || (status.cbStatus != wire::kUserPlaying && !global().isReconnect))
     return;
-  _waitLayer->hide();
+  waitLayer->hide();
   Navigation::goTo(UI_Game);
   global().setReconnect(true);
 }
 
 void SceneNetRoom::onRoomConnectTimeOut() {
-  _waitLayer->hide();
+  waitLayer->hide();
   if (Match::getMatch()->getMatchType() == enStationMatchType::Knockout) return;
   // Else a late logon would seat the player with no table on the screen.
   net().closeEncTcpRoom();
-  _layerRoomNew->getTipItem()->show(kConnectionFailed, kShortToast);
+  layerRoomNew->getTipItem()->show(kConnectionFailed, kShortToast);
 }
 
 void SceneNetRoom::onEnterRoomBigThenMaxGoldCallBack() {
   net().closeEncTcpRoom();
-  _msgBoxYesOrNo->hide();
+  msgBoxYesOrNo->hide();
   const RoomManager* rooms = RoomManager::getRoomManager();
-  if (rooms->getStationEx(rooms->area).size() > 1) _layerRoomNew->quickEnterClick();
+  if (rooms->getStationEx(rooms->area).size() > 1) layerRoomNew->quickEnterClick();
 }
 
 // Matches.
@@ -270,7 +269,7 @@ void SceneNetRoom::onEnterRoomBigThenMaxGoldCallBack() {
 void SceneNetRoom::onMsgBox_Req(const CMD_CM_MsgBox_Req& request, const std::string& text) {
   Log::info("SceneNetRoom::onMsgBox_Req box {}", +request.dwBoxID);
   if (request.dwBoxID != kKnockoutPromptId) return;
-  _msgBoxYesOrNo->create(
+  msgBoxYesOrNo->create(
       text, [this] { menuMatchTaoTaiCallback(); }, [this] { menuMatchTaoTaiCancelCallback(); });
 }
 
@@ -284,16 +283,17 @@ void SceneNetRoom::menuMatchTaoTaiCancelCallback() {
 
 void SceneNetRoom::answerMatchPrompt(int button) {
   net().sendMsgBoxRet(global().msgBox.dwBoxID, global().msgBox.dwParam, button);
-  _msgBoxYesOrNo->hide();
+  msgBoxYesOrNo->hide();
 }
 
 void SceneNetRoom::onCMD_CM_SPC_SysMsg(const CMD_CM_SPC_SysMsg& message, const std::string& text) {
-  Log::info("SceneNetRoom::onCMD_CM_SPC_SysMsg type {}", +message.dwMsgID);
+  Log::info("SceneNetRoom::onCMD_CM_SPC_SysMsg type {}, dwReserved1 = {}", +message.dwMsgID,
+            message.dwReserved1);
   if (message.dwMsgID != SYSMSGTYPE_NOT_MATCHTIME) return;
   Match::getMatch()->isMatchTime = false;
   net().closeEncTcpRoom();
-  _waitLayer->hide();
-  _msgBoxTip->show(text);
+  waitLayer->hide();
+  msgBoxTip->show(text);
 }
 
 void SceneNetRoom::onNetRevCMsg(const std::string& text) {
@@ -315,16 +315,18 @@ void SceneNetRoom::actOnSignUp() {
 }
 
 void SceneNetRoom::onMatchBaoMingRet(const CMD_GP_MatchUserApply& result) {
+  Log::info("SceneNetRoom::onMatchBaoMingRet dwMatchID = {}, lRoundID = {}", +result.dwMatchID,
+            +result.lRoundID);
   getTipItem()->show(CommonFunction::GB2312ToUTF8(result.szMsg), kLongToast);
 }
 
 void SceneNetRoom::onMatchContactDuiHuanRet(const std::string& text) {
   Log::info("SceneNetRoom::onMatchContactDuiHuanRet填写联系方式，兑奖返回, strMsg= {}", text);
-  if (!text.empty()) _msgBoxTip->show(text);
+  if (!text.empty()) msgBoxTip->show(text);
 }
 
 void SceneNetRoom::onTipRubyNotEnough(const std::string& text) {
-  _msgBoxYesOrNo->create(text, [] { Log::info("SceneNetRoom the tip was confirmed"); });
+  msgBoxYesOrNo->create(text, [] { Log::info("SceneNetRoom the tip was confirmed"); });
 }
 
 void SceneNetRoom::onTipBaoMing(const std::string& text) {
@@ -336,27 +338,27 @@ void SceneNetRoom::onTipBaoMing(const std::string& text) {
 void SceneNetRoom::menuBuyGoldCallback() {
   PayManager::getPayManager()->payUnlessWaiting(
       RoomManager::getRoomManager()->chosenStation.tipRechargeYuan(), PayType::Beans);
-  _msgBoxYesOrNo->hide();
+  msgBoxYesOrNo->hide();
 }
 
 void SceneNetRoom::onPayRet(const PayReq& request) {
-  _refreshCount = 0;
+  refreshCount = 0;
   PayManager::book(request);
-  if (UserInfo* panel = _userInfo.peek()) panel->reset();
-  if (request.state == PayState::Failed) _layerShop->tipItem()->show("充值失败", kPayToastSeconds);
+  if (UserInfo* panel = userInfo.peek()) panel->reset();
+  if (request.state == PayState::Failed) layerShop->tipItem()->show("充值失败", kPayToastSeconds);
   if (request.state != PayState::Succeeded || request.type == PayType::Rubies) return;
-  _layerShop->tipItem()->show("充值成功,金豆将会在30秒内到账", kPayToastSeconds);
+  layerShop->tipItem()->show("充值成功,金豆将会在30秒内到账", kPayToastSeconds);
   schedule(kRefreshTimer, kRefreshSeconds, [this] { DelayRefreshBean(); });
 }
 
 void SceneNetRoom::DelayRefreshBean() {
   net().sendRefreshBeanCmd(myDBID());
-  _layerRoomNew->reset();
-  if (++_refreshCount >= kRefreshes) unschedule(kRefreshTimer);
+  layerRoomNew->reset();
+  if (++refreshCount >= kRefreshes) unschedule(kRefreshTimer);
 }
 
 void SceneNetRoom::onUserRegisterRet(bool /*succeeded*/, const std::string& text) {
-  _layerRoomNew->getTipItem()->show(text, kShortToast);
+  layerRoomNew->getTipItem()->show(text, kShortToast);
 }
 
 void SceneNetRoom::onMemberRet(enMemberReqStatus status) {
@@ -365,7 +367,7 @@ void SceneNetRoom::onMemberRet(enMemberReqStatus status) {
 
 void SceneNetRoom::onChangeInfo(bool /*succeeded*/, const std::string& text) {
   Log::info("SceneNetRoom::onChangeInfo 修改用户信息结果：{}", text);
-  if (UserInfo* panel = _userInfo.peek()) panel->onChangeInfo(text);
+  if (UserInfo* panel = userInfo.peek()) panel->onChangeInfo(text);
 }
 
 }  // namespace landlord

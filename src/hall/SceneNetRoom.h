@@ -24,7 +24,7 @@ class SceneNetRoom : public HallScreen {
   /// Whether a hand that was joined at `stored` may still run. There is no date to compare.
   static bool IsNeedEnterRoomRightNow(TimeOfDay stored, TimeOfDay now);
 
-  LayerRoomNew* getLayerRoomNew() const { return _layerRoomNew; }
+  LayerRoomNew* getLayerRoomNew() const { return layerRoomNew; }
   /// The gift-code page, which shows as soon as it is made. Only the older room list leads to it.
   LayerActive* getLayerActive();
   /// Made hidden on first use.
@@ -79,11 +79,11 @@ class SceneNetRoom : public HallScreen {
   void answerMatchPrompt(int button);
   void DelayRefreshBean();
 
-  int _refreshCount = 0;  ///< Bean refreshes since the last payment result.
-  LayerRoomNew* _layerRoomNew = nullptr;
-  LazyChild<LayerActive> _layerActive;
-  LazyChild<LayerExchange> _layerExchange;
-  LazyChild<LayerShopWithScene> _layerShop;
+  int refreshCount = 0;  ///< Bean refreshes since the last payment result.
+  LayerRoomNew* layerRoomNew = nullptr;
+  LazyChild<LayerActive> layerActive;
+  LazyChild<LayerExchange> layerExchange;
+  LazyChild<LayerShopWithScene> layerShop;
 };
 
 }  // namespace landlord

@@ -4,7 +4,9 @@
 #include "engine/scene/Sprite.h"
 #include "hall/LayerLoginSend.h"
 #include "tests/flows/HallFlow.h"
+#include "ui/dialogs/LayerMsgBoxTip.h"
 #include "ui/dialogs/LayerMsgBoxYesOrNo.h"
+#include "ui/pictures/HeadSprite.h"
 
 namespace landlord {
 namespace {
@@ -119,6 +121,31 @@ TEST_F(HallFlow, TheExitQuestionGivesTheFocusBackHoweverItIsCancelled) {
 
   press({Key::Back, Key::Enter});
   EXPECT_TRUE(Director::get().hasEnded());
+}
+
+TEST_F(HallFlow, TheExitQuestionHoldsNoGiftBackAndATipBoxTakesNoEnter) {
+  Driver& game = toHall();
+  press({Key::Back, Key::Back});
+  ASSERT_TRUE(game.shows("确认要退出吗"));
+  GlobalData::getGlobalData()->sendGoldDialogShown = false;
+  hall().onGiftGold();
+  EXPECT_TRUE(hall().getLayerLoginSend()->isVisible());
+  EXPECT_EQ(hall().focus(), enCursor::GetGift);
+
+  game.key(Key::Back);
+  game.tap(*hall().getLayerMsgBoxYesOrNo()->cancelButton());
+  ASSERT_EQ(hall().focus(), enCursor::Start);
+  hall().menuNoticeButtonCallback();
+  ASSERT_TRUE(hall().getLayerMsgBoxTip()->isVisible());
+  game.key(Key::Enter);
+  EXPECT_TRUE(reaches("rooms")) << "the box was closed instead";
+}
+
+TEST_F(HallFlow, TheHeadDoesNotBlink) {
+  Driver& game = toHall();
+  const auto* head = game.find<HeadSprite>();
+  ASSERT_NE(head, nullptr);
+  EXPECT_FALSE(game.waitUntil([&] { return head->hasActions(); }, 25));
 }
 
 TEST_F(HallFlow, ASilentHallGivesItsToastAndOnlyStartTriesAgain) {

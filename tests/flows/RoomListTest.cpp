@@ -3,11 +3,16 @@
 #include "core/UserManager.h"
 #include "core/pay/PayManager.h"
 #include "core/rooms/RoomManager.h"
+#include "engine/Director.h"
+#include "engine/scene/Layout.h"
 #include "engine/scene/ScrollView.h"
+#include "engine/scene/Sprite.h"
 #include "hall/LayerOfRoomItem.h"
 #include "net/NetManager.h"
+#include "shop/TaoTaiDuiHuanMsgBox.h"
 #include "tests/flows/HallFlow.h"
 #include "tools/drive/TablePlayer.h"
+#include "ui/dialogs/LayerMsgBoxYesOrNo.h"
 
 namespace landlord {
 namespace {
@@ -24,6 +29,8 @@ class RoomList : public HallFlow {
   int focus() { return rooms().getLayerRoomNew()->focus(); }
   static bool hasRoomLink() { return NetManager::getNetManager()->getEncTcpRoom() != nullptr; }
   static std::string chosenStation() { return RoomManager::getRoomManager()->chosenStation.getName(); }
+  /// The frame that a page dot shows.
+  std::string dot(const char* name) { return driver->find<Layout>()->widget<Sprite>(name).frameName(); }
 
   void setBeans(int beans) {
     driver->server().setBeans(beans);
@@ -71,14 +78,62 @@ TEST_F(RoomList, TheArrowsWalkTilesPagesAndButtons) {
   EXPECT_EQ(game.find<ScrollView>()->contentOffset().x, -978);
 }
 
-TEST_F(RoomList, ASwipeTakesTheFocusAlongAndEnterTakesThatStation) {
+TEST_F(RoomList, ASwipeMovesTheStripAloneAndEnterTakesTheFocusedStation) {
   Driver& game = toRoomList();
   game.key(Up);
   game.drag({1100, 300}, {600, 300});
+  game.wait(0.3);
+  EXPECT_EQ(game.find<ScrollView>()->contentOffset().x, -978);
+  EXPECT_EQ(focus(), 0);
+  EXPECT_EQ(rooms().getLayerRoomNew()->page(), 1);
+  EXPECT_EQ(dot("SecondPageSprite"), "pageselect.png");
   EXPECT_FALSE(hasRoomLink());
   game.key(Enter);
   EXPECT_TRUE(reaches("table"));
-  EXPECT_EQ(chosenStation(), "初级场(带癞子)");
+  EXPECT_EQ(chosenStation(), "新手场");
+}
+
+TEST_F(RoomList, EveryStationHasATileAndTheDotsFollowThePageThatIsLeft) {
+  Driver& game = toRoomList();
+  // Eight more, for five pages.
+  for (uint32_t id = 100; id < 108; ++id) {
+    tagGameStation station{.dwStationID = id};
+    CMD_GP_Station_AddInfo rules{};
+    station.szName.set(fmt::format("场{}", id));
+    rules.szName.set(fmt::format("场{}", id));
+    RoomManager::getRoomManager()->onNetGetStationList({&station, 1});
+    RoomManager::getRoomManager()->onNetGetStationAddInfo({&rules, 1});
+  }
+  Director::get().replaceScene(SceneNetRoom::scene());
+  game.wait(0.2);
+  ScrollView& strip = *game.find<ScrollView>();
+  EXPECT_EQ(strip.container()->children().size(), 14u);
+
+  game.key(Up);
+  struct Step {
+    Key key;
+    int presses, focus, page;
+    const char* litDot;
+  };
+  // Lit: the second dot when the first page is left, the first one when any other page is.
+  for (const Step& step : {Step{Right, 2, 2, 1, "firstPageSprite"},
+                           {Right, 1, 3, 2, "SecondPageSprite"},
+                           {Right, 2, 5, 2, "SecondPageSprite"},
+                           {Right, 1, 6, 3, "firstPageSprite"},
+                           {Right, 5, 11, 4, "firstPageSprite"},
+                           {Left, 3, 8, 3, "firstPageSprite"},
+                           {Down, 1, LayerRoomNew::kQuickEnter, 3, "firstPageSprite"},
+                           {Up, 1, 6, 3, "firstPageSprite"}}) {
+    for (int press = 0; press < step.presses; ++press) game.key(step.key);
+    game.wait(0.3);
+    ASSERT_EQ(focus(), step.focus);
+    ASSERT_EQ(rooms().getLayerRoomNew()->page(), step.page);
+    EXPECT_EQ(dot(step.litDot), "pageselectfocus.png") << step.focus;
+  }
+  EXPECT_EQ(strip.contentOffset().x, -2 * 978);
+  for (int swipe = 0; swipe < 4; ++swipe) game.drag({1100, 300}, {600, 300});
+  game.wait(0.3);
+  EXPECT_EQ(strip.contentOffset().x, -4 * 978) << "the fifth page holds the last two";
 }
 
 TEST_F(RoomList, ATapOnATileIsAQuickChoice) {
@@ -114,7 +169,7 @@ TEST_F(RoomList, ASilentRoomTakesNoKeysUntilItsTimeOutClosesTheLink) {
   EXPECT_TRUE(reaches("table"));
 }
 
-TEST_F(RoomList, AnEntryThatOutlastsItsOverlayLeavesNoSeatAndNoNeighbours) {
+TEST_F(RoomList, AnEntryThatOutlastsItsOverlayEndsSilentlyAndLeavesNoNeighbours) {
   Driver& game = toRoomList();
   game.key(Enter);
   ASSERT_TRUE(game.waitUntil([&] { return game.server().player()->chair != wire::kNoChair; }));
@@ -122,8 +177,9 @@ TEST_F(RoomList, AnEntryThatOutlastsItsOverlayLeavesNoSeatAndNoNeighbours) {
   game.wait(40);
   GameApp::getGameApp()->applicationWillEnterForeground();
   game.wait(1);
-  ASSERT_TRUE(game.shows("连接失败"));
-  EXPECT_FALSE(hasRoomLink());
+  // The overlay gives up by itself, silently, and leaves the screen as it is.
+  EXPECT_FALSE(isWaiting() || game.shows("连接失败"));
+  EXPECT_EQ(game.screen(), "rooms");
 
   game.key(Enter);
   ASSERT_TRUE(reaches("table"));
@@ -155,7 +211,7 @@ TEST_F(RoomList, ABoxKeepsKeysAndTapsFromTheList) {
   EXPECT_EQ(focus(), LayerRoomNew::kQuickEnter);
 }
 
-TEST_F(RoomList, OnlyTheMatchPromptIsAskedAndEnterAnswersIt) {
+TEST_F(RoomList, OnlyTheMatchPromptIsAskedAndOnlyATouchAnswersIt) {
   Driver& game = toRoomList();
   MessageDelegate* dispatcher = MessageDelegate::getMessageDelegate();
   CMD_CM_MsgBox_Req request{.dwBoxID = 36, .dwParam = 9};
@@ -166,7 +222,22 @@ TEST_F(RoomList, OnlyTheMatchPromptIsAskedAndEnterAnswersIt) {
   dispatcher->onMsgBox_Req(request);
   EXPECT_TRUE(game.shows("报名吗"));
   game.key(Enter);
+  EXPECT_TRUE(game.shows("报名吗"));
+  EXPECT_EQ(focus(), LayerRoomNew::kQuickEnter);
+  game.tap(*game.find<LayerMsgBoxYesOrNo>()->confirmButton());
   EXPECT_FALSE(game.shows("报名吗") || hasRoomLink());
+}
+
+TEST_F(RoomList, BackTakesAwayAHiddenMatchPhoneDialogAndStays) {
+  Driver& game = toRoomList();
+  Node* dialog = TaoTaiDuiHuanMsgBox::showSignUp(rooms(), "留个电话");
+  dialog->setVisible(false);
+  game.key(Back);
+  game.wait(0.1);
+  EXPECT_EQ(game.screen(), "rooms");
+  EXPECT_EQ(rooms().childByTag<Node>(TaoTaiDuiHuanMsgBox::kTag), nullptr);
+  game.key(Back);
+  EXPECT_TRUE(reaches("hall"));
 }
 
 TEST_F(RoomList, AServerTextSignsUpOnlyForAValidMatchNumber) {

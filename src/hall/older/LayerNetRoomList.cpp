@@ -25,14 +25,22 @@ Ref<StationList> StationList::create(Rect clip, enStationArea area) {
   return make<StationList>(clip, area);
 }
 
-StationList::StationList(Rect clip, enStationArea area) {
+StationList::StationList(Rect clip, enStationArea area) : _clip(clip), _area(area) {
+  setData(createStationList(), kTilesPerPage, 1);
+}
+
+int StationList::createStationList() {
   int index = 0;
-  for (const StationEx& station : RoomManager::getRoomManager()->getStationEx(area)) {
-    const auto enter = [area, index] { RoomManager::getRoomManager()->enterRoom(area, index); };
+  for (const StationEx& station : RoomManager::getRoomManager()->getStationEx(_area)) {
+    const auto enter = [this, index] { menuSelectStationCallback(index); };
     StationItem* tile = addChild(StationItem::create(station, enter), 0, index);
-    tile->setPosition(tilePosition(index++, clip, tile->getBindingRect()));
+    tile->setPosition(tilePosition(index++, _clip, tile->getBindingRect()));
   }
-  setData(index, kTilesPerPage, 1);
+  return index;
+}
+
+void StationList::menuSelectStationCallback(int tag) const {
+  RoomManager::getRoomManager()->enterRoom(_area, tag);
 }
 
 Ref<LayerNetRoomList> LayerNetRoomList::create(Rect clip, enStationArea area) {

@@ -14,6 +14,14 @@ class StationList : public ScrollItems {
   /// `clip` is one page, in window points.
   static Ref<StationList> create(Rect clip, enStationArea area);
   StationList(Rect clip, enStationArea area);
+
+ private:
+  /// A tile for each of the area's stations, tagged by its index; answers how many.
+  int createStationList();
+  void menuSelectStationCallback(int tag) const;
+
+  Rect _clip;
+  enStationArea _area;
 };
 
 class LayerNetRoomList : public PagedScrollLayer {

@@ -58,8 +58,12 @@ void AnimationItem::spanTimeThenHide(float seconds) {
 
 void AnimationItem::hide() {
   if (!hasBegun()) return;
+  Log::debug("AnimationItem::hide 0");
+  _sprite->stopAllActions();
+  Log::debug("AnimationItem::hide 1");
   _sprite = nullptr;
   removeAllChildren();
+  Log::debug("AnimationItem::hide 2");
   if (const Callback onEnd = std::exchange(_onEnd, {})) onEnd();
 }
 

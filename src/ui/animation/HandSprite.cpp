@@ -1,5 +1,6 @@
 #include "ui/animation/HandSprite.h"
 
+#include "engine/Log.h"
 #include "engine/scene/Action.h"
 #include "ui/animation/FrameLoop.h"
 
@@ -17,7 +18,16 @@ Ref<HandSprite> HandSprite::create() {
 }
 
 Ref<HandSprite> HandSprite::createWithSpriteFrameName(std::string_view frameName) {
-  return SpriteFrameCache::find(frameName) ? make<HandSprite>(frameName) : nullptr;
+  const SpriteFrame* frame = SpriteFrameCache::find(frameName);
+  if (!frame) Log::error("Invalid spriteFrameName: {}", frameName);
+  return createWithSpriteFrame(frame);
+}
+
+Ref<HandSprite> HandSprite::createWithSpriteFrame(const SpriteFrame* frame) {
+  if (!frame) return nullptr;
+  auto hand = make<HandSprite>(std::string_view());
+  hand->setFrame(*frame);
+  return hand;
 }
 
 HandSprite::HandSprite(std::string_view frameName) : Sprite(frameName) {

@@ -10,6 +10,7 @@ class HandSprite : public Sprite {
   static Ref<HandSprite> create();
   /// None when the frame is missing.
   static Ref<HandSprite> createWithSpriteFrameName(std::string_view frameName);
+  static Ref<HandSprite> createWithSpriteFrame(const SpriteFrame* frame);
   explicit HandSprite(std::string_view frameName);
 
   /// Puts the fingertip on a button, clear of its caption. Call it once both are in the same scene.

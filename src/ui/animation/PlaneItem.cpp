@@ -1,6 +1,7 @@
 #include "ui/animation/PlaneItem.h"
 
 #include "engine/Director.h"
+#include "engine/Log.h"
 #include "engine/scene/Action.h"
 #include "ui/animation/FrameLoop.h"
 
@@ -20,6 +21,7 @@ Ref<PlaneItem> PlaneItem::create() {
 void PlaneItem::play() {
   removeAllChildren();
   Sprite* plane = addChild(makeFrameLoop("plane", kFrames, kFrameSeconds));
+  Log::debug("planeWidth is ：{}", plane->contentSize().width);
   plane->runAction(act::moveTo(kFlightSeconds, {-(winSize().width + plane->contentSize().width), 0}));
 }
 

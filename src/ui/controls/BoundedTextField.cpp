@@ -4,6 +4,7 @@
 
 #include "core/util/Text.h"
 #include "engine/Input.h"
+#include "engine/Log.h"
 #include "engine/scene/Menu.h"
 #include "ui/Style.h"
 
@@ -34,7 +35,9 @@ std::string BoundedTextField::display(const std::string& input) const {
 
 std::string_view BoundedTextField::admit(std::string_view typed) const {
   const int room = std::max(_maxCharacters - charCount(), 0);
-  return typed.substr(0, CommonFunction::subString(typed, room).size());
+  const std::string_view admitted = typed.substr(0, CommonFunction::subString(typed, room).size());
+  if (!admitted.empty()) Log::debug("length={}", charCount() + CommonFunction::calcCharCount(admitted));
+  return admitted;
 }
 
 BoundedTextField* addFieldOver(MenuItem& box, Node& parent, int depth, int maxCharacters, bool password) {

@@ -18,6 +18,11 @@ Ref<FrameImageMenuItem> FrameImageMenuItem::itemFromNormalImageFrame(std::string
 FrameImageMenuItem::FrameImageMenuItem(std::string_view normal, std::string_view selected,
                                        std::string_view disabled, Callback callback)
     : MenuItem(std::move(callback)) {
+  initFromNormalImage(normal, selected, disabled);
+}
+
+void FrameImageMenuItem::initFromNormalImage(std::string_view normal, std::string_view selected,
+                                             std::string_view disabled) {
   setFrames(normal, selected, disabled);
 }
 

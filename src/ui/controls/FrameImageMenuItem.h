@@ -14,6 +14,10 @@ class FrameImageMenuItem : public MenuItem {
                                                           std::string_view disabled, Callback callback);
   FrameImageMenuItem(std::string_view normal, std::string_view selected, std::string_view disabled,
                      Callback callback);
+
+  /// Gives the item its three looks anew.
+  void initFromNormalImage(std::string_view normal, std::string_view selected,
+                           std::string_view disabled = {});
 };
 
 }  // namespace landlord

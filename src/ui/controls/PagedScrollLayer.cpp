@@ -82,6 +82,10 @@ void PagedScrollLayer::PrevPage() {
   if (_page > 0) PageChange(--_page);
 }
 
+void PagedScrollLayer::moveActionCallback() {
+  _moving = false;
+}
+
 void PagedScrollLayer::Move() {
   const Ref<Layer> layer = content();
   if (!layer) return;
@@ -89,7 +93,7 @@ void PagedScrollLayer::Move() {
   layer->runAction(act::moveTo(kSlideSeconds, pagePosition()), kSlide);
   // The layer times the slide itself, because the content may be replaced meanwhile.
   stopAction(kSlide);
-  runAction(act::sequence({act::delay(kSlideSeconds), act::call([this] { _moving = false; })}), kSlide);
+  runAction(act::sequence({act::delay(kSlideSeconds), act::call([this] { moveActionCallback(); })}), kSlide);
 }
 
 void PagedScrollLayer::PageChange(int page) {

@@ -54,6 +54,8 @@ class PagedScrollLayer : public Layer {
  private:
   Ref<Layer> content() const;
   Point pagePosition() const;
+  /// The slide has ended: touches are taken again.
+  void moveActionCallback();
 
   std::weak_ptr<Node> _content;
   std::vector<Ref<Sprite>> _dots;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Log.h"
 #include "ui/animation/FrameLoop.h"
 #include "ui/pictures/ThreePicHorizon.h"
 
@@ -30,16 +31,24 @@ Ref<ProgressBar> ProgressBar::create(std::string_view background, const std::str
 ProgressBar::ProgressBar(std::string_view background, const std::string& knob, const std::string& fill,
                          int value)
     : _knobPrefix(knob) {
+  Log::debug("ProgressBar::create1");
   Sprite* track = addChild(Sprite::create(background), kDepthBackground);
   track->setAnchor(kAnchorBottomLeft);
   setContentSize(track->contentSize());
-  _range = {kTrackInset, std::max(contentSize().width - kTrackInset, kTrackInset + 1)};
+  setRange(kTrackInset, std::max(contentSize().width - kTrackInset, kTrackInset + 1));
 
   _knob = addChild(Sprite::create(numberedFrame(knob, 0)), kDepthKnob);
+  Log::debug("ProgressBar::create2 ");
   _fill = addChild(
       ThreePicHorizon::create(numberedFrame(fill, 0), numberedFrame(fill, 1), numberedFrame(fill, 2), 0, {}),
       kDepthFill);
+  Log::debug("ProgressBar::create3");
   setByValue(value);
+}
+
+float ProgressBar::setRange(float minimum, float maximum) {
+  _range = {minimum, maximum};
+  return _range.span();
 }
 
 void ProgressBar::setValue(int value) {

@@ -39,6 +39,8 @@ class ProgressBar : public TouchNode {
   void ccTouchCancelled(const Touch& touch) override { ccTouchEnded(touch); }
 
  private:
+  /// Where the knob may go; answers the span.
+  float setRange(float minimum, float maximum);
   void changeState();
   void setProgess(int value);
   void setButton(int value);

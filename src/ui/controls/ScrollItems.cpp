@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Log.h"
 #include "ui/controls/TouchNode.h"
 
 namespace landlord {
@@ -23,20 +24,27 @@ void ScrollItems::setData(int itemsCount, int columns, int rows) {
   _itemsCount = std::max(itemsCount, 0);
   _columns = std::max(columns, 1);
   _rows = std::max(rows, 1);
+  _itemsPerPage = _columns * _rows;
+  Log::debug(" ScrollItems::setData _itemsPerPage = {}, _itemsCount = {}", _itemsPerPage, _itemsCount);
 }
 
 int ScrollItems::getTotalPage() const {
-  const int perPage = _columns * _rows;
-  return (_itemsCount + perPage - 1) / perPage;
+  Log::debug("ScrollItems::getTotalPage 1");
+  const int pages = _itemsCount / _itemsPerPage;
+  Log::debug("ScrollItems::getTotalPage2 ");
+  const bool partPage = _itemsCount % _itemsPerPage != 0;
+  Log::debug("ScrollItems::getTotalPage3 ");
+  return pages + (partPage ? 1 : 0);
 }
 
 void ScrollItems::setPos(Node& item, int index) const {
-  const int page = index / (_columns * _rows);
+  const int page = index / _itemsPerPage;
   const int row = index / _columns % _rows;
   const auto [width, height] = item.contentSize();
   item.setPosition(
       static_cast<float>(page) * _area.width + cellStart(index % _columns, _columns, width, _area.width),
       _area.top() - cellStart(row, _rows, height, _area.height));
+  Log::debug("item {} ,x = {}, y = {}", index, item.position().x, item.position().y);
 }
 
 template <class Handler>

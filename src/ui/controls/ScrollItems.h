@@ -31,6 +31,7 @@ class ScrollItems : public Layer {
   int _itemsCount = 0;
   int _columns = 1;
   int _rows = 1;
+  int _itemsPerPage = 1;
 };
 
 }  // namespace landlord

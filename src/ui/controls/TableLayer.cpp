@@ -24,7 +24,7 @@ void TableLayer::addPage(const std::string& name, Ref<Layer> page, bool withImag
   const int index = pageCount();
   addChild(std::move(page), kDepthPages, index);
   _tabs.add(*_menu, {numberedFrame(name, 0), numberedFrame(name, 1), withImage ? name + "_image.png" : ""},
-            {}, [this, index] { switchPage(index); });
+            {}, [this, index] { buttonClick(index); });
   adjustButtonPos();
   showPage(index, index == _current);
 }

@@ -23,6 +23,8 @@ class TableLayer : public Layer {
 
   /// What a tab does when pressed; nothing for the current page or one that does not exist.
   void switchPage(int index);
+  /// The tab of that page was pressed.
+  void buttonClick(int tag) { switchPage(tag); }
   /// Shows this page and hides all others.
   void displayPage(int index);
   /// True displays a page (-1: the current one); false hides every page and disables the tabs.

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/Canvas.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/scene/Action.h"
@@ -30,7 +31,6 @@ void Dialog::show(const std::string& text, int seconds, int /*priority*/) {
 }
 
 void Dialog::hide() {
-  Log::debug("Dialog::hide()");
   if (isVisible()) withdraw();
 }
 
@@ -84,9 +84,11 @@ void Dialog::clearContent() {
 }
 
 void Dialog::addSideDecorations(float frameWidth) {
+  // The gaps are design points along the width, so they widen with the window.
   const Point centre = winSize().centre();
-  addImage("mm_sdl.png", centre - Point{frameWidth / 2 + kLeftDecorationOffset, 0});
-  addImage("mm_sdr.png", centre + Point{frameWidth / 2 + kRightDecorationOffset, 0});
+  const float unit = changeDX(1);
+  addImage("mm_sdl.png", centre - Point{frameWidth / 2 + kLeftDecorationOffset * unit, 0});
+  addImage("mm_sdr.png", centre + Point{frameWidth / 2 + kRightDecorationOffset * unit, 0});
 }
 
 void Dialog::withdraw() {

@@ -2,6 +2,7 @@
 
 #include "core/Canvas.h"
 #include "engine/Director.h"
+#include "engine/Log.h"
 #include "ui/pictures/NinePic.h"
 
 namespace landlord {
@@ -20,6 +21,11 @@ Ref<LayerDlgBase> LayerDlgBase::layerWithWidthHeight(float width, float height, 
 
 LayerDlgBase::LayerDlgBase(float width, float height, std::string_view title, bool sideDecorations,
                            Callback onCancel) {
+  initWithWidthHeight(width, height, title, sideDecorations, std::move(onCancel));
+}
+
+void LayerDlgBase::initWithWidthHeight(float width, float height, std::string_view title,
+                                       bool sideDecorations, Callback onCancel) {
   setCancelCallBack(std::move(onCancel));
   reset(width, height, title, sideDecorations);
 }
@@ -46,6 +52,12 @@ void LayerDlgBase::show(const std::string& text, int seconds, int priority) {
   if (isVisible()) return;
   Dialog::show(text, seconds, priority);
   registerTouches(priority, true);
+}
+
+void LayerDlgBase::hide() {
+  Log::debug("LayerDlgBase::hide()");
+  if (isVisible()) Log::debug("LayerDlgBase::hide 移除 delegate ");
+  Dialog::hide();
 }
 
 }  // namespace landlord

@@ -18,11 +18,17 @@ class LayerDlgBase : public Dialog {
 
   void show(const std::string& text = {}, int seconds = kNoAutoHide,
             int priority = kModalTouchPriority) override;
+  void hide() override;
 
   /// In the frame's top-right corner; hidden until a subclass shows it. It calls `menuCancelCallback`.
   MenuItem* closeButton() const { return button(kTagClose); }
   /// The frame, in window points.
   Rect frameRect() const { return _frameRect; }
+
+ protected:
+  /// Keeps the cancel callback and builds the frame.
+  void initWithWidthHeight(float width, float height, std::string_view title, bool sideDecorations,
+                           Callback onCancel);
 
  private:
   static constexpr int kTagClose = -2;

@@ -1,6 +1,7 @@
 #include "ui/dialogs/LayerDlgBaseCS.h"
 
 #include "core/Canvas.h"
+#include "engine/Log.h"
 #include "ui/Backdrop.h"
 
 namespace landlord {
@@ -18,8 +19,19 @@ Ref<LayerDlgBaseCS> LayerDlgBaseCS::layerWithWidthHeight(std::string_view title,
 
 LayerDlgBaseCS::LayerDlgBaseCS(std::string_view title, bool sideDecorations, Callback onCancel,
                                bool background) {
+  initWithWidthHeight(title, sideDecorations, std::move(onCancel), background);
+}
+
+void LayerDlgBaseCS::initWithWidthHeight(std::string_view title, bool sideDecorations, Callback onCancel,
+                                         bool background) {
   setCancelCallBack(std::move(onCancel));
   reset(title, sideDecorations, background);
+}
+
+void LayerDlgBaseCS::hide() {
+  Log::debug("LayerDlgBaseCS::hide()");
+  if (isVisible()) Log::debug("LayerDlgBaseCS::hide 移除 delegate ");
+  Dialog::hide();
 }
 
 void LayerDlgBaseCS::reset(std::string_view title, bool sideDecorations, bool background) {

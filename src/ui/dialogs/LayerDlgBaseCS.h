@@ -22,6 +22,12 @@ class LayerDlgBaseCS : public Dialog {
   /// The frame, in window points.
   Rect frameRect() const { return _frameRect; }
 
+  void hide() override;
+
+ protected:
+  /// Keeps the cancel callback and builds the frame.
+  void initWithWidthHeight(std::string_view title, bool sideDecorations, Callback onCancel, bool background);
+
  private:
   Rect _frameRect;
 };

@@ -14,7 +14,6 @@ constexpr float kFontSize = 24;
 constexpr Size kTextBox{768, 400};
 constexpr Point kTextAt{640, 400};
 constexpr Point kHandAt{776, 136};
-constexpr Point kHintFromHand{-128, 6};
 constexpr float kTextMargin = 40;
 constexpr int kDepthHand = 8;
 
@@ -33,7 +32,6 @@ LayerMsgBoxTip::LayerMsgBoxTip()
     : LayerDlgBase(winSize().width / kWindowToFrame.width, winSize().height / kWindowToFrame.height) {
   LayerMsgBoxTip::addLabel(sts(kTextBox.width, kTextBox.height), ptp(kTextAt), Align::Left, kTextFont,
                            kFontSize, kBlack);
-  addImage("tip_close_hint.png", ptp(kHandAt) + kHintFromHand);
   addChild(HandSprite::create(), ptp(kHandAt), kDepthHand);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Canvas.h"
+#include "engine/Log.h"
 
 namespace landlord {
 
@@ -12,10 +13,12 @@ Ref<ThreePicHorizon> ThreePicHorizon::create(std::string_view left, std::string_
 }
 
 ThreePicHorizon::ThreePicHorizon(std::string_view left, std::string_view middle, std::string_view right,
-                                 float width, Point centre)
-    : _left(addChild(CommonFunction::spriteWithSpriteTrimFrame(left, 0, 1, 0, 0), 1)),
-      _middle(addChild(CommonFunction::spriteWithSpriteTrimFrame(middle, 1, 1, 0, 0))),
-      _right(addChild(CommonFunction::spriteWithSpriteTrimFrame(right, 1, 0, 0, 0), 1)) {
+                                 float width, Point centre) {
+  Log::debug("ThreePicHorizon::init picLeft = {}, picMid = {}, picRight = {}", left, middle, right);
+  _left = addChild(CommonFunction::spriteWithSpriteTrimFrame(left, 0, 1, 0, 0), 1);
+  _middle = addChild(CommonFunction::spriteWithSpriteTrimFrame(middle, 1, 1, 0, 0));
+  _right = addChild(CommonFunction::spriteWithSpriteTrimFrame(right, 1, 0, 0, 0), 1);
+  Log::debug("ThreePicHorizon::init 1");
   for (const Ref<Node>& piece : children()) piece->setAnchor(kAnchorBottomLeft);
   reset(centre, width);
 }

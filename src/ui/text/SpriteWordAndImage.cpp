@@ -40,13 +40,8 @@ std::string_view takeCharacter(std::string_view& text) {
 }  // namespace
 
 struct SpriteWordAndImage::Line {
-  struct Emoticon {
-    std::string frameName;
-    float x;
-  };
-
   std::string text;  ///< With blanks where the emoticons go.
-  std::vector<Emoticon> emoticons;
+  std::vector<ChatImg> emoticons;
   float height = kLineHeight;
 };
 
@@ -66,7 +61,15 @@ SpriteWordAndImage::SpriteWordAndImage(std::string_view text, std::string_view f
 
 bool SpriteWordAndImage::setString(std::string_view text) {
   removeAllChildren();
+  AddLabel(text);
+  const bool pictures = AddImages();
+  setPosition(-_width / 2, _height / 2);
+  return pictures;
+}
+
+void SpriteWordAndImage::AddLabel(std::string_view text) {
   _height = 0;
+  _images.clear();
   const Size emoticon = Sprite(CommonFunction::GetExpressionImageByByte(1)).contentSize();
   const std::string gap(blanksIn(emoticon.width), ' ');
 
@@ -78,14 +81,18 @@ bool SpriteWordAndImage::setString(std::string_view text) {
     if (!line.text.empty() && measure(line.text + piece) > _width) addLine(std::exchange(line, {}));
     line.text += piece;
     if (!code) continue;
-    line.emoticons.push_back(
-        {CommonFunction::GetExpressionImageByByte(*code), measure(line.text) - measure(gap) / 2});
+    line.emoticons.push_back({.code = std::string(*code), .x = measure(line.text) - measure(gap) / 2});
     line.height = std::max(line.height, emoticon.height);
     ++emoticons;
   }
   addLine(line);
-  setPosition(-_width / 2, _height / 2);
-  return emoticons > 0;
+}
+
+bool SpriteWordAndImage::AddImages() {
+  for (const ChatImg& image : _images)
+    addChild(Sprite::create(CommonFunction::GetExpressionImageByByte(image.code)), Point{image.x, image.y},
+             1);
+  return !_images.empty();
 }
 
 bool SpriteWordAndImage::setString(std::string_view text, std::string_view font, float fontSize) {
@@ -110,7 +117,10 @@ size_t SpriteWordAndImage::blanksIn(float width) const {
 void SpriteWordAndImage::addLine(const Line& line) {
   const float y = -_height - line.height / 2;
   addChild(Label::create(line.text, _font, _fontSize, _textColor), Point{0, y})->setAnchor(kAnchorLeft);
-  for (const auto& [frameName, x] : line.emoticons) addChild(Sprite::create(frameName), Point{x, y}, 1);
+  for (ChatImg image : line.emoticons) {
+    image.y = y;
+    _images.push_back(std::move(image));
+  }
   _height += line.height;
 }
 

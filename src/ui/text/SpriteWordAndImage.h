@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/Node.h"
 
@@ -33,8 +34,18 @@ class SpriteWordAndImage : public Node {
   std::string FillLineBySpace(std::string text) const;
 
  private:
+  /// One emoticon: its code and its centre in the block.
+  struct ChatImg {
+    std::string code;
+    float x = 0;
+    float y = 0;
+  };
   struct Line;
 
+  /// The lines, leaving room for the emoticons, which it notes.
+  void AddLabel(std::string_view text);
+  /// The emoticons noted; true when there is one.
+  bool AddImages();
   float measure(std::string_view text) const;
   /// How many blanks it takes to fill a width.
   size_t blanksIn(float width) const;
@@ -45,6 +56,7 @@ class SpriteWordAndImage : public Node {
   float _width;
   Color _textColor;
   float _height = 0;
+  std::vector<ChatImg> _images;
 };
 
 }  // namespace landlord
