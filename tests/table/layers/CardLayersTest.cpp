@@ -1,4 +1,5 @@
 #include "TableLayerTest.h"
+#include "core/Canvas.h"
 #include "core/host/Host.h"
 #include "core/store/SetConfig.h"
 #include "engine/Assets.h"
@@ -16,6 +17,7 @@ namespace landlord {
 namespace {
 
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -97,10 +99,23 @@ TEST_F(CardLayersTest, SmallCardsWithstandWhatAServerMaySend) {
 TEST_F(CardLayersTest, TheChooserKeepsTwentyCardsInItsFrameAndPlaysTheTouchedReading) {
   LayerMsgBoxChooseLaizi* chooser = screen.getLayerMsgBoxChooseLaizi();
   const CardList twenty = SampleTable::cards("888777666555444KQJT9");
+  const Size small = getCardSize(true);
+  const auto expectCardsInFrame = [&] {
+    for (const auto& card : chooser->button(1)->children().back()->children()) {
+      const Rect face = card->worldBox();
+      EXPECT_TRUE(chooser->frameRect().contains({face.x, face.y}));
+      EXPECT_TRUE(chooser->frameRect().contains({face.right(), face.top()}));
+      EXPECT_FLOAT_EQ(face.width, small.width);
+    }
+  };
   chooser->ShowChoose(PaiXing_General, twenty, twenty);
-  const Rect row = chooser->button(1)->children().back()->worldBox();
-  EXPECT_TRUE(chooser->frameRect().contains({row.x, row.y}));
-  EXPECT_TRUE(chooser->frameRect().contains({row.right(), row.top()}));
+  expectCardsInFrame();
+  EXPECT_THAT(texts(chooser), Each(IsEmpty()));
+  const CardList two = SampleTable::cards("88");
+  chooser->ShowChoose(PaiXing_General, two, two);
+  expectCardsInFrame();
+  EXPECT_EQ(chooser->button(0)->position(), ptp(480, 300));
+  EXPECT_EQ(chooser->button(1)->position(), ptp(480, 360));
 
   table.setHand(kMe, "K*9876");
   table.startPlay(kMe);

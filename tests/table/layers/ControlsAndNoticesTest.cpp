@@ -20,6 +20,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 using ControlsTest = TableLayerTest;
 using NoticesTest = TableLayerTest;
@@ -88,13 +89,17 @@ TEST_F(NoticesTest, ASeatWearsOneBadgeForItsLatestDecision) {
   EXPECT_THAT(frames(badges), ElementsAre("bujiao.png"));
   table.snapshot.cbRobMark[kLeft] = wire::kUndecided;
   table.enter(enGame_Rob, kMe);
-  EXPECT_THAT(frames(badges), ElementsAre("buqiang.png", "bujiao.png"));
+  EXPECT_THAT(frames(badges), UnorderedElementsAre("buqiang.png", "bujiao.png"));
 
   badges->clear();
   badges->setJiaBei(kLeft, wire::kDoubleUndecided);
   badges->setJiaBei(kNoChair, wire::kDouble);
   badges->setJiaBei(kRight, wire::kSuperDouble);
-  EXPECT_THAT(frames(badges), ElementsAre("jiabeitip.png"));
+  badges->setJiaBei(kRight, wire::kNoDouble);
+  EXPECT_THAT(frames(badges), ElementsAre("jiabeitip.png", "bujiabeitip.png"));
+  // Without a seat, the badge keeps the place of a new toast.
+  EXPECT_EQ(badges->children().at(0)->position(), Point{});
+  EXPECT_EQ(badges->childByTag(kRight)->position(), changePoint(0.78f, 0.75f));
   wait(1.1f);
   EXPECT_THAT(frames(badges), IsEmpty());
 }

@@ -20,18 +20,21 @@ class LayerMsgBoxChooseLaizi : public LayerDlgBase {
   static Ref<LayerMsgBoxChooseLaizi> create();
   LayerMsgBoxChooseLaizi();
 
-  /// Opens the box on two readings of up to twenty cards. A wild card in them (colour 5) is shown, marked,
-  /// as the value that it stands for. `type` comes back with the answer.
+  /// Opens the box on two readings of up to twenty cards; the box grows to hold the longer. A wild card in
+  /// them (colour 5) is shown, marked, as the value that it stands for. `type` comes back with the answer.
   void ShowChoose(PaiXingChooseType type, const CardList& first, const CardList& second);
   /// Closes the box and gives the controller the first or the second reading.
   void onPaixing0();
   void onPaixing1();
 
+  MenuItem* choose0Item = nullptr;
+  MenuItem* choose1Item = nullptr;
+  int cardCount = 0;  ///< Of the longer reading.
+  PaiXingChooseType chooseType{};
+
  private:
   /// The row's button is tagged with its number.
-  void addReading(int row, const CardList& cards, Callback onChosen);
-
-  PaiXingChooseType _chooseType{};
+  MenuItem* addReading(int row, const CardList& cards, Callback onChosen);
 };
 
 }  // namespace landlord
