@@ -158,6 +158,9 @@ TEST_F(CardLayersTest, EachTypeOfPlayHasItsEffectWhichReplacesTheLast) {
   for (const auto& [type, frame] : cases) {
     effects->play(kLeft, {.cbSuitType = type});
     EXPECT_THAT(frames(effects), ElementsAre(frame)) << int{type};
+    // The pictures cross the table whole, with no fading in or out.
+    wait(0.1f);
+    EXPECT_EQ(effects->children().at(0)->opacity(), 255) << int{type};
   }
   wait(1.1f);
   EXPECT_THAT(frames(effects), IsEmpty());
@@ -193,6 +196,10 @@ TEST_F(CardLayersTest, TheRevealTurnsAtMostThreeBottomCardsOrElseTheWildCard) {
   effects->playFanPai();
   wait(1);
   EXPECT_THAT(frames(effects), ElementsAre("meihua1.png", "meihua2.png"));
+  const Node& first = *effects->children().at(0);
+  EXPECT_EQ(first.position(), ptp(483, 175));
+  EXPECT_EQ(effects->children().at(1)->position(), ptp(483 + 2 * 160, 175));
+  EXPECT_EQ(first.scaleX(), 1);
 
   view.m_sEnvironment.sLaiziCard = {kSeven, CARDTYPE_HEART};
   effects->playFanPai();
