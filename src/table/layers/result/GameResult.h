@@ -86,23 +86,26 @@ class GameResult : public LayerColor {
   void removeBoxPictures();
   void changeTable(bool byPlayer);
 
-  LordWinItem* _banner;
-  LordRoleItem* _stamp;
-  std::array<LightItem*, 2> _lights{};
-  std::array<ScoreItem*, 3> _seatScores{};
-  Node* _figures = nullptr;  ///< The three captions and their numbers.
-  NumberItem* _baseScoreNumber = nullptr;
-  NumberItem* _bombNumber = nullptr;
-  NumberItem* _multipleNumber = nullptr;
+  LordWinItem* banner;
+  LordRoleItem* stamp;
+  std::array<LightItem*, 2> lights{};
+  std::array<ScoreItem*, 3> seatScores{};
+  Node* figures = nullptr;  ///< The three captions and their numbers.
+  Node* baseScoreCaption = nullptr;
+  Node* bombCaption = nullptr;
+  Node* multipleCaption = nullptr;
+  NumberItem* baseScoreNumber = nullptr;
+  NumberItem* bombNumber = nullptr;
+  NumberItem* multipleNumber = nullptr;
   Menu* _menu = nullptr;
-  MenuItem* _quitItem = nullptr;
-  MenuItem* _continueItem = nullptr;
+  MenuItem* quitItem = nullptr;
+  MenuItem* continueItem = nullptr;
   Node* _prizePlate;
-  Label* _prizeLabel;
-  ScoreItem* _prizeScore;
-  HandSprite* _cursor;
+  Label* prizeLabel;
+  ScoreItem* prizeScore;
+  HandSprite* cursorSprite;
   Focus _focus = Focus::Continue;
-  int _boxKind;  ///< The property id of the treasure box that is held, or Property::kNone.
+  int boxKind;  ///< The property id of the treasure box that is held, or Property::kNone.
 };
 
 }  // namespace landlord
