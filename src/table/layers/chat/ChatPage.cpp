@@ -52,10 +52,11 @@ int emoticonNumber(int row, int column) {
 
 ChatPage::ChatPage(float rowHeight) : _rowHeight(rowHeight) {
   Node* window = addChild(Node::create());
-  window->setClip(kListRect);
+  window->setClip(listRect);
   _rows = window->addChild(Node::create());
   _track = addChild(Sprite::create("scrollbar_bg.png"), kTrack);
   _thumb = addChild(Sprite::create("scrollbar.png"));
+  thumbSize = _thumb->contentSize();
   setMaxOffset(0);
 }
 
@@ -74,7 +75,7 @@ void ChatPage::scrollTo(float offset) {
   offset = std::clamp(offset, 0.0f, _maxOffset);
   _rows->setPosition(0, offset);
   if (_maxOffset <= 0) return;
-  const float travel = _track->contentSize().height - _thumb->contentSize().height;
+  const float travel = _track->contentSize().height - thumbSize.height;
   _thumb->setPosition(kTrack.x, kTrack.y + travel * (0.5f - offset / _maxOffset));
 }
 
@@ -91,7 +92,7 @@ void ChatPage::drag(Point point) {
 
 std::string ChatPage::endDrag(Point point) {
   _gliding = std::abs(point.y - _dragStart.y) >= _rowHeight / 2;
-  if (_gliding || !kListRect.contains(_dragStart)) return {};
+  if (_gliding || !listRect.contains(_dragStart)) return {};
   return lineAt({_dragStart.x, _dragStart.y - _dragStartOffset});
 }
 
@@ -164,10 +165,14 @@ void LayerNetChatRecord::AddChatRecord(const std::string& line) {
   const SpriteWordAndImage* block =
       _rows->addChild(SpriteWordAndImage::Create(line, "Verdana", CommonFunction::GetValueByDev(10),
                                                  kRecordWidth, ColorType::Brown),
-                      Point{kFirstRecord.x, kFirstRecord.y - _recordHeight});
-  _recordHeight += block->height() + kRecordGap;
-  setMaxOffset(_recordHeight - kRecordsInView);
-  scrollTo(_recordHeight);
+                      Point{kFirstRecord.x, kFirstRecord.y - recordHeight});
+  AddChatRecordHeight(block->height() + kRecordGap);
+}
+
+void LayerNetChatRecord::AddChatRecordHeight(float height) {
+  recordHeight += height;
+  setMaxOffset(recordHeight - kRecordsInView);
+  scrollTo(recordHeight);
 }
 
 }  // namespace landlord

@@ -14,7 +14,7 @@ inline constexpr char kChatSheet[] = "Image/chat/gdchat.plist";
 class ChatPage : public Node {
  public:
   /// What shows of a page.
-  static constexpr Rect kListRect{186, 72, 894, 338};
+  static constexpr Rect listRect{186, 72, 894, 338};
 
   /// How far the rows are pushed up.
   float offset() const;
@@ -41,6 +41,7 @@ class ChatPage : public Node {
  private:
   Node* _track;
   Node* _thumb;
+  Size thumbSize;
   float _rowHeight;
   float _maxOffset = 0;
 
@@ -76,9 +77,10 @@ class LayerNetChatRecord : public ChatPage {
 
   /// Adds a line below the others and scrolls to it.
   void AddChatRecord(const std::string& line);
+  /// Counts a new line's height into the history's, and scrolls to the newest line.
+  void AddChatRecordHeight(float height);
 
- private:
-  float _recordHeight = 0;
+  float recordHeight = 0;
 };
 
 }  // namespace landlord

@@ -45,14 +45,16 @@ LayerNetChat::LayerNetChat() {
   _window->setAnchor(kAnchorCentre);
   _window->setScale(fitScale());
 
-  _background = _window->addChild(Sprite::createFromFile("Image/chat/chat_bg.png"), kDesignSize.centre());
-  _window->addChild(Sprite::create("chat_kuang.png"), kFrame);
-  _recordPage = _window->addChild(LayerNetChatRecord::create());
-  _pages = {_window->addChild(LayerNetChatPhrase::create()), _window->addChild(LayerNetChatExpress::create()),
-            _recordPage};
+  background = _window->addChild(Sprite::createFromFile("Image/chat/chat_bg.png"), kDesignSize.centre());
+  chatFrame = _window->addChild(Sprite::create("chat_kuang.png"), kFrame);
+  recordPage = _window->addChild(LayerNetChatRecord::create());
+  phrasePage = _window->addChild(LayerNetChatPhrase::create());
+  expressPage = _window->addChild(LayerNetChatExpress::create());
+  _pages = {phrasePage, expressPage, recordPage};
 
   addMenu(kDepthMenu);
-  addButton(FrameImageMenuItem::itemFromNormalImageFrame("close0.png", "close1.png", [this] { onClose(); }),
+  addButton(FrameImageMenuItem::itemFromNormalImageFrame("close0.png", "close1.png",
+                                                         [this] { menuCloseChatCallback(); }),
             kClose);
   addInputLine();
   addTabs();
@@ -68,12 +70,15 @@ MenuItem* LayerNetChat::addButton(Ref<MenuItem> button, Point place) {
 }
 
 void LayerNetChat::addTabs() {
-  for (size_t i = 0; i < kTabs.size(); ++i) {
-    const auto turn = [this, i] { SetChatState(static_cast<ChatState>(i)); };
-    _tabs[i] =
-        addButton(FrameImageMenuItem::itemFromNormalImageFrame(kTabs[i].other, "", kTabs[i].current, turn),
-                  kFirstTab + Point{kTabStep * static_cast<float>(i), 0});
-  }
+  const std::array<Callback, 3> turns{[this] { menuPhraseCallback(); }, [this] { menuExpressionCallback(); },
+                                      [this] { menuChatRecCallback(); }};
+  for (size_t i = 0; i < kTabs.size(); ++i)
+    _tabs[i] = addButton(
+        FrameImageMenuItem::itemFromNormalImageFrame(kTabs[i].other, "", kTabs[i].current, turns[i]),
+        kFirstTab + Point{kTabStep * static_cast<float>(i), 0});
+  phraseTab = _tabs[0];
+  expressTab = _tabs[1];
+  recordTab = _tabs[2];
 }
 
 void LayerNetChat::addInputLine() {
@@ -83,15 +88,15 @@ void LayerNetChat::addInputLine() {
   addButton(
       FrameImageMenuItem::itemFromNormalImageFrame("send1.png", "send2.png", [this] { menuSendCallback(); }),
       kSend);
-  _textField = addChild(
+  textField = addChild(
       BoundedTextField::textFieldWithMyPlaceHolder("", kTextFont, CommonFunction::GetValueByDev(12),
                                                    kMaxCharacters, kTypedShare * box->boundingBox().width),
       box->position(), kDepthTyped);
-  _textField->setColor(kBrownText);
+  textField->setColor(kBrownText);
 }
 
 void LayerNetChat::AddChatRecord(const std::string& line) {
-  _recordPage->AddChatRecord(line);
+  recordPage->AddChatRecord(line);
 }
 
 void LayerNetChat::onShow() {
@@ -102,15 +107,16 @@ void LayerNetChat::onShow() {
 void LayerNetChat::onClose() {
   unregisterTouches();
   setVisible(false);
-  _textField->detachWithIME();
+  textField->detachWithIME();
+  isKeyboardOpen = false;
 }
 
 void LayerNetChat::SetText(const std::string& text) {
-  _textField->insertText(text);
+  textField->insertText(text);
 }
 
 void LayerNetChat::SetChatState(ChatState state) {
-  _chatState = state;
+  chatState = state;
   for (size_t i = 0; i < _pages.size(); ++i) {
     const bool current = _pages[i] == &page();
     _pages[i]->setVisible(current);
@@ -119,18 +125,18 @@ void LayerNetChat::SetChatState(ChatState state) {
 }
 
 void LayerNetChat::menuInputCallback() {
-  if (!_inputEnabled)
-    _textField->setString("本服务器不允许输入聊天消息");
-  else if (_textField->isAttached())
-    _textField->detachWithIME();
+  if (!inputEnabled)
+    textField->setString("本服务器不允许输入聊天消息");
+  else if ((isKeyboardOpen = !isKeyboardOpen))
+    textField->attachWithIME();
   else
-    _textField->attachWithIME();
+    textField->detachWithIME();
 }
 
 void LayerNetChat::menuSendCallback() {
-  if (!_inputEnabled) return;
-  send(_textField->getString());
-  _textField->setString("");
+  if (!inputEnabled) return;
+  send(textField->getString());
+  textField->setString("");
 }
 
 void LayerNetChat::send(const std::string& text) {
@@ -141,7 +147,7 @@ void LayerNetChat::send(const std::string& text) {
 
 bool LayerNetChat::ccTouchBegan(const Touch& touch) {
   MenuLayer::ccTouchBegan(touch);
-  _dragging = !menuHasTouch() && _background->hitTest(touch.location);
+  _dragging = !menuHasTouch() && background->hitTest(touch.location);
   if (_dragging)
     page().beginDrag(_window->convertToNodeSpace(touch.location));
   else if (!menuHasTouch())
@@ -165,12 +171,12 @@ void LayerNetChat::update(float /*seconds*/) {
 }
 
 void LayerNetChat::blinkWhileTyping() {
-  if (_blinking == _textField->isAttached()) return;
-  _blinking = !_blinking;
-  _textField->stopAllActions();
-  _textField->setOpacity(kOpaque);
-  if (_blinking)
-    _textField->runAction(
+  if (isBlinking == textField->isAttached()) return;
+  isBlinking = !isBlinking;
+  textField->stopAllActions();
+  textField->setOpacity(kOpaque);
+  if (isBlinking)
+    textField->runAction(
         act::forever(act::sequence({act::fadeOut(kBlinkSeconds), act::fadeIn(kBlinkSeconds)})));
 }
 

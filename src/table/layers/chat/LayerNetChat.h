@@ -29,7 +29,7 @@ class LayerNetChat : public MenuLayer<> {
   void onClose();
 
   /// Whether the room allows free text.
-  void setenableInput(bool enabled) { _inputEnabled = enabled; }
+  void setenableInput(bool enabled) { inputEnabled = enabled; }
   /// Types into the line.
   void SetText(const std::string& text);
   /// Turns to a page, as its tab does.
@@ -37,9 +37,13 @@ class LayerNetChat : public MenuLayer<> {
 
   void menuInputCallback();
   void menuSendCallback();
+  void menuPhraseCallback() { SetChatState(ChatState::Phrases); }
+  void menuExpressionCallback() { SetChatState(ChatState::Emoticons); }
+  void menuChatRecCallback() { SetChatState(ChatState::History); }
+  void menuCloseChatCallback() { onClose(); }
 
   /// The page that is shown.
-  ChatPage& page() const { return *_pages[static_cast<size_t>(_chatState)]; }
+  ChatPage& page() const { return *_pages[static_cast<size_t>(chatState)]; }
 
   bool ccTouchBegan(const Touch& touch) override;
   void ccTouchMoved(const Touch& touch) override;
@@ -54,15 +58,24 @@ class LayerNetChat : public MenuLayer<> {
   void blinkWhileTyping();
 
   Node* _window;  ///< Holds the content, which shrinks as one on a narrow screen.
-  Sprite* _background;
-  TextField* _textField = nullptr;
-  LayerNetChatRecord* _recordPage;
   std::array<ChatPage*, 3> _pages{};
   std::array<MenuItem*, 3> _tabs{};
-  ChatState _chatState = ChatState::Phrases;
   bool _dragging = false;
-  bool _blinking = false;
-  bool _inputEnabled = true;
+
+ public:
+  TextField* textField = nullptr;
+  bool isBlinking = false;
+  bool isKeyboardOpen = false;  ///< The input button last opened the keyboard.
+  ChatPage* phrasePage;
+  ChatPage* expressPage;
+  LayerNetChatRecord* recordPage;
+  MenuItem* phraseTab = nullptr;
+  MenuItem* expressTab = nullptr;
+  MenuItem* recordTab = nullptr;
+  ChatState chatState = ChatState::Phrases;
+  Sprite* background;
+  Sprite* chatFrame;
+  bool inputEnabled = true;
 };
 
 }  // namespace landlord

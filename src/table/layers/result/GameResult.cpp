@@ -321,9 +321,9 @@ void GameResult::continuePlay20Set(int kind) {
 
 void GameResult::boxHide() {
   showPrizeText(boxEarnedText(boxKind));
-  addChild(Sprite::create("shake_logo0.png"), ptp(kShake), kDepthControls, kTagShake)
-      ->runAction(act::forever(act::sequence({act::moveBy(kBoxBeatSeconds, {-kShakeReach, 0}),
-                                              act::moveBy(kBoxBeatSeconds, {kShakeReach, 0})})));
+  shakePicture = addChild(Sprite::create("shake_logo0.png"), ptp(kShake), kDepthControls, kTagShake);
+  shakePicture->runAction(act::forever(act::sequence(
+      {act::moveBy(kBoxBeatSeconds, {-kShakeReach, 0}), act::moveBy(kBoxBeatSeconds, {kShakeReach, 0})})));
   CommonFunction::shakeStart(kShakeOpensBox);
   Log::info("可以摇动手机打开箱子了");
 }
@@ -362,6 +362,7 @@ void GameResult::showPrizeText(const std::string& text) {
 void GameResult::removeBoxPictures() {
   removeChildByTag(kTagBox);
   removeChildByTag(kTagShake);
+  shakePicture = nullptr;
 }
 
 // Changing tables.
@@ -372,10 +373,12 @@ void GameResult::changeTableClick() {
 }
 
 void GameResult::DelayChangeTable() {
-  scheduleOnce(kChangeTableTimer, kChangeTableSeconds, [this] {
-    Log::info("另外2个玩家是机器人，游戏结束时自动帮他换桌,不需要隐藏结算框");
-    changeTable(false);
-  });
+  scheduleOnce(kChangeTableTimer, kChangeTableSeconds, [this] { DelayChangeTableCallBack(); });
+}
+
+void GameResult::DelayChangeTableCallBack() {
+  Log::info("另外2个玩家是机器人，游戏结束时自动帮他换桌,不需要隐藏结算框");
+  changeTable(false);
 }
 
 void GameResult::changeTable(bool byPlayer) {

@@ -19,6 +19,7 @@ class MenuItem;
 class NumberItem;
 class SceneNetGame;
 class ScoreItem;
+class Sprite;
 struct CMD_GR_GameProp_Change;
 
 /// How often `n` can be halved before it is 1 or less: the bombs in a bomb multiple.
@@ -59,6 +60,7 @@ class GameResult : public LayerColor {
   /// Moves to another table: at once, or in five seconds unless the player continues or quits first.
   void changeTableClick();
   void DelayChangeTable();
+  void DelayChangeTableCallBack();
 
   Focus focus() const { return _focus; }
 
@@ -104,6 +106,7 @@ class GameResult : public LayerColor {
   Label* prizeLabel;
   ScoreItem* prizeScore;
   HandSprite* cursorSprite;
+  Sprite* shakePicture = nullptr;  ///< Asks for a shake that opens the box held.
   Focus _focus = Focus::Continue;
   int boxKind;  ///< The property id of the treasure box that is held, or Property::kNone.
 };
