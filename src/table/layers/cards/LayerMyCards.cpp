@@ -89,9 +89,11 @@ void LayerMyCards::RefleshMyCard(int index) {
     offsets.push_back(offsets.back() + width * (spread ? kSpreadSpace : narrowSpace(count)));
   }
   const float firstX = (winSize().width - offsets.back()) / 2;
-  for (size_t i = 0; i < myCardArray.size(); ++i)
-    myCardArray[i]->runAction(
-        act::moveTo(kSpreadSeconds, {firstX + offsets[i], myCardArray[i]->position().y}));
+  for (size_t i = 0; i < myCardArray.size(); ++i) {
+    MyCard& card = *myCardArray[i];
+    card.layoutX = firstX + offsets[i];
+    card.runAction(act::moveTo(kSpreadSeconds, {card.layoutX, card.position().y}));
+  }
 }
 
 void LayerMyCards::InitForReady() {

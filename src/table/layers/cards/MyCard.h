@@ -58,6 +58,7 @@ class MyCard : public Sprite {
   /// The share of the card's width that the card to its right leaves uncovered.
   float overlapScale = 0;
   bool dragMark = false;          ///< A sweep of the finger has passed over it.
+  float layoutX = 0;              ///< Where the spread of the hand moves the card.
   Sprite* laiziSprite = nullptr;  ///< The wild card's overlay.
 };
 

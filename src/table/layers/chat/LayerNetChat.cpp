@@ -38,7 +38,8 @@ Ref<LayerNetChat> LayerNetChat::create() {
   return make<LayerNetChat>();
 }
 
-LayerNetChat::LayerNetChat() {
+LayerNetChat::LayerNetChat()
+    : blinkAction(act::forever(act::sequence({act::fadeOut(kBlinkSeconds), act::fadeIn(kBlinkSeconds)}))) {
   SpriteFrameCache::loadSheet(kChatSheet);
   _window = addChild(Node::create(), changePoint(0.5f, 0.5f));
   _window->setContentSize(kDesignSize);
@@ -175,9 +176,7 @@ void LayerNetChat::blinkWhileTyping() {
   isBlinking = !isBlinking;
   textField->stopAllActions();
   textField->setOpacity(kOpaque);
-  if (isBlinking)
-    textField->runAction(
-        act::forever(act::sequence({act::fadeOut(kBlinkSeconds), act::fadeIn(kBlinkSeconds)})));
+  if (isBlinking) textField->runAction(blinkAction);
 }
 
 }  // namespace landlord

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "engine/scene/Action.h"
 #include "ui/MenuLayer.h"
 
 namespace landlord {
@@ -64,6 +65,7 @@ class LayerNetChat : public MenuLayer<> {
 
  public:
   TextField* textField = nullptr;
+  Action blinkAction;  ///< Runs on the line while the keyboard is open.
   bool isBlinking = false;
   bool isKeyboardOpen = false;  ///< The input button last opened the keyboard.
   ChatPage* phrasePage;
