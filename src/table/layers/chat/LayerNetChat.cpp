@@ -126,12 +126,9 @@ void LayerNetChat::SetChatState(ChatState state) {
 }
 
 void LayerNetChat::menuInputCallback() {
-  if (!inputEnabled)
-    textField->setString("本服务器不允许输入聊天消息");
-  else if ((isKeyboardOpen = !isKeyboardOpen))
-    textField->attachWithIME();
-  else
-    textField->detachWithIME();
+  if (!inputEnabled) return textField->setString("本服务器不允许输入聊天消息");
+  isKeyboardOpen = !isKeyboardOpen;
+  isKeyboardOpen ? textField->attachWithIME() : textField->detachWithIME();
 }
 
 void LayerNetChat::menuSendCallback() {
