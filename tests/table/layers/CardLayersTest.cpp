@@ -108,11 +108,16 @@ TEST_F(CardLayersTest, TheChooserKeepsTwentyCardsInItsFrameAndPlaysTheTouchedRea
       EXPECT_FLOAT_EQ(face.width, small.width);
     }
   };
-  chooser->ShowChoose(PaiXing_General, twenty, twenty);
+  const auto ask = [chooser](const CardList& reading) {
+    chooser->setCardCount(reading.GetCount());
+    chooser->chooseCards = {reading, reading};
+    chooser->ShowChoose(PaiXing_General);
+  };
+  ask(twenty);
   expectCardsInFrame();
   EXPECT_THAT(texts(chooser), Each(IsEmpty()));
   const CardList two = SampleTable::cards("88");
-  chooser->ShowChoose(PaiXing_General, two, two);
+  ask(two);
   expectCardsInFrame();
   EXPECT_EQ(chooser->button(0)->position(), ptp(480, 300));
   EXPECT_EQ(chooser->button(1)->position(), ptp(480, 360));

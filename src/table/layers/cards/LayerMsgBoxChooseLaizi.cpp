@@ -44,19 +44,21 @@ Ref<LayerMsgBoxChooseLaizi> LayerMsgBoxChooseLaizi::create() {
 
 LayerMsgBoxChooseLaizi::LayerMsgBoxChooseLaizi() : LayerDlgBase(winSize().width / 3, winSize().height / 3) {}
 
-void LayerMsgBoxChooseLaizi::ShowChoose(PaiXingChooseType type, const CardList& first,
-                                        const CardList& second) {
+void LayerMsgBoxChooseLaizi::ShowChoose(PaiXingChooseType type) {
   chooseType = type;
-  cardCount = static_cast<int>(std::max(first.GetCount(), second.GetCount()));
   const float rowWidth = static_cast<float>(cardCount) * getCardSize(true).width;
   reset(std::max(winSize().width / 3, rowWidth + 2 * kBoxMargin), winSize().height / 3);
 
-  choose0Item = addReading(0, first, [this] { onPaixing0(); });
-  choose1Item = addReading(1, second, [this] { onPaixing1(); });
+  choose0Item = addReading(0, [this] { onPaixing0(); });
+  choose1Item = addReading(1, [this] { onPaixing1(); });
   show("");
 }
 
-MenuItem* LayerMsgBoxChooseLaizi::addReading(int row, const CardList& cards, Callback onChosen) {
+MenuItem* LayerMsgBoxChooseLaizi::addReading(int row, Callback onChosen) {
+  // Each reading shows its first `cardCount` cards.
+  CardList cards;
+  for (const SSlandlordCard& card : chooseCards[static_cast<size_t>(row)])
+    if (cards.GetCount() < cardCount) cards.AddTail(card);
   Ref<ChooseCard> faces = ChooseCard::create();
   faces->setCard(cards);
   // A row that would cross the frame at its place moves in just enough to stay inside it.

@@ -18,12 +18,10 @@ namespace {
 constexpr Point kTrack{1086, 236};
 constexpr Point kFirstRow{635, 368};
 constexpr float kPhraseRowHeight = 65, kPhraseTextX = 256;
-constexpr float kPhraseMaxOffset = 2.97f * kPhraseRowHeight;
 
 constexpr Size kEmoticonRow{868, 64};
 constexpr int kEmoticonRows = 10, kEmoticonColumns = 7, kMiddleColumn = kEmoticonColumns / 2;
 constexpr float kEmoticonWidth = 56;
-constexpr float kEmoticonMaxOffset = 4.85f * kEmoticonRow.height;
 
 constexpr Point kFirstRecord{218, 396};
 constexpr float kRecordWidth = 832, kRecordGap = 14, kRecordsInView = 302;
@@ -122,7 +120,6 @@ LayerNetChatPhrase::LayerNetChatPhrase() : ChatPage(kPhraseRowHeight) {
                    Point{kPhraseTextX, centre.y}, 1)
         ->setAnchor(kAnchorLeft);
   }
-  setMaxOffset(kPhraseMaxOffset);
 }
 
 std::string LayerNetChatPhrase::lineAt(Point point) const {
@@ -143,7 +140,6 @@ LayerNetChatExpress::LayerNetChatExpress() : ChatPage(kEmoticonRow.height) {
                       Point{emoticonX(column), centre.y}, 1, number);
     }
   }
-  setMaxOffset(kEmoticonMaxOffset);
 }
 
 std::string LayerNetChatExpress::lineAt(Point point) const {

@@ -25,13 +25,13 @@ class ChatPage : public Node {
   std::string endDrag(Point point);
   /// One frame of the glide.
   void undateState();
+  /// The scroll bar shows only while there is something to scroll.
+  void setMaxOffset(float maxOffset);
 
  protected:
   /// A touch that moves less than half a row is a tap.
   explicit ChatPage(float rowHeight);
 
-  /// The scroll bar shows only while there is something to scroll.
-  void setMaxOffset(float maxOffset);
   void scrollTo(float offset);
   /// The chat line at a point of the rows.
   virtual std::string lineAt(Point /*point*/) const { return {}; }

@@ -31,6 +31,8 @@ constexpr int kDepthMenu = 1, kDepthTyped = 2;
 constexpr int kMaxCharacters = 64;
 constexpr float kTypedShare = 0.9f;  ///< Of the input box's width.
 constexpr float kBlinkSeconds = 0.25f;
+/// How many rows of each list lie beyond what the page shows.
+constexpr float kPhraseRowsBeyondView = 2.97f, kEmoticonRowsBeyondView = 4.85f;
 
 }  // namespace
 
@@ -60,6 +62,9 @@ LayerNetChat::LayerNetChat()
   addInputLine();
   addTabs();
   SetChatState(ChatState::Phrases);
+  phraseRowSize = Sprite::create("chat_text_bg.png")->contentSize();
+  expressRowSize = Sprite::create("expression_bg.png")->contentSize();
+  calListHeight();
 
   scheduleUpdate();
   setVisible(false);
@@ -94,6 +99,12 @@ void LayerNetChat::addInputLine() {
                                                    kMaxCharacters, kTypedShare * box->boundingBox().width),
       box->position(), kDepthTyped);
   textField->setColor(kBrownText);
+}
+
+void LayerNetChat::calListHeight() {
+  phrasePage->setMaxOffset(kPhraseRowsBeyondView * phraseRowSize.height);
+  expressPage->setMaxOffset(kEmoticonRowsBeyondView * expressRowSize.height);
+  recordPage->setMaxOffset(0);
 }
 
 void LayerNetChat::AddChatRecord(const std::string& line) {

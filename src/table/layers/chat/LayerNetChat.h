@@ -50,6 +50,8 @@ class LayerNetChat : public MenuLayer<> {
   void ccTouchMoved(const Touch& touch) override;
   void ccTouchEnded(const Touch& touch) override;
   void update(float seconds) override;
+  /// How far the phrases and the emoticons scroll; the history's range grows with its lines.
+  void calListHeight();
 
  private:
   MenuItem* addButton(Ref<MenuItem> button, Point place);
@@ -78,6 +80,8 @@ class LayerNetChat : public MenuLayer<> {
   Sprite* background;
   Sprite* chatFrame;
   bool inputEnabled = true;
+  Size phraseRowSize;   ///< Of one phrase's row picture.
+  Size expressRowSize;  ///< Of one row of emoticons.
 };
 
 }  // namespace landlord
