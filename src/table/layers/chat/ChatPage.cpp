@@ -21,7 +21,6 @@ constexpr float kPhraseRowHeight = 65, kPhraseTextX = 256;
 
 constexpr Size kEmoticonRow{868, 64};
 constexpr int kEmoticonRows = 10, kEmoticonColumns = 7, kMiddleColumn = kEmoticonColumns / 2;
-constexpr float kEmoticonWidth = 56;
 
 constexpr Point kFirstRecord{218, 396};
 constexpr float kRecordWidth = 832, kRecordGap = 14, kRecordsInView = 302;
@@ -130,7 +129,8 @@ Ref<LayerNetChatExpress> LayerNetChatExpress::create() {
   return make<LayerNetChatExpress>();
 }
 
-LayerNetChatExpress::LayerNetChatExpress() : ChatPage(kEmoticonRow.height) {
+LayerNetChatExpress::LayerNetChatExpress()
+    : ChatPage(kEmoticonRow.height), emoticonSize(Sprite::create("e5.png")->contentSize()) {
   for (int row = 0; row < kEmoticonRows; ++row) {
     const Point centre = rowCentre(row, kEmoticonRow.height);
     _rows->addChild(Sprite::create("expression_bg.png"), centre);
@@ -146,7 +146,7 @@ std::string LayerNetChatExpress::lineAt(Point point) const {
   const int row = rowAt(point, kEmoticonRow.height);
   if (row < 0 || row >= kEmoticonRows) return {};
   for (int column = 0; column < kEmoticonColumns; ++column)
-    if (std::abs(point.x - emoticonX(column)) <= kEmoticonWidth / 2)
+    if (std::abs(point.x - emoticonX(column)) <= emoticonSize.width / 2)
       return fmt::format("[img]{}.gif[/img]", emoticonNumber(row, column));
   return {};
 }

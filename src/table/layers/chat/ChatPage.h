@@ -68,6 +68,8 @@ class LayerNetChatExpress : public ChatPage {
 
  private:
   std::string lineAt(Point point) const override;
+
+  Size emoticonSize;  ///< A tap chooses an emoticon within its width.
 };
 
 class LayerNetChatRecord : public ChatPage {
