@@ -14,10 +14,13 @@ constexpr int kGapSeconds = 10;
 
 }  // namespace
 
+void SysMsgQueue::CMD_CM_MB_Sys_MsgEx::reducePlayingTimes() {
+  if (getSysMsgType() == 1 && sysMsg.dwPlayTimes > 0) --sysMsg.dwPlayTimes;
+}
+
 void SysMsgQueue::CMD_CM_MB_Sys_MsgEx::setNextPlayingDuration() {
-  const uint32_t span = sysMsg.dwPlaySpan;
-  if (span != 0 || sysMsg.dwPlayTimes != 0)
-    playDuration.start(static_cast<int>(std::min<uint32_t>(span, INT_MAX)));
+  if (getSysMsgType() == 1)
+    playDuration.start(static_cast<int>(std::min<uint32_t>(getPlayingSpan(), INT_MAX)));
 }
 
 SysMsgQueue* SysMsgQueue::getSysMsgQueue() {
@@ -27,46 +30,51 @@ SysMsgQueue* SysMsgQueue::getSysMsgQueue() {
 }
 
 SysMsgQueue::SysMsgQueue() {
-  _gap.start(kGapSeconds);
+  gapDuration.start(kGapSeconds);
 }
 
 void SysMsgQueue::onRecvSysMsg(const CMD_CM_MB_Sys_Msg& message) {
-  if (_waiting.size() >= kMaxWaiting) {
-    Log::info("SysMsgQueue::onRecvSysMsg msgqueue is full , remove a sys msg");
-    _waiting.erase(std::ranges::min_element(_waiting, {}, &CMD_CM_MB_Sys_MsgEx::arrival));
+  Log::info("CMD_CM_MB_Sys_Msg_Queue::onRecvSysMsg");
+  if (msgQueue.size() < kMaxWaiting) {
+    Log::info("add a sys msg to msgqueue");
+  } else {
+    Log::info("msgqueue is full , remove a sys msg");
+    msgQueue.erase(std::ranges::min_element(msgQueue, {}, &CMD_CM_MB_Sys_MsgEx::createClock));
+    Log::info("remove a sys msg ");
   }
-  _waiting.push_back({.sysMsg = message, .arrival = _arrivals++});
-  _waiting.back().setNextPlayingDuration();
+  msgQueue.push_back({.sysMsg = message, .createClock = arrivals++});
+  msgQueue.back().setNextPlayingDuration();
 }
 
 bool SysMsgQueue::getNextPlayingSysMsg() {
-  if (_current || !_gap.isTimeOut(false)) return false;
-  const auto due = std::ranges::find_if(_waiting, [](CMD_CM_MB_Sys_MsgEx& entry) {
-    return !entry.playDuration.isRunning() || entry.playDuration.isTimeOut(true);
+  if (curMsg || !gapDuration.isTimeOut(false)) return false;
+  const auto due = std::ranges::find_if(msgQueue, [](CMD_CM_MB_Sys_MsgEx& entry) {
+    return entry.getSysMsgType() == 0 || entry.playDuration.isTimeOut(true);
   });
-  if (due == _waiting.end()) return false;
+  if (due == msgQueue.end()) return false;
 
-  _current = *due;
-  _waiting.erase(due);
-  if (_current->sysMsg.dwPlayTimes > 0) --_current->sysMsg.dwPlayTimes;
-  _current->setNextPlayingDuration();
+  curMsg = *due;
+  msgQueue.erase(due);
+  curMsg->reducePlayingTimes();
+  curMsg->setNextPlayingDuration();
   return true;
 }
 
-std::string SysMsgQueue::getUTF8SysMsg() const {
-  return _current ? CommonFunction::Code_Convert(_current->sysMsg.szText.raw()) : std::string();
+const std::string& SysMsgQueue::getUTF8SysMsg() {
+  utf8Text = curMsg ? CommonFunction::Code_Convert(curMsg->sysMsg.szText.raw()) : std::string();
+  return utf8Text;
 }
 
 void SysMsgQueue::onPlayingMsgOver() {
-  if (!_current) return;
-  if (_current->sysMsg.dwPlayTimes > 0) _waiting.push_back(*_current);
-  _current.reset();
-  _gap.start(kGapSeconds);
+  if (!curMsg) return;
+  if (curMsg->getSysMsgType() == 1 && curMsg->getPlayingTimes() > 0) msgQueue.push_back(*curMsg);
+  curMsg.reset();
+  gapDuration.start(kGapSeconds);
 }
 
 void SysMsgQueue::clear() {
-  _current.reset();
-  _waiting.clear();
+  curMsg.reset();
+  msgQueue.clear();
 }
 
 }  // namespace landlord

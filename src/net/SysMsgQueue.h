@@ -21,9 +21,9 @@ class SysMsgQueue {
   /// Puts the first message that is due on show. False while one is on show, during the ten-second gap after
   /// it, and when none is due.
   bool getNextPlayingSysMsg();
-  bool isCurPlayingSysMsg() const { return _current.has_value(); }
+  bool isCurPlayingSysMsg() const { return curMsg.has_value(); }
   /// The text on show; empty when there is none.
-  std::string getUTF8SysMsg() const;
+  const std::string& getUTF8SysMsg();
   /// The marquee has finished. A message with showings left goes back to the end of the queue.
   void onPlayingMsgOver();
 
@@ -34,17 +34,24 @@ class SysMsgQueue {
   struct CMD_CM_MB_Sys_MsgEx {
     CMD_CM_MB_Sys_Msg sysMsg;  ///< its play times count down
     Duration playDuration;     ///< runs only for a repeating message: the wait for its next showing
-    uint64_t arrival = 0;
+    /// The order of arrival, which tells the oldest surely where two clock readings may be equal.
+    uint64_t createClock = 0;
 
+    uint32_t getPlayingSpan() const { return sysMsg.dwPlaySpan; }
+    uint32_t getPlayingTimes() const { return sysMsg.dwPlayTimes; }
+    /// 1 for a message that repeats, 0 for one that is shown once.
+    int getSysMsgType() const { return getPlayingSpan() != 0 || getPlayingTimes() != 0 ? 1 : 0; }
+    void reducePlayingTimes();
     void setNextPlayingDuration();
   };
 
   SysMsgQueue();
 
-  std::optional<CMD_CM_MB_Sys_MsgEx> _current;
-  std::deque<CMD_CM_MB_Sys_MsgEx> _waiting;
-  Duration _gap;
-  uint64_t _arrivals = 0;
+  std::optional<CMD_CM_MB_Sys_MsgEx> curMsg;
+  Duration gapDuration;
+  std::deque<CMD_CM_MB_Sys_MsgEx> msgQueue;
+  std::string utf8Text;
+  uint64_t arrivals = 0;
 };
 
 }  // namespace landlord

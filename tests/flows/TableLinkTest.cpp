@@ -100,7 +100,7 @@ TEST_F(TableLink, ANewTableTakesUpAHandThatWasGivenUp) {
   EXPECT_FALSE(game.showsPicture("ready1.png"));
   ASSERT_TRUE(player.awaitTurn());
   const LayerMyCards& hand = *player.table().getLayerMyCards();
-  EXPECT_EQ(hand.cards().at(hand.cursorIndex())->color(), LayerMyCards::kCursorTint);
+  EXPECT_EQ(hand.cards().at(hand.cursorIndex)->color(), LayerMyCards::kCursorTint);
   EXPECT_TRUE(player.playToResult());
 }
 

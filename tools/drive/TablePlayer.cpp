@@ -88,8 +88,8 @@ bool TablePlayer::bid(bool bids) {
 void TablePlayer::walkTo(size_t index) {
   const LayerMyCards& hand = *table().getLayerMyCards();
   const int target = static_cast<int>(index);
-  for (int steps = 0; hand.cursorIndex() != target && steps < kMostDecisions; ++steps)
-    _driver.key(hand.cursorIndex() < target ? Key::Right : Key::Left);
+  for (int steps = 0; hand.cursorIndex != target && steps < kMostDecisions; ++steps)
+    _driver.key(hand.cursorIndex < target ? Key::Right : Key::Left);
 }
 
 bool TablePlayer::raiseExactly(std::vector<int> values) {

@@ -57,8 +57,12 @@ bool CGameView::ConfirmGuidCard(CardList& selection, const CARD_SUIT& toBeat) {
   _chooserSelection = selection;
   m_cbGuidValue = readings.values;
   if (readings.question == PaiXing_FourCards) m_cbTripleGuidValue = readings.values[1];
-  if (_pUI)
-    _pUI->getLayerMsgBoxChooseLaizi()->ShowChoose(*readings.question, readings.rows[0], readings.rows[1]);
+  if (_pUI) {
+    LayerMsgBoxChooseLaizi* chooser = _pUI->getLayerMsgBoxChooseLaizi();
+    chooser->setCardCount(readings.rows[0].GetCount());
+    chooser->chooseCards = readings.rows;
+    chooser->ShowChoose(*readings.question);
+  }
   return true;
 }
 

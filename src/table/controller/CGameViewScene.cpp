@@ -275,7 +275,7 @@ void CGameView::showPlayState() {
   }
   if (m_sEnvironment.cbLastOutChair == m_myChair) hand->SetCursor_AfterOutcard();
   if (!isMyTurn()) return;
-  hand->SetCardCursor(hand->cursorIndex());  // A hand that was laid out after a reconnection shows none.
+  hand->SetCardCursor(hand->cursorIndex);  // A hand that was laid out after a reconnection shows none.
   offerPlay(hand->isFreeOut);
 }
 

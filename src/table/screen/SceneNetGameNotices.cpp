@@ -93,7 +93,7 @@ void SceneNetGame::onCMD_CM_SPC_SysMsg(const CMD_CM_SPC_SysMsg& message, const s
 }
 
 void SceneNetGame::showMissionText() {
-  if (LayerMission* box = getLayerMission(); box->isVisible() || box->isRequested)
+  if (LayerMission* box = getLayerMission(); box->isRequested)
     box->setText(GlobalData::getGlobalData()->missionText);
   if (isResultShown()) getGameResult()->setTaskText();
 }

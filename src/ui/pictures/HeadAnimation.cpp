@@ -26,16 +26,17 @@ void HeadAnimation::create(int headIndex, int seat, Callback onClick) {
   clear();
   const Ref<HeadSprite> head = HeadSprite::create(headIndex, seat);
   _head = head.get();
-  _menu = addChild(Menu::create(), 1);
-  _menu->addChild(MenuItem::create(head, nullptr, std::move(onClick)));
+  menu = addChild(Menu::create(), 1);
+  menuItem = menu->addChild(MenuItem::create(head, nullptr, std::move(onClick)));
 
-  _blinkTimer.start(Random::between(kShortestPause, kLongestFirstPause));
+  blinkTimer.start(Random::between(kShortestPause, kLongestFirstPause));
   _headIndex = headIndex;
   if (!isLord()) _normalHeadIndex = headIndex;
 }
 
 void HeadAnimation::clear() {
-  removeChild(std::exchange(_menu, nullptr));
+  removeChild(std::exchange(menu, nullptr));
+  menuItem = nullptr;
   _head = nullptr;
   _headIndex = kNoHead;
 }
@@ -45,9 +46,9 @@ void HeadAnimation::play() {
 }
 
 void HeadAnimation::update(float /*seconds*/) {
-  if (!_blinkTimer.isTimeOut(true)) return;
+  if (!blinkTimer.isTimeOut(true)) return;
   play();
-  _blinkTimer.start(Random::between(kShortestPause, kLongestPause));
+  blinkTimer.start(Random::between(kShortestPause, kLongestPause));
 }
 
 }  // namespace landlord

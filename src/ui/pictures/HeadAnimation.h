@@ -8,6 +8,7 @@
 namespace landlord {
 
 class HeadSprite;
+class MenuItem;
 
 class HeadAnimation : public Node {
  public:
@@ -30,11 +31,12 @@ class HeadAnimation : public Node {
   bool isLord() const { return _headIndex == kLordHead; }
 
  private:
-  Node* _menu = nullptr;
+  Node* menu = nullptr;
+  MenuItem* menuItem = nullptr;
   HeadSprite* _head = nullptr;
   int _headIndex = kNoHead;
   int _normalHeadIndex = kNoHead;
-  Duration _blinkTimer;
+  Duration blinkTimer;
 };
 
 }  // namespace landlord

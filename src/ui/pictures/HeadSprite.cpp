@@ -24,20 +24,20 @@ Ref<HeadSprite> HeadSprite::create(int headIndex, int seat) {
   return make<HeadSprite>(headIndex, seat);
 }
 
-HeadSprite::HeadSprite(int headIndex, int seat) {
+HeadSprite::HeadSprite(int index, int seat) : headIndex(index) {
   const bool mirrored = seat == kMirroredSeat;
 
-  Sprite* head = addChild(Sprite::create(headFrame(headIndex)));
-  head->setAnchor(kAnchorBottomLeft);
-  head->setFlipX(mirrored);
-  const Size size = head->contentSize();
+  openSprite = addChild(Sprite::create(headFrame(headIndex)));
+  openSprite->setAnchor(kAnchorBottomLeft);
+  openSprite->setFlipX(mirrored);
+  const Size size = openSprite->contentSize();
   setContentSize(size);
 
-  _closedEyes =
+  closedSprite =
       addChild(Sprite::create(headFrame(headIndex, true)), Point{mirrored ? size.width : 0, size.height}, 1);
-  _closedEyes->setAnchor(mirrored ? Point{1, 1} : kAnchorTopLeft);
-  _closedEyes->setFlipX(mirrored);
-  _closedEyes->setVisible(false);
+  closedSprite->setAnchor(mirrored ? Point{1, 1} : kAnchorTopLeft);
+  closedSprite->setFlipX(mirrored);
+  closedSprite->setVisible(false);
 }
 
 void HeadSprite::play() {

@@ -17,10 +17,12 @@ class HeadSprite : public Node {
   /// One blink, sometimes two.
   void play();
   /// Shuts open eyes and opens shut ones.
-  void OnCloseEye() { _closedEyes->setVisible(!_closedEyes->isVisible()); }
+  void OnCloseEye() { closedSprite->setVisible(eyesClosed = !eyesClosed); }
 
- private:
-  Sprite* _closedEyes;
+  Sprite* openSprite;
+  Sprite* closedSprite;
+  int headIndex;
+  bool eyesClosed = false;
 };
 
 }  // namespace landlord

@@ -1,4 +1,5 @@
 #include "TableLayerTest.h"
+#include "core/Canvas.h"
 #include "core/host/Host.h"
 #include "core/store/SetConfig.h"
 #include "engine/Assets.h"
@@ -16,6 +17,7 @@ namespace landlord {
 namespace {
 
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -97,10 +99,28 @@ TEST_F(CardLayersTest, SmallCardsWithstandWhatAServerMaySend) {
 TEST_F(CardLayersTest, TheChooserKeepsTwentyCardsInItsFrameAndPlaysTheTouchedReading) {
   LayerMsgBoxChooseLaizi* chooser = screen.getLayerMsgBoxChooseLaizi();
   const CardList twenty = SampleTable::cards("888777666555444KQJT9");
-  chooser->ShowChoose(PaiXing_General, twenty, twenty);
-  const Rect row = chooser->button(1)->children().back()->worldBox();
-  EXPECT_TRUE(chooser->frameRect().contains({row.x, row.y}));
-  EXPECT_TRUE(chooser->frameRect().contains({row.right(), row.top()}));
+  const Size small = getCardSize(true);
+  const auto expectCardsInFrame = [&] {
+    for (const auto& card : chooser->button(1)->children().back()->children()) {
+      const Rect face = card->worldBox();
+      EXPECT_TRUE(chooser->frameRect().contains({face.x, face.y}));
+      EXPECT_TRUE(chooser->frameRect().contains({face.right(), face.top()}));
+      EXPECT_FLOAT_EQ(face.width, small.width);
+    }
+  };
+  const auto ask = [chooser](const CardList& reading) {
+    chooser->setCardCount(reading.GetCount());
+    chooser->chooseCards = {reading, reading};
+    chooser->ShowChoose(PaiXing_General);
+  };
+  ask(twenty);
+  expectCardsInFrame();
+  EXPECT_THAT(texts(chooser), Each(IsEmpty()));
+  const CardList two = SampleTable::cards("88");
+  ask(two);
+  expectCardsInFrame();
+  EXPECT_EQ(chooser->button(0)->position(), ptp(480, 300));
+  EXPECT_EQ(chooser->button(1)->position(), ptp(480, 360));
 
   table.setHand(kMe, "K*9876");
   table.startPlay(kMe);
@@ -143,6 +163,9 @@ TEST_F(CardLayersTest, EachTypeOfPlayHasItsEffectWhichReplacesTheLast) {
   for (const auto& [type, frame] : cases) {
     effects->play(kLeft, {.cbSuitType = type});
     EXPECT_THAT(frames(effects), ElementsAre(frame)) << int{type};
+    // The pictures cross the table whole, with no fading in or out.
+    wait(0.1f);
+    EXPECT_EQ(effects->children().at(0)->opacity(), 255) << int{type};
   }
   wait(1.1f);
   EXPECT_THAT(frames(effects), IsEmpty());
@@ -178,6 +201,10 @@ TEST_F(CardLayersTest, TheRevealTurnsAtMostThreeBottomCardsOrElseTheWildCard) {
   effects->playFanPai();
   wait(1);
   EXPECT_THAT(frames(effects), ElementsAre("meihua1.png", "meihua2.png"));
+  const Node& first = *effects->children().at(0);
+  EXPECT_EQ(first.position(), ptp(483, 175));
+  EXPECT_EQ(effects->children().at(1)->position(), ptp(483 + 2 * 160, 175));
+  EXPECT_EQ(first.scaleX(), 1);
 
   view.m_sEnvironment.sLaiziCard = {kSeven, CARDTYPE_HEART};
   effects->playFanPai();

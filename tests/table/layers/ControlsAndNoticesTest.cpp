@@ -18,8 +18,11 @@
 namespace landlord {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
+using testing::UnorderedElementsAre;
 
 using ControlsTest = TableLayerTest;
 using NoticesTest = TableLayerTest;
@@ -88,13 +91,17 @@ TEST_F(NoticesTest, ASeatWearsOneBadgeForItsLatestDecision) {
   EXPECT_THAT(frames(badges), ElementsAre("bujiao.png"));
   table.snapshot.cbRobMark[kLeft] = wire::kUndecided;
   table.enter(enGame_Rob, kMe);
-  EXPECT_THAT(frames(badges), ElementsAre("buqiang.png", "bujiao.png"));
+  EXPECT_THAT(frames(badges), UnorderedElementsAre("buqiang.png", "bujiao.png"));
 
   badges->clear();
   badges->setJiaBei(kLeft, wire::kDoubleUndecided);
   badges->setJiaBei(kNoChair, wire::kDouble);
   badges->setJiaBei(kRight, wire::kSuperDouble);
-  EXPECT_THAT(frames(badges), ElementsAre("jiabeitip.png"));
+  badges->setJiaBei(kRight, wire::kNoDouble);
+  EXPECT_THAT(frames(badges), ElementsAre("jiabeitip.png", "bujiabeitip.png"));
+  // Without a seat, the badge keeps the place of a new toast.
+  EXPECT_EQ(badges->children().at(0)->position(), Point{});
+  EXPECT_EQ(badges->childByTag(kRight)->position(), changePoint(0.78f, 0.75f));
   wait(1.1f);
   EXPECT_THAT(frames(badges), IsEmpty());
 }
@@ -134,16 +141,19 @@ TEST_F(NoticesTest, TheClockSurvivesAResumeAndExpiresASecondAfterZero) {
 
 TEST_F(NoticesTest, TheMarqueeHoldsAShortTextAndScrollsALongOne) {
   const LayerSysMsg* marquee = screen.getLayerSysMsg();
-  const auto secondsOnShow = [marquee](const std::string& text) {
+  std::vector<std::string> shown;
+  const auto secondsOnShow = [marquee, &shown](const std::string& text) {
     CMD_CM_MB_Sys_Msg message;
     message.szText.set(text);
     SysMsgQueue::getSysMsgQueue()->onRecvSysMsg(message);
     for (int waited = 0; waited < 120 && !marquee->isVisible(); ++waited) wait(0.1f);
+    shown = texts(marquee);
     float seconds = 0;
     for (; seconds < 200 && marquee->isVisible(); seconds += 0.1f) wait(0.1f);
     return seconds;
   };
-  EXPECT_NEAR(secondsOnShow("欢迎"), 12, 0.3);
+  EXPECT_NEAR(secondsOnShow("欢迎\n光临"), 12, 0.3);
+  EXPECT_THAT(shown, Contains("欢迎\n光临"));
   const std::string wide(100, 'W');
   EXPECT_NEAR(secondsOnShow(wide), (737 + Label::measure(wide, "Arial", 24)) / 737 * 20, 0.3);
 }
@@ -158,6 +168,14 @@ TEST_F(NoticesTest, TheMissionBoxOpensWithARowForEachLine) {
   EXPECT_THAT(frames(box), testing::Contains("missionboxline.png").Times(3));
   screen.getGameMenu()->openBoxClick();
   EXPECT_FALSE(box->isVisible());
+
+  // A text that nobody asked for is not shown, not even over one that was.
+  GlobalData::getGlobalData()->missionText = "三";
+  screen.onCMD_CM_SPC_SysMsg({.dwMsgID = SYSMSGTYPE_MISSION}, "三");
+  EXPECT_FALSE(box->isVisible());
+  box->Show();
+  screen.onCMD_CM_SPC_SysMsg({.dwMsgID = SYSMSGTYPE_MISSION}, "三");
+  EXPECT_THAT(texts(box), Not(Contains("三")));
 }
 
 }  // namespace

@@ -51,7 +51,8 @@ TEST_F(Seats, MarksGoToTheChairsSeatAndAreClearedTogether) {
   heads.setJiaBei(1, 4, false);
   heads.setJiaBei(2, 3, true);
   heads.setMingPai(2, false);
-  EXPECT_THAT(frames(heads.head(kLeft)), IsSupersetOf({"dizhu.png", "1.png", "7.png"}));
+  EXPECT_THAT(frames(heads.head(kLeft)),
+              AllOf(IsSupersetOf({"dizhu.png", "1.png", "7.png"}), Not(Contains("leftcardback.png"))));
   EXPECT_THAT(frames(heads.head(kRight)), AllOf(Contains("jiabei4.png"), Not(Contains("dizhu.png"))));
   EXPECT_THAT(frames(heads.head(kMe)), AllOf(Contains("mingpai2.png"), Not(Contains(HasSubstr("jiabei")))));
 
@@ -75,7 +76,22 @@ TEST_F(Seats, ChatShowsABubbleOrABareEmoticonUntilTheFirstLinesTimeIsUp) {
   EXPECT_THAT(texts(heads.head(kRight)), Not(Contains("你好")));
 }
 
+TEST_F(Seats, TheHeadsDoNotBlink) {
+  // A blink closes the eyes for a tenth of a second, at least once in four seconds.
+  bool closed = false;
+  for (int frame = 0; frame < 500 && !closed; ++frame) {
+    wait(0.02f);
+    closed = testing::Value(frames(&heads), Contains(testing::EndsWith("_1.png")));
+  }
+  EXPECT_FALSE(closed);
+}
+
 TEST_F(Seats, ATapOnAHeadTellsAboutItsPlayerAndOneElsewhereEndsThat) {
+  tap(heads.head(kMe)->position());
+  EXPECT_THAT(texts(&heads),
+              Contains(testing::MatchesRegex("  \n昵称: 玩家1024 会员状态: .*\n金豆: .* 所在地: "
+                                             ".*\n所在地排名: .* 全国排名: .*\n")));
+  tap({640, 600});
   tap(heads.head(kLeft)->position());
   EXPECT_THAT(texts(&heads), Contains(AllOf(HasSubstr("金豆: 152600"), Not(HasSubstr("排名")))));
   tap({640, 600});

@@ -19,10 +19,8 @@ constexpr int kRocketFrames = 3, kBombFrames = 6, kDragonFrames = 4, kSpringFram
 constexpr float kCrossingSeconds = 1, kCrossingScale = 2;
 constexpr float kStampFirstScale = 2;
 constexpr FloatPair kStampSteps[] = {{0.4f, 0.5f}, {0.1f, 1.5f}, {0.1f, 0.7f}};
-constexpr float kOnEdgeScale = 0.2f;
 constexpr float kBombDelay = 0.5f;
-// The spring grows threefold. Its picture is drawn at a size in between, to stay sharp to the end.
-constexpr float kSpringSeconds = 3, kSpringFirstScale = 0.5f, kSpringLastScale = 3 * kSpringFirstScale;
+constexpr float kSpringSeconds = 3, kSpringLastScale = 3;
 constexpr float kFaceUpSeconds = 2;
 constexpr int kVibrationMilliseconds = 500;
 constexpr int kDepthBurst = -1, kDepthFace = 1, kDepthBack = 2;
@@ -32,7 +30,7 @@ constexpr Point kSeatPlaces[kChairCount] = {{640, 340}, {310, 158}, {900, 158}};
 constexpr Point kMiddle{640, 320}, kLeftEdge{0, 320}, kRightEdge{1280, 320};
 constexpr Point kRocketFrom{640, 800}, kRocketTo{640, 0};
 constexpr Point kWildCardPlace{480, 150};
-constexpr Point kFirstDiPaiPlace{480, 175};
+constexpr Point kFirstDiPaiBack{480, 175}, kFirstDiPaiFace{483, 175};
 constexpr float kDiPaiStep = 160;
 constexpr int kDiPaiCount = 3;
 
@@ -68,13 +66,14 @@ void addBurst(Node& layer, const Burst& burst, Point centre, float delay) {
   }
 }
 
-/// A crossing starts and ends half inside the window, so it fades at both ends.
 void cross(AnimationItem& item, Point from, Point to) {
   item.repeat();
   item.moveFromTo(from, to, kCrossingSeconds, true);
-  item.setOpacity(0);
-  item.runAction(act::sequence(
-      {act::fadeIn(kQuickFrame), act::delay(kCrossingSeconds - 2 * kQuickFrame), act::fadeOut(kQuickFrame)}));
+}
+
+/// The place of the k-th bottom card of the reveal.
+Point diPaiPlace(Point first, int k) {
+  return ptp(first) + Point{changeDX(kDiPaiStep) * static_cast<float>(k), 0};
 }
 
 void vibrate() {
@@ -89,9 +88,9 @@ Ref<LayerAnimation> LayerAnimation::create() {
 
 void LayerAnimation::play(int chair, const CARD_SUIT& play) {
   Log::debug("LayerAnimation::play");
-  _animSeat = CommonFunction::GetChairEx(chair);
-  _animType = play.cbSuitType;
-  switch (_animType) {
+  animSeat = CommonFunction::GetChairEx(chair);
+  animType = play.cbSuitType;
+  switch (animType) {
     case SUIT_ROCKET: playRocket(); break;
     case SUIT_BOMB:
     case SUIT_SOFT_BOMB: scheduleOnce("delayPlay", kBombDelay, [this] { delayPlay(); }); break;
@@ -105,8 +104,8 @@ void LayerAnimation::play(int chair, const CARD_SUIT& play) {
 }
 
 void LayerAnimation::delayPlay() {
-  if (_animType != SUIT_BOMB && _animType != SUIT_SOFT_BOMB) return;
-  playBomb(_animSeat);
+  if (animType != SUIT_BOMB && animType != SUIT_SOFT_BOMB) return;
+  playBomb(animSeat);
   vibrate();
 }
 
@@ -128,6 +127,7 @@ void LayerAnimation::playBomb(int seat) {
 }
 
 void LayerAnimation::playDragon() {
+  Log::debug("LayerAnimation::playDragon");
   clear();
   AnimationItem* dragon = addChild(AnimationItem::create());
   dragon->begin("dragon", kDragonFrames, kQuickFrame, {}, kCrossingScale);
@@ -142,7 +142,7 @@ void LayerAnimation::playPlane() {
 void LayerAnimation::playChunTian() {
   clear();
   AnimationItem* spring = addChild(AnimationItem::create());
-  spring->begin("chuntian", kSpringFrames, kQuickFrame, ptp(kMiddle), kSpringFirstScale);
+  spring->begin("chuntian", kSpringFrames, kQuickFrame, ptp(kMiddle));
   spring->repeat();
   spring->scaleTo(kSpringSeconds, kSpringLastScale, false);
   addBurst(*this, kPetals, ptp(kMiddle), 0);
@@ -159,32 +159,40 @@ void LayerAnimation::playFlee(int seat, bool clearFirst) {
 void LayerAnimation::playFanPai() {
   clear();
   const SSlandlordCard wild = CGameView::getGameView()->getLaizi();
-  wild.IsValid() ? turnOver(wild, ptp(kWildCardPlace)) : playFanDiPai();
+  if (!wild.IsValid()) return playFanDiPai();
+  AnimationItem* back = addChild(AnimationItem::create(), kDepthBack);
+  back->begin("cardback", kBackFrames, kSlowFrame, ptp(kWildCardPlace), 1, [this] { fanPaiCallBack(); });
+  back->play(true);
+}
+
+void LayerAnimation::fanPaiCallBack() {
+  showFaceUp(CGameView::getGameView()->getLaizi(), ptp(kWildCardPlace));
 }
 
 void LayerAnimation::playFanDiPai() {
-  const CGameView* view = CGameView::getGameView();
-  if (view->getLaizi().IsValid()) return;
+  if (CGameView::getGameView()->getLaizi().IsValid()) return;
   clear();
-  int turned = 0;
-  for (const SSlandlordCard& card : view->m_sEnvironment.lstDiPai) {
-    if (turned == kDiPaiCount) break;
-    turnOver(card, ptp(kFirstDiPaiPlace) + Point{kDiPaiStep * static_cast<float>(turned++), 0});
+  for (int k = 0; k < kDiPaiCount; ++k) {
+    AnimationItem* back = addChild(AnimationItem::create(), kDepthBack);
+    back->begin("cardback", kBackFrames, kSlowFrame, diPaiPlace(kFirstDiPaiBack, k), 1,
+                k == 0 ? Callback([this] { fanDiPaiCallBack(); }) : Callback());
+    back->play(true);
   }
 }
 
-void LayerAnimation::turnOver(const SSlandlordCard& card, Point position) {
+void LayerAnimation::fanDiPaiCallBack() {
+  int turned = 0;
+  for (const SSlandlordCard& card : CGameView::getGameView()->m_sEnvironment.lstDiPai) {
+    if (turned == kDiPaiCount) break;
+    showFaceUp(card, diPaiPlace(kFirstDiPaiFace, turned++));
+  }
+}
+
+void LayerAnimation::showFaceUp(const SSlandlordCard& card, Point position) {
   const std::string frame = MyCard::GetCardImageByIndex(card);
   if (frame.empty()) return;
-  AnimationItem* back = addChild(AnimationItem::create(), kDepthBack);
-  back->begin("cardback", kBackFrames, kSlowFrame, position, 1, [this, frame, position] {
-    // The back's last frame stands nearly on edge, and the face finishes the turn.
-    Sprite* face = addChild(Sprite::create(frame), position, kDepthFace);
-    face->setScaleX(kOnEdgeScale);
-    face->runAction(act::scaleTo(kQuickFrame, 1));
-    face->runAction(act::sequence({act::delay(kFaceUpSeconds), act::removeSelf()}));
-  });
-  back->play(true);
+  addChild(Sprite::create(frame), position, kDepthFace)
+      ->runAction(act::sequence({act::delay(kFaceUpSeconds), act::removeSelf()}));
 }
 
 void LayerAnimation::clear() {

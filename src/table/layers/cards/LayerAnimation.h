@@ -24,16 +24,19 @@ class LayerAnimation : public Layer {
   /// Turns over the wild card, or the bottom cards in a hand without one.
   void playFanPai();
   void playFanDiPai();
+  /// The second halves of the reveals, when the first card back has turned: the faces for two seconds.
+  void fanPaiCallBack();
+  void fanDiPaiCallBack();
   void clear();
   void begin() { clear(); }
 
  private:
   void delayPlay();
-  void turnOver(const SSlandlordCard& card, Point position);
+  void showFaceUp(const SSlandlordCard& card, Point position);
 
   // Of the last play.
-  int _animSeat = 0;
-  int _animType = SUIT_NONE;
+  int animSeat = 0;
+  int animType = SUIT_NONE;
 };
 
 }  // namespace landlord

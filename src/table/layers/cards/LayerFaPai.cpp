@@ -34,30 +34,30 @@ Ref<LayerFaPai> LayerFaPai::create() {
 void LayerFaPai::play() {
   cancel();
   addChild(Sprite::create("fapai_deck.png"), ptp(kDeck));
-  _cardBack = addChild(Sprite::create(kUprightBack), ptp(kDeck));
+  cardBack = addChild(Sprite::create(kUprightBack), ptp(kDeck));
   const Action round =
       act::sequence({flyTo(kOwnPlace), act::call([this] { moveDownCallBack(); }), flyTo(kLeftPlace),
                      flyTo(kRightPlace), act::call([this] { moveRightCallBack(); })});
-  _cardBack->runAction(
+  cardBack->runAction(
       act::sequence({act::repeat(round, kCardsPerSeat), act::call([this] { playOverCallBack(); })}));
 }
 
 void LayerFaPai::cancel() {
   removeAllChildren();
-  _cardBack = nullptr;
-  _dealtCount = 0;
+  cardBack = nullptr;
+  dealtCount = 0;
 }
 
 void LayerFaPai::moveDownCallBack() {
-  _cardBack->setFrame(kSidewaysBack);
+  cardBack->setFrame(kSidewaysBack);
   CardList dealt;
-  CGameView::getGameView()->getHoldCardByCardCount(dealt, ++_dealtCount);
+  CGameView::getGameView()->getHoldCardByCardCount(dealt, ++dealtCount);
   SceneNetGame::of(*this)->getLayerMyCards()->SetMyCard(dealt, false);
   GameSound::getGameSound()->playFaiPai();
 }
 
 void LayerFaPai::moveRightCallBack() {
-  _cardBack->setFrame(kUprightBack);
+  cardBack->setFrame(kUprightBack);
 }
 
 void LayerFaPai::playOverCallBack() {

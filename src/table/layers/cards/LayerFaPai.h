@@ -21,8 +21,8 @@ class LayerFaPai : public Layer {
   void moveRightCallBack();
   void playOverCallBack();
 
-  Sprite* _cardBack = nullptr;
-  int _dealtCount = 0;
+  Sprite* cardBack = nullptr;
+  int dealtCount = 0;
 };
 
 }  // namespace landlord

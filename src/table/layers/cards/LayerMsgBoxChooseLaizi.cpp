@@ -3,20 +3,19 @@
 #include <algorithm>
 
 #include "core/Canvas.h"
+#include "engine/Director.h"
 #include "table/controller/CGameView.h"
 #include "table/layers/cards/MyCard.h"
-#include "ui/pictures/NinePic.h"
 
 namespace landlord {
 namespace {
 
-constexpr float kMinBoxWidth = 480, kBoxHeight = 320;
-constexpr float kBoxMargin = 44;
-constexpr Point kQuestion{640, 252};
-constexpr Point kRows[] = {{640, 334}, {640, 436}};
-constexpr float kQuestionSize = 28;
-constexpr float kRowScale = 1.6f;
-constexpr float kRowPadding = 13;
+/// The row's cards stand a little in from the row's corner.
+constexpr float kCardInset = 15;
+/// What the box keeps on each side of a row that makes it grow, and the width of its frame's border.
+constexpr float kBoxMargin = 44, kFrameBorder = 20;
+// Design points.
+constexpr Point kRows[] = {{480, 300}, {480, 360}};
 constexpr Color kWildTint{255, 214, 90};
 
 }  // namespace
@@ -30,7 +29,7 @@ void ChooseCard::setCard(const CardList& cards) {
   const Size size = getCardSize(true);
   setContentSize({size.width * static_cast<float>(cards.GetCount()), size.height});
 
-  Point place = size.centre();
+  Point place{changeDX(kCardInset), changeDy(kCardInset)};
   for (const SSlandlordCard& card : cards) {
     // With its own face a wild card would make both readings look alike.
     MyCard* sprite = addChild(make<MyCard>(MyCard::GetSmallCardImageByIndex(card), false, true), place);
@@ -43,46 +42,43 @@ Ref<LayerMsgBoxChooseLaizi> LayerMsgBoxChooseLaizi::create() {
   return make<LayerMsgBoxChooseLaizi>();
 }
 
-LayerMsgBoxChooseLaizi::LayerMsgBoxChooseLaizi() : LayerDlgBase(kMinBoxWidth, kBoxHeight) {}
+LayerMsgBoxChooseLaizi::LayerMsgBoxChooseLaizi() : LayerDlgBase(winSize().width / 3, winSize().height / 3) {}
 
-void LayerMsgBoxChooseLaizi::ShowChoose(PaiXingChooseType type, const CardList& first,
-                                        const CardList& second) {
-  _chooseType = type;
-  const auto longest = static_cast<float>(std::max(first.GetCount(), second.GetCount()));
-  const float rowWidth = longest * getCardSize(true).width * kRowScale;
-  reset(std::max(kMinBoxWidth, rowWidth + 2 * (kRowPadding + kBoxMargin)), kBoxHeight);
+void LayerMsgBoxChooseLaizi::ShowChoose(PaiXingChooseType type) {
+  chooseType = type;
+  const float rowWidth = static_cast<float>(cardCount) * getCardSize(true).width;
+  reset(std::max(winSize().width / 3, rowWidth + 2 * kBoxMargin), winSize().height / 3);
 
-  addLabelEx("请点选要出的牌型", {}, ptp(kQuestion), Align::Centre, kTextFont, kQuestionSize, kBrownText);
-  addReading(0, first, [this] { onPaixing0(); });
-  addReading(1, second, [this] { onPaixing1(); });
-  show();
+  choose0Item = addReading(0, [this] { onPaixing0(); });
+  choose1Item = addReading(1, [this] { onPaixing1(); });
+  show("");
 }
 
-void LayerMsgBoxChooseLaizi::addReading(int row, const CardList& cards, Callback onChosen) {
-  const Size size{frameRect().width - 2 * kBoxMargin, getCardSize(true).height * kRowScale + 2 * kRowPadding};
-  const auto plate = [size](const char* name) {
-    Ref<Node> look = Node::create();
-    look->setContentSize(size);
-    look->addChild(NinePic::create(name, size.width, size.height, size.centre()));
-    return look;
-  };
-  MenuItem* item =
-      addButton(plate("reading"), plate("reading_pressed"), std::move(onChosen), ptp(kRows[row]), row);
-
-  ChooseCard* faces = item->addChild(ChooseCard::create(), size.centre());
+MenuItem* LayerMsgBoxChooseLaizi::addReading(int row, Callback onChosen) {
+  // Each reading shows its first `cardCount` cards.
+  CardList cards;
+  for (const SSlandlordCard& card : chooseCards[static_cast<size_t>(row)])
+    if (cards.GetCount() < cardCount) cards.AddTail(card);
+  Ref<ChooseCard> faces = ChooseCard::create();
   faces->setCard(cards);
-  faces->setAnchor(kAnchorCentre);
-  faces->setScale(kRowScale);
+  // A row that would cross the frame at its place moves in just enough to stay inside it.
+  const Rect box = frameRect();
+  const float left = box.x + kFrameBorder, right = box.right() - kFrameBorder;
+  const float half = faces->contentSize().width / 2;
+  const float shift = changeDX(kCardInset) - getCardSize(true).width / 2;  ///< Of the faces from the row.
+  Point place = ptp(kRows[row]);
+  place.x = std::clamp(place.x, left + half - shift, std::max(left + half - shift, right - half - shift));
+  return addButton(faces, nullptr, std::move(onChosen), place, row);
 }
 
 void LayerMsgBoxChooseLaizi::onPaixing0() {
   hide();
-  CGameView::getGameView()->OnButtonPaiXingChoose0(_chooseType);
+  CGameView::getGameView()->OnButtonPaiXingChoose0(chooseType);
 }
 
 void LayerMsgBoxChooseLaizi::onPaixing1() {
   hide();
-  CGameView::getGameView()->OnButtonPaiXingChoose1(_chooseType);
+  CGameView::getGameView()->OnButtonPaiXingChoose1(chooseType);
 }
 
 }  // namespace landlord

@@ -1,6 +1,8 @@
 // Asks which of two readings of a play with a wild card is meant. A row is chosen by touch.
 #pragma once
 
+#include <array>
+
 #include "rules/Card.h"
 #include "table/controller/HandRecords.h"
 #include "ui/dialogs/LayerDlgBase.h"
@@ -20,18 +22,24 @@ class LayerMsgBoxChooseLaizi : public LayerDlgBase {
   static Ref<LayerMsgBoxChooseLaizi> create();
   LayerMsgBoxChooseLaizi();
 
-  /// Opens the box on two readings of up to twenty cards. A wild card in them (colour 5) is shown, marked,
-  /// as the value that it stands for. `type` comes back with the answer.
-  void ShowChoose(PaiXingChooseType type, const CardList& first, const CardList& second);
+  /// The number of cards of each reading; the controller then writes the two readings.
+  void setCardCount(int count) { cardCount = count; }
+  /// Opens the box on the two readings of up to twenty cards; the box grows to hold them. A wild card in
+  /// them (colour 5) is shown, marked, as the value that it stands for. `type` comes back with the answer.
+  void ShowChoose(PaiXingChooseType type);
   /// Closes the box and gives the controller the first or the second reading.
   void onPaixing0();
   void onPaixing1();
 
+  MenuItem* choose0Item = nullptr;
+  MenuItem* choose1Item = nullptr;
+  std::array<CardList, 2> chooseCards;
+  int cardCount = 0;
+  PaiXingChooseType chooseType{};
+
  private:
   /// The row's button is tagged with its number.
-  void addReading(int row, const CardList& cards, Callback onChosen);
-
-  PaiXingChooseType _chooseType{};
+  MenuItem* addReading(int row, Callback onChosen);
 };
 
 }  // namespace landlord

@@ -26,7 +26,7 @@ constexpr float kNarrowSpacePerMissingCard = 0.015f;
 constexpr int kSpreadReach = 3;  ///< Cards to either side.
 constexpr float kSpreadSeconds = 0.16f;
 
-float cardSpace(int count) {
+float spaceFor(int count) {
   return kFullHandSpace + kSpacePerMissingCard * static_cast<float>(std::max(kFullHand - count, 0));
 }
 
@@ -34,15 +34,11 @@ float cardSpace(int count) {
 float narrowSpace(int count) {
   const float space =
       kFullHandNarrowSpace + kNarrowSpacePerMissingCard * static_cast<float>(kFullHand - count);
-  return std::min(space, cardSpace(count));
+  return std::min(space, spaceFor(count));
 }
 
 bool standsFor(const SSlandlordCard& held, const SSlandlordCard& wanted) {
   return wanted.IsWild() ? held.IsWild() : held == wanted;
-}
-
-CGameView& gameView() {
-  return *CGameView::getGameView();
 }
 
 }  // namespace
@@ -51,32 +47,41 @@ Ref<LayerMyCards> LayerMyCards::create() {
   return make<LayerMyCards>();
 }
 
-LayerMyCards::LayerMyCards() {
+LayerMyCards::LayerMyCards() : gameView(CGameView::getGameView()) {
+  Log::debug("LayerMyCards::init myCardArray addr = {}", static_cast<const void*>(&myCardArray));
   setKeysEnabled(true);
 }
 
 void LayerMyCards::SetMyCard(const CardList& hand, bool sorted) {
   const int count = hand.GetCount();
-  if (!sorted && count == std::ssize(_cards)) {
+  if (!sorted && count == cardCount) {
     Log::debug("LayerMyCards::SetMyCard 非排序,而且牌的数量不变，不要刷新自己的牌");
     return;
   }
   Log::debug("LayerMyCards::SetMyCard 刷新自己的牌");
+  myCardList = hand;
   InitForReady();
-  _myCardList = hand;
 
-  const float step = getCardSize(false).width * cardSpace(count);
-  Point place{(winSize().width - step * static_cast<float>(count - 1)) / 2, winSize().height * kHandY};
+  measureCard = addChild(MyCard::MyCardWithFrameName("heitao1.png", false, false));
+  measureCard->setVisible(false);
+  cardSize = measureCard->contentSize();
+  cardCount = count;
+  cardSpace = spaceFor(count);
+  leftX = (winSize().width - cardSize.width * (static_cast<float>(count - 1) * cardSpace + 1)) / 2;
+  cardsTopY = winSize().height * kHandY + cardSize.height / 2;
+  Point place{leftX + cardSize.width / 2, winSize().height * kHandY};
   for (const SSlandlordCard& card : hand) {
-    _cards.push_back(addChild(MyCard::MyCardWithFrameName(card, false)));
-    _cards.back()->setOriginPos(place);
-    place.x += step;
+    MyCard* sprite = addChild(MyCard::MyCardWithFrameName(card, false));
+    sprite->overlapScale = cardSpace;
+    sprite->setOriginPos(place);
+    myCardArray.push_back(sprite);
+    place.x += cardSize.width * cardSpace;
   }
   setTouchEnabled(false);
 }
 
 void LayerMyCards::RefleshMyCard(int index) {
-  const int count = static_cast<int>(_cards.size());
+  const int count = static_cast<int>(myCardArray.size());
   const float width = getCardSize(false).width;
   std::vector<float> offsets{0};
   for (int i = 0; i + 1 < count; ++i) {
@@ -84,23 +89,28 @@ void LayerMyCards::RefleshMyCard(int index) {
     offsets.push_back(offsets.back() + width * (spread ? kSpreadSpace : narrowSpace(count)));
   }
   const float firstX = (winSize().width - offsets.back()) / 2;
-  for (size_t i = 0; i < _cards.size(); ++i)
-    _cards[i]->runAction(act::moveTo(kSpreadSeconds, {firstX + offsets[i], _cards[i]->position().y}));
+  for (size_t i = 0; i < myCardArray.size(); ++i) {
+    MyCard& card = *myCardArray[i];
+    card.layoutX = firstX + offsets[i];
+    card.runAction(act::moveTo(kSpreadSeconds, {card.layoutX, card.position().y}));
+  }
 }
 
 void LayerMyCards::InitForReady() {
-  _cards.clear();
+  myCardArray.clear();
+  measureCard = nullptr;
+  cardCount = 0;
   removeAllChildren();
 }
 
 void LayerMyCards::ResetMyCards() {
-  gameView().m_lstReadyOutCards.RemoveAll();
-  for (MyCard* card : _cards) card->onTouchIn();
+  gameView->m_lstReadyOutCards.RemoveAll();
+  for (MyCard* card : myCardArray) card->onTouchIn();
 }
 
 std::vector<MyCard*> LayerMyCards::cardsFor(const CardList& play) const {
   // Wild cards are all alike, so those that are up already must be the ones that count.
-  std::vector<MyCard*> free = _cards;
+  std::vector<MyCard*> free = myCardArray;
   std::ranges::stable_partition(free, &MyCard::isRaised);
 
   std::vector<MyCard*> found;
@@ -123,26 +133,26 @@ void LayerMyCards::SelectMyCardByTip(const CardList& hint) {
 
 void LayerMyCards::AITouchOutCard() {
   CardList selection = raisedCards();
-  if (POSITION anchor = selection.Find(_cursorCard)) selection.RemoveAt(anchor);
-  selection.AddTail(_cursorCard);
+  if (POSITION anchor = selection.Find(cursorCard)) selection.RemoveAt(anchor);
+  selection.AddTail(cursorCard);
 
-  const CARD_SUIT& toBeat = gameView().playToBeat();
+  const CARD_SUIT& toBeat = gameView->playToBeat();
   CARD_SUIT result;
   const bool found =
       toBeat.cbCardCount != 0
-          ? DudovOvaroverErove::GetSuitToKillByAppointedCards(_myCardList, result, toBeat, selection)
-          : DudovOvaroverErove::GetSuitForFirstRing(_myCardList, result, selection, _cursorCard);
+          ? DudovOvaroverErove::GetSuitToKillByAppointedCards(myCardList, result, toBeat, selection)
+          : DudovOvaroverErove::GetSuitForFirstRing(myCardList, result, selection, cursorCard);
   if (!found) return;
   for (MyCard* card : cardsFor(result.lstCards)) card->onTouchOut();
 }
 
 void LayerMyCards::OutCard() {
-  gameView().m_lstReadyOutCards = raisedCards();
-  gameView().OnBtnOutcard();
+  gameView->m_lstReadyOutCards = raisedCards();
+  gameView->OnBtnOutcard();
 }
 
 MyCard* LayerMyCards::cardAt(int index) const {
-  return index >= 0 && index < std::ssize(_cards) ? _cards[static_cast<size_t>(index)] : nullptr;
+  return index >= 0 && index < std::ssize(myCardArray) ? myCardArray[static_cast<size_t>(index)] : nullptr;
 }
 
 void LayerMyCards::ChangeCardColor(int index) {
@@ -150,16 +160,16 @@ void LayerMyCards::ChangeCardColor(int index) {
 }
 
 void LayerMyCards::SetCardCursor(int index) {
-  if (_cards.empty()) return;
-  ChangeCardColor(_cursorIndex);
-  _cursorIndex = cardAt(index) ? index : static_cast<int>(_cards.size()) - 1;
+  if (myCardArray.empty()) return;
+  ChangeCardColor(cursorIndex);
+  cursorIndex = cardAt(index) ? index : static_cast<int>(myCardArray.size()) - 1;
   cardAtCursor()->setTint(kCursorTint);
 }
 
 void LayerMyCards::SetCursor_AfterOutcard() {
-  const int count = static_cast<int>(_cards.size());
+  const int count = static_cast<int>(myCardArray.size());
   const auto isLowered = [this](int i) { return !cardAt(i)->isRaised(); };
-  int index = std::min(_cursorIndex, count - 1);
+  int index = std::min(cursorIndex, count - 1);
   while (index >= 0 && !isLowered(index)) --index;
   if (index < 0) {
     index = 0;
@@ -169,7 +179,7 @@ void LayerMyCards::SetCursor_AfterOutcard() {
 }
 
 bool LayerMyCards::isCardSelected() const {
-  return std::ranges::any_of(_cards, &MyCard::isRaised);
+  return std::ranges::any_of(myCardArray, &MyCard::isRaised);
 }
 
 bool LayerMyCards::IsCursorCardSelected() const {
@@ -179,20 +189,20 @@ bool LayerMyCards::IsCursorCardSelected() const {
 bool LayerMyCards::IsNowCanShunPai() const {
   CardList raised = raisedCards();
   CARD_SUIT play;
-  if (!DudovOvaroverErove::ConfirmCardsType(raised, play, gameView().getLaizi())) return false;
-  const CARD_SUIT& toBeat = gameView().playToBeat();
+  if (!DudovOvaroverErove::ConfirmCardsType(raised, play, gameView->getLaizi())) return false;
+  const CARD_SUIT& toBeat = gameView->playToBeat();
   return isFreeOut || toBeat.cbCardCount == 0 || DudovOvaroverErove::IsBiggerThan(play, toBeat);
 }
 
 CardList LayerMyCards::raisedCards() const {
   CardList raised;
-  for (const MyCard* card : _cards)
+  for (const MyCard* card : myCardArray)
     if (card->isRaised()) raised.AddTail(card->card());
   return raised;
 }
 
 bool LayerMyCards::takesKeys() const {
-  return gameView().m_sEnvironment.nGameState == enGame_OutCard && !SceneNetGame::of(*this)->isCovered();
+  return gameView->m_sEnvironment.nGameState == enGame_OutCard && !SceneNetGame::of(*this)->isCovered();
 }
 
 void LayerMyCards::keyEnterClicked() {
@@ -202,8 +212,8 @@ void LayerMyCards::keyEnterClicked() {
 }
 
 void LayerMyCards::keyArrowClicked(Key arrow) {
-  if (_cards.empty() || !takesKeys()) return;
-  if (!cardAtCursor()) SetCardCursor(_cursorIndex);
+  if (myCardArray.empty() || !takesKeys()) return;
+  if (!cardAtCursor()) SetCardCursor(cursorIndex);
   switch (arrow) {
     case Key::Left: moveCursor(-1); break;
     case Key::Right: moveCursor(1); break;
@@ -213,33 +223,33 @@ void LayerMyCards::keyArrowClicked(Key arrow) {
 }
 
 void LayerMyCards::moveCursor(int step) {
-  _tipMode = false;
-  if (std::exchange(_tipShown, false)) ResetMyCards();
-  const int count = static_cast<int>(_cards.size());
-  SetCardCursor((_cursorIndex + step + count) % count);
+  tipMode = false;
+  if (std::exchange(tipShown, false)) ResetMyCards();
+  const int count = static_cast<int>(myCardArray.size());
+  SetCardCursor((cursorIndex + step + count) % count);
   refreshKeyTips();
 }
 
 void LayerMyCards::raiseCursorCard() {
-  _tipMode = _tipShown = false;
+  tipMode = tipShown = false;
   cardAtCursor()->onTouchOut();
-  _cursorCard = cardAtCursor()->card();
+  cursorCard = cardAtCursor()->card();
   if (isMyTurn) AITouchOutCard();
   refreshKeyTips();
 }
 
 void LayerMyCards::takeBackOrHint() {
-  if (_tipMode || !isCardSelected()) return showNextHint();
+  if (tipMode || !isCardSelected()) return showNextHint();
   IsCursorCardSelected() ? cardAtCursor()->onTouchIn() : ResetMyCards();
   refreshKeyTips();
 }
 
 void LayerMyCards::showNextHint() {
-  CGameView& view = gameView();
-  _tipShown = true;
-  const bool askedAgain = view.m_lstReadyOutCards.IsEmpty() || _tipMode;
+  CGameView& view = *gameView;
+  tipShown = true;
+  const bool askedAgain = view.m_lstReadyOutCards.IsEmpty() || tipMode;
   if (!askedAgain || !view.m_sEnvironment.cbRoundHasOut) return;
-  _tipMode = true;
+  tipMode = true;
   ResetMyCards();
   view.OnBtnTip();
   SelectMyCardByTip(view.m_lstReadyOutCards);

@@ -11,6 +11,7 @@
 
 namespace landlord {
 
+class CGameView;
 class MyCard;
 
 class LayerMyCards : public Layer {
@@ -45,14 +46,13 @@ class LayerMyCards : public Layer {
   void SetCardCursor(int index);
   /// Puts the cursor on the nearest lowered card, looking left first.
   void SetCursor_AfterOutcard();
-  int cursorIndex() const { return _cursorIndex; }
 
   bool isCardSelected() const;
   bool IsCursorCardSelected() const;
   /// Whether the raised cards form a play that may be played now.
   bool IsNowCanShunPai() const;
   /// From left to right.
-  const std::vector<MyCard*>& cards() const { return _cards; }
+  const std::vector<MyCard*>& cards() const { return myCardArray; }
   CardList raisedCards() const;
 
   void keyEnterClicked() override;
@@ -60,14 +60,28 @@ class LayerMyCards : public Layer {
 
   /// Selection by taps and sweeps. Off at first and again after every layout.
   void setTouchEnabled(bool enabled);
-  bool ccTouchBegan(const Touch& /*touch*/) override { return true; }
+  bool ccTouchBegan(const Touch& touch) override;
   void ccTouchMoved(const Touch& touch) override;
   void ccTouchEnded(const Touch& touch) override;
   void ccTouchCancelled(const Touch& /*touch*/) override { clearDragMarks(); }
 
+  CGameView* gameView;
+  CardList myCardList;            ///< The hand last laid out.
+  SSlandlordCard cursorCard;      ///< Last raised with Up: what a completion is built around.
+  MyCard* measureCard = nullptr;  ///< A hidden card that gives the size of one.
+  float touchBeganX = 0;
+  float cardsTopY = 0;               ///< The top edge of the lowered cards.
+  std::vector<MyCard*> myCardArray;  ///< From left to right.
+  int cardCount = 0;
+  Size cardSize;
+  float cardSpace = 0;  ///< From one card's centre to the next, as a share of a card's width.
+  float leftX = 0;      ///< The fan's left edge.
+  int cursorIndex = 0;
   // Written by the controller.
   bool isMyTurn = false;
   bool isFreeOut = false;  ///< There is no play to beat.
+  bool tipShown = false;   ///< The next Left or Right lowers the hand first.
+  bool tipMode = false;    ///< The next Down asks for the next hint.
 
  private:
   /// One card of the hand for each card of the play that it holds.
@@ -75,26 +89,22 @@ class LayerMyCards : public Layer {
   bool takesKeys() const;
   /// Null outside the hand.
   MyCard* cardAt(int index) const;
-  MyCard* cardAtCursor() const { return cardAt(_cursorIndex); }
+  MyCard* cardAtCursor() const { return cardAt(cursorIndex); }
   void moveCursor(int step);
   void raiseCursorCard();
   void takeBackOrHint();
   void showNextHint();
   void refreshKeyTips() const;
 
-  MyCard* FindTheCardTouched(Point point) const;
+  /// Null when the point is on no card. Only a tap looks at the height.
+  MyCard* FindTheCardTouched(Point point, bool tap = true) const;
+  /// Marks a card that a sweep passes over.
+  void touchSelectCard(Point point);
   void IstouchCards(Point point);
   void TipCard(MyCard& tapped);
   void finishSweep();
   void raiseOnly(const CardList& play);
   void clearDragMarks();
-
-  std::vector<MyCard*> _cards;
-  CardList _myCardList;
-  SSlandlordCard _cursorCard;  ///< Last raised with Up: what a completion is built around.
-  int _cursorIndex = 0;
-  bool _tipShown = false;  ///< The next Left or Right lowers the hand first.
-  bool _tipMode = false;   ///< The next Down asks for the next hint.
 };
 
 }  // namespace landlord

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "core/GameSound.h"
+#include "engine/Log.h"
 #include "table/controller/CGameView.h"
 #include "table/layers/cards/LayerMyCards.h"
 #include "table/layers/cards/MyCard.h"
@@ -21,9 +22,19 @@ void LayerMyCards::setTouchEnabled(bool enabled) {
   enabled ? registerTouches(0, true) : unregisterTouches();
 }
 
+bool LayerMyCards::ccTouchBegan(const Touch& touch) {
+  touchBeganX = convertToNodeSpace(touch.location).x;
+  return true;
+}
+
 void LayerMyCards::ccTouchMoved(const Touch& touch) {
-  MyCard* card = FindTheCardTouched(convertToNodeSpace(touch.location));
-  if (!card) return;
+  const Point point = convertToNodeSpace(touch.location);
+  if (point.y <= cardsTopY) touchSelectCard(point);
+}
+
+void LayerMyCards::touchSelectCard(Point point) {
+  MyCard* card = FindTheCardTouched(point, false);
+  if (!card || card->dragMark) return;
   card->dragMark = true;
   card->setTint(kCursorTint);
 }
@@ -31,19 +42,23 @@ void LayerMyCards::ccTouchMoved(const Touch& touch) {
 void LayerMyCards::ccTouchEnded(const Touch& touch) {
   SceneNetGame* table = SceneNetGame::of(*this);
   table->getLayerHead()->hideUserInfo();
-  if (std::abs(touch.location.x - touch.start.x) <= kTapSlack)
-    IstouchCards(convertToNodeSpace(touch.location));
+  const Point point = convertToNodeSpace(touch.location);
+  if (std::abs(point.x - touchBeganX) <= kTapSlack)
+    IstouchCards(point);
   else
     finishSweep();
   clearDragMarks();
   table->getGameMenu()->switchEnable(isCardSelected());
 }
 
-MyCard* LayerMyCards::FindTheCardTouched(Point point) const {
-  // Each card covers those to its left. One that is raised is still hit where it rested.
-  for (auto card = _cards.rbegin(); card != _cards.rend(); ++card) {
-    const Rect box = (*card)->boundingBox();
-    if (point.x >= box.x && point.x <= box.right() && point.y <= box.top()) return *card;
+MyCard* LayerMyCards::FindTheCardTouched(Point point, bool tap) const {
+  // Each card but the last is hit only on the strip that the next one leaves uncovered.
+  for (MyCard* card : myCardArray) {
+    const Rect box = card->boundingBox();
+    if (card == myCardArray.back()) return box.contains(point) ? card : nullptr;
+    if (point.x >= box.x && point.x <= box.x + box.width * card->overlapScale &&
+        (!tap || point.y <= box.top()))
+      return card;
   }
   return nullptr;
 }
@@ -58,18 +73,24 @@ void LayerMyCards::IstouchCards(Point point) {
 void LayerMyCards::TipCard(MyCard& tapped) {
   CardList play = raisedCards();
   play.AddHead(tapped.card());
+  Log::debug("--touch size={} --\n", play.GetCount());
   tapped.onTouchOut();
-  if (CGameView::getGameView()->GetModifyCard(play, kModifyTap)) raiseOnly(play);
+  if (CGameView::getGameView()->GetModifyCard(play, kModifyTap)) {
+    Log::debug("--touch 222 size={} --\n", play.GetCount());
+    raiseOnly(play);
+  }
 }
 
 void LayerMyCards::finishSweep() {
   CardList play;
-  for (const MyCard* card : _cards)
+  for (const MyCard* card : myCardArray)
     if (card->dragMark) play.AddTail(card->card());
   if (play.GetCount() >= kCardsToCompleteSweep && CGameView::getGameView()->GetModifyCard(play, kModifySweep))
-    return raiseOnly(play);
-  for (int index = 0; index < std::ssize(_cards); ++index)
-    if (cardAt(index)->dragMark) DelayTouchOut(index);
+    raiseOnly(play);
+  else
+    for (int index = 0; index < std::ssize(myCardArray); ++index)
+      if (cardAt(index)->dragMark) DelayTouchOut(index);
+  Log::debug("------------cards touchEnd");
 }
 
 void LayerMyCards::DelayTouchOut(int index) {
@@ -82,12 +103,12 @@ void LayerMyCards::DelayTouchOut(int index) {
 
 void LayerMyCards::raiseOnly(const CardList& play) {
   const std::vector<MyCard*> chosen = cardsFor(play);
-  for (MyCard* card : _cards) card->onTouchIn();
+  for (MyCard* card : myCardArray) card->onTouchIn();
   for (MyCard* card : chosen) card->onTouchOut();
 }
 
 void LayerMyCards::clearDragMarks() {
-  for (MyCard* card : _cards)
+  for (MyCard* card : myCardArray)
     if (std::exchange(card->dragMark, false)) card->setTint(kWhite);
 }
 

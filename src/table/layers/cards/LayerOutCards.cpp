@@ -4,6 +4,7 @@
 
 #include "core/Canvas.h"
 #include "engine/Director.h"
+#include "engine/Log.h"
 #include "table/controller/CGameView.h"
 #include "table/layers/SeatPlaces.h"
 #include "table/layers/cards/MyCard.h"
@@ -12,7 +13,7 @@ namespace landlord {
 namespace {
 
 constexpr float kCardScale = 0.8f;
-constexpr Point kFlyInFrom[kChairCount] = {{0, -50}, {-50, 0}, {50, 0}};
+constexpr Point kFlyInFrom[kChairCount] = {{0, -50}, {-50, 0}, {50, 0}};  ///< Design offsets, y up.
 
 // Fractions of the window.
 constexpr float kCardStep = 0.03f;
@@ -77,8 +78,9 @@ void OutCardItem::show(const CardList& cards, bool animate, int seat) {
     sprite->setScale(kCardScale);
     place.x += step;
     if (!animate) continue;
-    if (isChair(seat)) sprite->setMoveOrgPos(kFlyInFrom[seat]);
+    if (isChair(seat)) sprite->setMoveOrgPos(rptrp(kFlyInFrom[seat]));
     sprite->play();
+    Log::debug("OutCardItem::show 1");
   }
 }
 
@@ -87,8 +89,8 @@ Ref<LayerOutCards> LayerOutCards::create() {
 }
 
 void LayerOutCards::SetOutCard(bool skipNext) {
-  if (std::exchange(_skipNextRefresh, false)) return;
-  _skipNextRefresh = skipNext;
+  if (std::exchange(skipNextRefresh, false)) return;
+  skipNextRefresh = skipNext;
 
   removeAllChildren();
   for (int seat = 0; seat < kChairCount; ++seat) {
@@ -100,7 +102,7 @@ void LayerOutCards::SetOutCard(bool skipNext) {
 }
 
 void LayerOutCards::InitForReady() {
-  _skipNextRefresh = false;
+  skipNextRefresh = false;
   removeAllChildren();
 }
 

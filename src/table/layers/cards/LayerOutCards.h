@@ -28,7 +28,7 @@ class LayerOutCards : public Layer {
  private:
   void showPlay(int seat);
 
-  bool _skipNextRefresh = false;
+  bool skipNextRefresh = false;
 };
 
 /// The width of a row whose cards are `step` apart and drawn at `scale`.

@@ -9,6 +9,7 @@
 namespace landlord {
 namespace {
 
+// Design points.
 constexpr Point kFirstDiPai{603, 48}, kLeftHand{256, 290}, kRightHand{1020, 290};
 constexpr float kDiPaiGap = 9;
 constexpr int kColumns = 5;
@@ -21,11 +22,13 @@ Ref<SmallHandCard> SmallHandCard::create() {
 }
 
 void SmallHandCard::show(const CardList& hand) {
-  if (hand.GetCount() == std::ssize(children())) return;
+  if (hand.GetCount() == shownCount) return;
+  shownCount = hand.GetCount();
   removeAllChildren();
 
   const auto cell = [](int column, int row) {
-    return Point{static_cast<float>(column) * kColumnStep, static_cast<float>(-row) * kRowStep};
+    return Point{static_cast<float>(column) * changeDX(kColumnStep),
+                 static_cast<float>(-row) * changeDy(kRowStep)};
   };
   const Point middle = cell(kColumns - 1, (hand.GetCount() - 1) / kColumns) * 0.5f;
   int index = 0;
@@ -36,6 +39,7 @@ void SmallHandCard::show(const CardList& hand) {
 }
 
 void SmallHandCard::hide() {
+  shownCount = 0;
   removeAllChildren();
 }
 
@@ -45,37 +49,37 @@ Ref<LayerSmallCard> LayerSmallCard::create() {
 
 LayerSmallCard::LayerSmallCard() {
   Point place = ptp(kFirstDiPai);
-  for (MyCard*& card : _diPaiCards) {
+  for (MyCard*& card : diPaiCards) {
     card = addChild(MyCard::MyCardWithFrameName("smallfangkuai1.png", false, true), place);
-    place.x += card->contentSize().width + kDiPaiGap;
+    place.x += card->contentSize().width + changeDX(kDiPaiGap);
   }
   hideDiPai();
-  _handCards = {addChild(SmallHandCard::create(), ptp(kLeftHand)),
-                addChild(SmallHandCard::create(), ptp(kRightHand))};
+  handCards = {addChild(SmallHandCard::create(), ptp(kLeftHand)),
+               addChild(SmallHandCard::create(), ptp(kRightHand))};
 }
 
 void LayerSmallCard::setDiPai(const CardList& cards) {
-  auto sprite = _diPaiCards.begin();
+  auto sprite = diPaiCards.begin();
   for (const SSlandlordCard& card : cards) {
-    if (sprite == _diPaiCards.end()) return;
+    if (sprite == diPaiCards.end()) return;
     if (!card.IsValid()) return Log::info("LayerSmallCard::setDiPai 底牌无效");
     (*sprite++)->changeCardFrame(card);
   }
 }
 
 void LayerSmallCard::hideDiPai() {
-  for (MyCard* card : _diPaiCards) card->setVisible(false);
+  for (MyCard* card : diPaiCards) card->setVisible(false);
 }
 
 void LayerSmallCard::showPai(int chair, const CardList& hand) {
   const int seat = CommonFunction::GetChairEx(chair);
-  if (seat == kLeftSeat) _handCards[0]->show(hand);
-  if (seat == kRightSeat) _handCards[1]->show(hand);
+  if (seat == kLeftSeat) handCards[0]->show(hand);
+  if (seat == kRightSeat) handCards[1]->show(hand);
 }
 
 void LayerSmallCard::hideSmallHandCard(int which) {
-  if (which == kBothHands || which == 0) _handCards[0]->hide();
-  if (which == kBothHands || which == 1) _handCards[1]->hide();
+  if (which == kBothHands || which == 0) handCards[0]->hide();
+  if (which == kBothHands || which == 1) handCards[1]->hide();
 }
 
 }  // namespace landlord

@@ -18,6 +18,8 @@ class SmallHandCard : public Node {
   /// A hand of as many cards as are on show changes nothing.
   void show(const CardList& hand);
   void hide();
+
+  int shownCount = 0;  ///< Cards on show; 0 while hidden.
 };
 
 class LayerSmallCard : public Layer {
@@ -36,8 +38,8 @@ class LayerSmallCard : public Layer {
   void hideSmallHandCard(int which = kBothHands);
 
  private:
-  std::array<MyCard*, 3> _diPaiCards{};
-  std::array<SmallHandCard*, 2> _handCards{};
+  std::array<MyCard*, 3> diPaiCards{};
+  std::array<SmallHandCard*, 2> handCards{};  ///< The left seat's, then the right seat's.
 };
 
 }  // namespace landlord

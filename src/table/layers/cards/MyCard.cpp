@@ -20,7 +20,11 @@ std::string MyCard::GetCardImageByIndex(const SSlandlordCard& card) {
   if (card.cbValue == kSmallJoker) return "xiaowang.png";
   if (card.cbValue == kBigJoker) return "dawang.png";
 
-  const int color = card.IsWild() ? CGameView::getGameView()->getLaizi().cbColor : card.cbColor;
+  int color = card.cbColor;
+  if (card.IsWild()) {
+    Log::debug("MyCard::GetCardImageByIndex 是癞子");
+    color = CGameView::getGameView()->getLaizi().cbColor;
+  }
   if (color == CARDTYPE_GUID) Log::error("致命的错误，MyCard::GetCardImageByIndex CARDTYPE_GUID");
   if (color < CARDTYPE_DIAMOND || color > CARDTYPE_SPADE) return {};
   return fmt::format("{}{}.png", kColorNames[color - CARDTYPE_DIAMOND],
@@ -29,7 +33,9 @@ std::string MyCard::GetCardImageByIndex(const SSlandlordCard& card) {
 
 std::string MyCard::GetSmallCardImageByIndex(const SSlandlordCard& card) {
   const std::string large = GetCardImageByIndex(card);
-  return large.empty() ? large : "small" + large;
+  std::string name = large.empty() ? large : "small" + large;
+  Log::debug("GetSmallCardImageByIndex 图片名是: {} ", name);
+  return name;
 }
 
 uint8_t MyCard::getLeftTypeBy3Type(uint8_t first, uint8_t second, uint8_t third) {
@@ -48,14 +54,15 @@ Ref<MyCard> MyCard::MyCardWithFrameName(const SSlandlordCard& card, bool small) 
   const SSlandlordCard face = wild ? view->getLaizi() : card;
   const std::string frameName = small ? GetSmallCardImageByIndex(face) : GetCardImageByIndex(face);
   auto sprite = MyCardWithFrameName(frameName, wild && !view->isBidOrRob(), small);
-  sprite->_card = card;
+  sprite->cardValue = card.cbValue;
+  sprite->cardColor = card.cbColor;
   return sprite;
 }
 
 MyCard::MyCard(std::string_view frameName, bool wild, bool small) : Sprite(frameName) {
   if (!wild || small || frameName.empty()) return;
-  _laiziSprite = addChild(Sprite::create("card_laizi.png"));
-  _laiziSprite->setAnchor(kAnchorBottomLeft);
+  laiziSprite = addChild(Sprite::create("card_laizi.png"));
+  laiziSprite->setAnchor(kAnchorBottomLeft);
 }
 
 void MyCard::setDisplayFrameName(std::string_view frameName) {
@@ -69,37 +76,44 @@ void MyCard::changeCardFrame(const SSlandlordCard& card) {
 
 void MyCard::setTint(Color tint) {
   setColor(tint);
-  if (_laiziSprite) _laiziSprite->setColor(tint);
+  if (laiziSprite) laiziSprite->setColor(tint);
 }
 
 void MyCard::setOriginPos(Point position) {
   setPosition(position);
-  _originPos = position;
+  originPos = position;
 }
 
 void MyCard::onTouched() {
-  _raised ? onTouchIn() : onTouchOut();
+  isRaised() ? onTouchIn() : onTouchOut();
 }
 
 void MyCard::onTouchOut() {
-  setPosition(position().x, _originPos.y + kRaiseOfHeight * contentSize().height);
-  _raised = true;
+  if (position().y <= originPos.y)
+    setPosition(position().x, originPos.y + kRaiseOfHeight * contentSize().height);
+  else
+    Log::debug("弹起牌 ,牌的Y = {} , 牌的原始Y = {} ", position().y, originPos.y);
+  touchState = kRaised;
 }
 
 void MyCard::onTouchIn() {
-  setPosition(position().x, _originPos.y);
-  _raised = false;
+  setPosition(position().x, originPos.y);
+  touchState = kLowered;
 }
 
 void MyCard::setMoveOrgPos(Point offset) {
-  _moveOffset = offset;
-  setPosition(position() + offset);
+  moveFromPos = position() + offset;
+  moveToPos = position();
+  setPosition(moveFromPos);
 }
 
 void MyCard::play() {
-  runAction(act::spawn({act::scaleTo(kPulseSeconds, scaleX()),
-                        act::moveTo(kPulseSeconds, position() - std::exchange(_moveOffset, {}))}));
+  const float scale = scaleX();
   setScale(kPulseScale);
+  runAction(act::scaleTo(kPulseSeconds, scale));
+  if (moveFromPos.x == 0 || moveFromPos.y == 0) return;
+  setPosition(moveFromPos);
+  runAction(act::moveTo(kPulseSeconds, moveToPos));
 }
 
 Size getCardSize(bool small) {

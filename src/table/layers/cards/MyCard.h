@@ -25,8 +25,8 @@ class MyCard : public Sprite {
   static Ref<MyCard> MyCardWithFrameName(const SSlandlordCard& card, bool small);
   MyCard(std::string_view frameName, bool wild, bool small);
 
-  /// The card that this was made from, if it was made from one.
-  const SSlandlordCard& card() const { return _card; }
+  /// The card that this shows, if it was made from one.
+  SSlandlordCard card() const { return {cardValue, cardColor}; }
   /// Shows the frame and makes the card visible.
   void setDisplayFrameName(std::string_view frameName);
   /// The same with the card's small frame.
@@ -36,7 +36,7 @@ class MyCard : public Sprite {
 
   /// Places the card and makes that its lowered position.
   void setOriginPos(Point position);
-  bool isRaised() const { return _raised; }
+  bool isRaised() const { return touchState == kRaised; }
   /// Toggles, raises and lowers.
   void onTouched();
   void onTouchOut();
@@ -47,14 +47,19 @@ class MyCard : public Sprite {
   /// The pulse of a card that lands on the table.
   void play();
 
-  bool dragMark = false;  ///< A sweep of the finger has passed over it.
+  static constexpr int kLowered = 0, kRaised = 1;
 
- private:
-  SSlandlordCard _card;
-  Point _originPos;
-  Point _moveOffset;
-  bool _raised = false;
-  Sprite* _laiziSprite = nullptr;
+  Point originPos;    ///< Where the card rests, lowered.
+  Point moveFromPos;  ///< Where the played movement starts; (0, 0) when it has none.
+  Point moveToPos;
+  uint8_t cardColor = 0;
+  uint8_t cardValue = 0;
+  int touchState = kLowered;
+  /// The share of the card's width that the card to its right leaves uncovered.
+  float overlapScale = 0;
+  bool dragMark = false;          ///< A sweep of the finger has passed over it.
+  float layoutX = 0;              ///< Where the spread of the hand moves the card.
+  Sprite* laiziSprite = nullptr;  ///< The wild card's overlay.
 };
 
 /// The size of a large or a small card.

@@ -18,12 +18,9 @@ namespace {
 constexpr Point kTrack{1086, 236};
 constexpr Point kFirstRow{635, 368};
 constexpr float kPhraseRowHeight = 65, kPhraseTextX = 256;
-constexpr float kPhraseMaxOffset = 2.97f * kPhraseRowHeight;
 
 constexpr Size kEmoticonRow{868, 64};
 constexpr int kEmoticonRows = 10, kEmoticonColumns = 7, kMiddleColumn = kEmoticonColumns / 2;
-constexpr float kEmoticonWidth = 56;
-constexpr float kEmoticonMaxOffset = 4.85f * kEmoticonRow.height;
 
 constexpr Point kFirstRecord{218, 396};
 constexpr float kRecordWidth = 832, kRecordGap = 14, kRecordsInView = 302;
@@ -52,10 +49,11 @@ int emoticonNumber(int row, int column) {
 
 ChatPage::ChatPage(float rowHeight) : _rowHeight(rowHeight) {
   Node* window = addChild(Node::create());
-  window->setClip(kListRect);
+  window->setClip(listRect);
   _rows = window->addChild(Node::create());
   _track = addChild(Sprite::create("scrollbar_bg.png"), kTrack);
   _thumb = addChild(Sprite::create("scrollbar.png"));
+  thumbSize = _thumb->contentSize();
   setMaxOffset(0);
 }
 
@@ -74,7 +72,7 @@ void ChatPage::scrollTo(float offset) {
   offset = std::clamp(offset, 0.0f, _maxOffset);
   _rows->setPosition(0, offset);
   if (_maxOffset <= 0) return;
-  const float travel = _track->contentSize().height - _thumb->contentSize().height;
+  const float travel = _track->contentSize().height - thumbSize.height;
   _thumb->setPosition(kTrack.x, kTrack.y + travel * (0.5f - offset / _maxOffset));
 }
 
@@ -91,7 +89,7 @@ void ChatPage::drag(Point point) {
 
 std::string ChatPage::endDrag(Point point) {
   _gliding = std::abs(point.y - _dragStart.y) >= _rowHeight / 2;
-  if (_gliding || !kListRect.contains(_dragStart)) return {};
+  if (_gliding || !listRect.contains(_dragStart)) return {};
   return lineAt({_dragStart.x, _dragStart.y - _dragStartOffset});
 }
 
@@ -121,7 +119,6 @@ LayerNetChatPhrase::LayerNetChatPhrase() : ChatPage(kPhraseRowHeight) {
                    Point{kPhraseTextX, centre.y}, 1)
         ->setAnchor(kAnchorLeft);
   }
-  setMaxOffset(kPhraseMaxOffset);
 }
 
 std::string LayerNetChatPhrase::lineAt(Point point) const {
@@ -132,7 +129,8 @@ Ref<LayerNetChatExpress> LayerNetChatExpress::create() {
   return make<LayerNetChatExpress>();
 }
 
-LayerNetChatExpress::LayerNetChatExpress() : ChatPage(kEmoticonRow.height) {
+LayerNetChatExpress::LayerNetChatExpress()
+    : ChatPage(kEmoticonRow.height), emoticonSize(Sprite::create("e5.png")->contentSize()) {
   for (int row = 0; row < kEmoticonRows; ++row) {
     const Point centre = rowCentre(row, kEmoticonRow.height);
     _rows->addChild(Sprite::create("expression_bg.png"), centre);
@@ -142,14 +140,13 @@ LayerNetChatExpress::LayerNetChatExpress() : ChatPage(kEmoticonRow.height) {
                       Point{emoticonX(column), centre.y}, 1, number);
     }
   }
-  setMaxOffset(kEmoticonMaxOffset);
 }
 
 std::string LayerNetChatExpress::lineAt(Point point) const {
   const int row = rowAt(point, kEmoticonRow.height);
   if (row < 0 || row >= kEmoticonRows) return {};
   for (int column = 0; column < kEmoticonColumns; ++column)
-    if (std::abs(point.x - emoticonX(column)) <= kEmoticonWidth / 2)
+    if (std::abs(point.x - emoticonX(column)) <= emoticonSize.width / 2)
       return fmt::format("[img]{}.gif[/img]", emoticonNumber(row, column));
   return {};
 }
@@ -164,10 +161,14 @@ void LayerNetChatRecord::AddChatRecord(const std::string& line) {
   const SpriteWordAndImage* block =
       _rows->addChild(SpriteWordAndImage::Create(line, "Verdana", CommonFunction::GetValueByDev(10),
                                                  kRecordWidth, ColorType::Brown),
-                      Point{kFirstRecord.x, kFirstRecord.y - _recordHeight});
-  _recordHeight += block->height() + kRecordGap;
-  setMaxOffset(_recordHeight - kRecordsInView);
-  scrollTo(_recordHeight);
+                      Point{kFirstRecord.x, kFirstRecord.y - recordHeight});
+  AddChatRecordHeight(block->height() + kRecordGap);
+}
+
+void LayerNetChatRecord::AddChatRecordHeight(float height) {
+  recordHeight += height;
+  setMaxOffset(recordHeight - kRecordsInView);
+  scrollTo(recordHeight);
 }
 
 }  // namespace landlord

@@ -14,7 +14,7 @@ inline constexpr char kChatSheet[] = "Image/chat/gdchat.plist";
 class ChatPage : public Node {
  public:
   /// What shows of a page.
-  static constexpr Rect kListRect{186, 72, 894, 338};
+  static constexpr Rect listRect{186, 72, 894, 338};
 
   /// How far the rows are pushed up.
   float offset() const;
@@ -25,13 +25,13 @@ class ChatPage : public Node {
   std::string endDrag(Point point);
   /// One frame of the glide.
   void undateState();
+  /// The scroll bar shows only while there is something to scroll.
+  void setMaxOffset(float maxOffset);
 
  protected:
   /// A touch that moves less than half a row is a tap.
   explicit ChatPage(float rowHeight);
 
-  /// The scroll bar shows only while there is something to scroll.
-  void setMaxOffset(float maxOffset);
   void scrollTo(float offset);
   /// The chat line at a point of the rows.
   virtual std::string lineAt(Point /*point*/) const { return {}; }
@@ -41,6 +41,7 @@ class ChatPage : public Node {
  private:
   Node* _track;
   Node* _thumb;
+  Size thumbSize;
   float _rowHeight;
   float _maxOffset = 0;
 
@@ -67,6 +68,8 @@ class LayerNetChatExpress : public ChatPage {
 
  private:
   std::string lineAt(Point point) const override;
+
+  Size emoticonSize;  ///< A tap chooses an emoticon within its width.
 };
 
 class LayerNetChatRecord : public ChatPage {
@@ -76,9 +79,10 @@ class LayerNetChatRecord : public ChatPage {
 
   /// Adds a line below the others and scrolls to it.
   void AddChatRecord(const std::string& line);
+  /// Counts a new line's height into the history's, and scrolls to the newest line.
+  void AddChatRecordHeight(float height);
 
- private:
-  float _recordHeight = 0;
+  float recordHeight = 0;
 };
 
 }  // namespace landlord

@@ -31,6 +31,8 @@ constexpr int kDepthMenu = 1, kDepthTyped = 2;
 constexpr int kMaxCharacters = 64;
 constexpr float kTypedShare = 0.9f;  ///< Of the input box's width.
 constexpr float kBlinkSeconds = 0.25f;
+/// How many rows of each list lie beyond what the page shows.
+constexpr float kPhraseRowsBeyondView = 2.97f, kEmoticonRowsBeyondView = 4.85f;
 
 }  // namespace
 
@@ -38,25 +40,31 @@ Ref<LayerNetChat> LayerNetChat::create() {
   return make<LayerNetChat>();
 }
 
-LayerNetChat::LayerNetChat() {
+LayerNetChat::LayerNetChat()
+    : blinkAction(act::forever(act::sequence({act::fadeOut(kBlinkSeconds), act::fadeIn(kBlinkSeconds)}))) {
   SpriteFrameCache::loadSheet(kChatSheet);
   _window = addChild(Node::create(), changePoint(0.5f, 0.5f));
   _window->setContentSize(kDesignSize);
   _window->setAnchor(kAnchorCentre);
   _window->setScale(fitScale());
 
-  _background = _window->addChild(Sprite::createFromFile("Image/chat/chat_bg.png"), kDesignSize.centre());
-  _window->addChild(Sprite::create("chat_kuang.png"), kFrame);
-  _recordPage = _window->addChild(LayerNetChatRecord::create());
-  _pages = {_window->addChild(LayerNetChatPhrase::create()), _window->addChild(LayerNetChatExpress::create()),
-            _recordPage};
+  background = _window->addChild(Sprite::createFromFile("Image/chat/chat_bg.png"), kDesignSize.centre());
+  chatFrame = _window->addChild(Sprite::create("chat_kuang.png"), kFrame);
+  recordPage = _window->addChild(LayerNetChatRecord::create());
+  phrasePage = _window->addChild(LayerNetChatPhrase::create());
+  expressPage = _window->addChild(LayerNetChatExpress::create());
+  _pages = {phrasePage, expressPage, recordPage};
 
   addMenu(kDepthMenu);
-  addButton(FrameImageMenuItem::itemFromNormalImageFrame("close0.png", "close1.png", [this] { onClose(); }),
+  addButton(FrameImageMenuItem::itemFromNormalImageFrame("close0.png", "close1.png",
+                                                         [this] { menuCloseChatCallback(); }),
             kClose);
   addInputLine();
   addTabs();
   SetChatState(ChatState::Phrases);
+  phraseRowSize = Sprite::create("chat_text_bg.png")->contentSize();
+  expressRowSize = Sprite::create("expression_bg.png")->contentSize();
+  calListHeight();
 
   scheduleUpdate();
   setVisible(false);
@@ -68,12 +76,15 @@ MenuItem* LayerNetChat::addButton(Ref<MenuItem> button, Point place) {
 }
 
 void LayerNetChat::addTabs() {
-  for (size_t i = 0; i < kTabs.size(); ++i) {
-    const auto turn = [this, i] { SetChatState(static_cast<ChatState>(i)); };
-    _tabs[i] =
-        addButton(FrameImageMenuItem::itemFromNormalImageFrame(kTabs[i].other, "", kTabs[i].current, turn),
-                  kFirstTab + Point{kTabStep * static_cast<float>(i), 0});
-  }
+  const std::array<Callback, 3> turns{[this] { menuPhraseCallback(); }, [this] { menuExpressionCallback(); },
+                                      [this] { menuChatRecCallback(); }};
+  for (size_t i = 0; i < kTabs.size(); ++i)
+    _tabs[i] = addButton(
+        FrameImageMenuItem::itemFromNormalImageFrame(kTabs[i].other, "", kTabs[i].current, turns[i]),
+        kFirstTab + Point{kTabStep * static_cast<float>(i), 0});
+  phraseTab = _tabs[0];
+  expressTab = _tabs[1];
+  recordTab = _tabs[2];
 }
 
 void LayerNetChat::addInputLine() {
@@ -83,15 +94,21 @@ void LayerNetChat::addInputLine() {
   addButton(
       FrameImageMenuItem::itemFromNormalImageFrame("send1.png", "send2.png", [this] { menuSendCallback(); }),
       kSend);
-  _textField = addChild(
+  textField = addChild(
       BoundedTextField::textFieldWithMyPlaceHolder("", kTextFont, CommonFunction::GetValueByDev(12),
                                                    kMaxCharacters, kTypedShare * box->boundingBox().width),
       box->position(), kDepthTyped);
-  _textField->setColor(kBrownText);
+  textField->setColor(kBrownText);
+}
+
+void LayerNetChat::calListHeight() {
+  phrasePage->setMaxOffset(kPhraseRowsBeyondView * phraseRowSize.height);
+  expressPage->setMaxOffset(kEmoticonRowsBeyondView * expressRowSize.height);
+  recordPage->setMaxOffset(0);
 }
 
 void LayerNetChat::AddChatRecord(const std::string& line) {
-  _recordPage->AddChatRecord(line);
+  recordPage->AddChatRecord(line);
 }
 
 void LayerNetChat::onShow() {
@@ -102,15 +119,16 @@ void LayerNetChat::onShow() {
 void LayerNetChat::onClose() {
   unregisterTouches();
   setVisible(false);
-  _textField->detachWithIME();
+  textField->detachWithIME();
+  isKeyboardOpen = false;
 }
 
 void LayerNetChat::SetText(const std::string& text) {
-  _textField->insertText(text);
+  textField->insertText(text);
 }
 
 void LayerNetChat::SetChatState(ChatState state) {
-  _chatState = state;
+  chatState = state;
   for (size_t i = 0; i < _pages.size(); ++i) {
     const bool current = _pages[i] == &page();
     _pages[i]->setVisible(current);
@@ -119,18 +137,15 @@ void LayerNetChat::SetChatState(ChatState state) {
 }
 
 void LayerNetChat::menuInputCallback() {
-  if (!_inputEnabled)
-    _textField->setString("本服务器不允许输入聊天消息");
-  else if (_textField->isAttached())
-    _textField->detachWithIME();
-  else
-    _textField->attachWithIME();
+  if (!inputEnabled) return textField->setString("本服务器不允许输入聊天消息");
+  isKeyboardOpen = !isKeyboardOpen;
+  isKeyboardOpen ? textField->attachWithIME() : textField->detachWithIME();
 }
 
 void LayerNetChat::menuSendCallback() {
-  if (!_inputEnabled) return;
-  send(_textField->getString());
-  _textField->setString("");
+  if (!inputEnabled) return;
+  send(textField->getString());
+  textField->setString("");
 }
 
 void LayerNetChat::send(const std::string& text) {
@@ -141,7 +156,7 @@ void LayerNetChat::send(const std::string& text) {
 
 bool LayerNetChat::ccTouchBegan(const Touch& touch) {
   MenuLayer::ccTouchBegan(touch);
-  _dragging = !menuHasTouch() && _background->hitTest(touch.location);
+  _dragging = !menuHasTouch() && background->hitTest(touch.location);
   if (_dragging)
     page().beginDrag(_window->convertToNodeSpace(touch.location));
   else if (!menuHasTouch())
@@ -165,13 +180,11 @@ void LayerNetChat::update(float /*seconds*/) {
 }
 
 void LayerNetChat::blinkWhileTyping() {
-  if (_blinking == _textField->isAttached()) return;
-  _blinking = !_blinking;
-  _textField->stopAllActions();
-  _textField->setOpacity(kOpaque);
-  if (_blinking)
-    _textField->runAction(
-        act::forever(act::sequence({act::fadeOut(kBlinkSeconds), act::fadeIn(kBlinkSeconds)})));
+  if (isBlinking == textField->isAttached()) return;
+  isBlinking = !isBlinking;
+  textField->stopAllActions();
+  textField->setOpacity(kOpaque);
+  if (isBlinking) textField->runAction(blinkAction);
 }
 
 }  // namespace landlord

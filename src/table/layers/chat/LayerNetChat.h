@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "engine/scene/Action.h"
 #include "ui/MenuLayer.h"
 
 namespace landlord {
@@ -29,7 +30,7 @@ class LayerNetChat : public MenuLayer<> {
   void onClose();
 
   /// Whether the room allows free text.
-  void setenableInput(bool enabled) { _inputEnabled = enabled; }
+  void setenableInput(bool enabled) { inputEnabled = enabled; }
   /// Types into the line.
   void SetText(const std::string& text);
   /// Turns to a page, as its tab does.
@@ -37,14 +38,20 @@ class LayerNetChat : public MenuLayer<> {
 
   void menuInputCallback();
   void menuSendCallback();
+  void menuPhraseCallback() { SetChatState(ChatState::Phrases); }
+  void menuExpressionCallback() { SetChatState(ChatState::Emoticons); }
+  void menuChatRecCallback() { SetChatState(ChatState::History); }
+  void menuCloseChatCallback() { onClose(); }
 
   /// The page that is shown.
-  ChatPage& page() const { return *_pages[static_cast<size_t>(_chatState)]; }
+  ChatPage& page() const { return *_pages[static_cast<size_t>(chatState)]; }
 
   bool ccTouchBegan(const Touch& touch) override;
   void ccTouchMoved(const Touch& touch) override;
   void ccTouchEnded(const Touch& touch) override;
   void update(float seconds) override;
+  /// How far the phrases and the emoticons scroll; the history's range grows with its lines.
+  void calListHeight();
 
  private:
   MenuItem* addButton(Ref<MenuItem> button, Point place);
@@ -54,15 +61,27 @@ class LayerNetChat : public MenuLayer<> {
   void blinkWhileTyping();
 
   Node* _window;  ///< Holds the content, which shrinks as one on a narrow screen.
-  Sprite* _background;
-  TextField* _textField = nullptr;
-  LayerNetChatRecord* _recordPage;
   std::array<ChatPage*, 3> _pages{};
   std::array<MenuItem*, 3> _tabs{};
-  ChatState _chatState = ChatState::Phrases;
   bool _dragging = false;
-  bool _blinking = false;
-  bool _inputEnabled = true;
+
+ public:
+  TextField* textField = nullptr;
+  Action blinkAction;  ///< Runs on the line while the keyboard is open.
+  bool isBlinking = false;
+  bool isKeyboardOpen = false;  ///< The input button last opened the keyboard.
+  ChatPage* phrasePage;
+  ChatPage* expressPage;
+  LayerNetChatRecord* recordPage;
+  MenuItem* phraseTab = nullptr;
+  MenuItem* expressTab = nullptr;
+  MenuItem* recordTab = nullptr;
+  ChatState chatState = ChatState::Phrases;
+  Sprite* background;
+  Sprite* chatFrame;
+  bool inputEnabled = true;
+  Size phraseRowSize;   ///< Of one phrase's row picture.
+  Size expressRowSize;  ///< Of one row of emoticons.
 };
 
 }  // namespace landlord

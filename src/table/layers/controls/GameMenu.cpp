@@ -116,17 +116,22 @@ void GameMenu::switchQiangdizhu(bool shown) {
 }
 
 void GameMenu::readyClick() {
+  Log::debug("GameMenu::readyClick 1");
   table().getLayerOutCards()->InitForReady();
   table().getLayerMyCards()->InitForReady();
+  Log::debug("GameMenu::readyClick 2");
   if (NetUser::getMyNetUser()->getUserStatus() == wire::kUserFree) {
     NetManager::getNetManager()->sendSitCmd();
     GlobalData::getGlobalData()->sitTableInfo.setChangeTableInfo(enSitTableInfo::SitThenReady, false);
   } else {
     NetManager::getNetManager()->sendCommand(wire::Cmd::Ready);
   }
+  Log::debug("GameMenu::readyClick 3");
   readyItem->setVisible(false);
+  Log::debug("GameMenu::readyClick 4");
   CGameView::getGameView()->KillGameTimeCount();
   CGameView::getGameView()->OnBtnStart();
+  Log::debug("GameMenu::readyClick 5");
 }
 
 void GameMenu::outcardClick() {
@@ -138,6 +143,10 @@ void GameMenu::buchuClick() {
 }
 
 void GameMenu::tipClick() {
+  onTipClick();
+}
+
+void GameMenu::onTipClick() {
   CGameView* view = CGameView::getGameView();
   LayerMyCards* hand = table().getLayerMyCards();
   hand->ResetMyCards();

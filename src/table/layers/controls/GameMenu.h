@@ -27,6 +27,8 @@ class GameMenu : public Layer {
   void outcardClick();
   void buchuClick();
   void tipClick();
+  /// The next hint, raised in the hand.
+  void onTipClick();
   void rechooseClick();
   void jiaodizhuClick();
   void bujiaoClick();

@@ -8,8 +8,9 @@ namespace landlord {
 namespace {
 
 constexpr int kAboveDialogsPriority = -130;
-/// Of the window's height: across the foot of the hand, where it hides no card's value and no play.
-constexpr float kSignY = 0.125f;
+/// Of the window's height: above the own play and clock, where it covers neither the own pass marker and
+/// badges nor the hand.
+constexpr float kSignY = 0.6f;
 
 }  // namespace
 
@@ -18,7 +19,7 @@ Ref<LayerDelegate> LayerDelegate::create() {
 }
 
 LayerDelegate::LayerDelegate() {
-  addChild(Sprite::create("delegating.png"), changePoint(0.5f, kSignY));
+  addChild(Sprite::create("delegating.png"), changePoint(0.5f, kSignY))->setScaleX(changeDX(1));
   setVisible(false);
 }
 

@@ -10,15 +10,18 @@ class LayerBid : public Layer {
  public:
   static Ref<LayerBid> create();
 
-  /// Redraws the call and rob badges from the controller.
+  /// Redraws the call badges from the controller, then the rob badges.
   void SetBid();
-  /// Shows a logical chair's double decision for a second: 2 or 4 doubled, 3 did not.
+  /// In the robbing, a rob decision takes the place of its seat's call badge.
+  void SetRob();
+  /// Shows a logical chair's double decision for a second: 2 or 4 doubled, 3 did not. A chair without a
+  /// seat shows it where a new toast stands.
   void setJiaBei(int chair, uint8_t kind);
   void clear();
 
  private:
-  /// Null for a chair that has no seat.
-  Node* addBadge(int chair, const char* frame);
+  /// A seat's badge takes the place of the one that it had.
+  void setBadge(int chair, const char* frame);
 };
 
 }  // namespace landlord

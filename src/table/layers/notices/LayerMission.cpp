@@ -44,10 +44,10 @@ void LayerMission::setText(const std::string& text) {
 
   const std::vector<std::string> lines = CommonFunction::split(text, "\n");
   const float height = static_cast<float>(lines.size()) * kLineHeight + 2 * kMargin;
-  _boxRect = {winSize().width - kRightGap - kBoxWidth, (winSize().height - height) / 2, kBoxWidth, height};
-  addChild(NinePic::create("missionbox", kBoxWidth, height, _boxRect.centre()));
+  boxRect = {winSize().width - kRightGap - kBoxWidth, (winSize().height - height) / 2, kBoxWidth, height};
+  boxPic = addChild(NinePic::create("missionbox", kBoxWidth, height, boxRect.centre()));
 
-  Point rule{_boxRect.centre().x, _boxRect.top() - kMargin};
+  Point rule{boxRect.centre().x, boxRect.top() - kMargin};
   for (const std::string& line : lines) {
     rule.y -= kLineHeight;
     addChild(Sprite::create("missionboxline.png"), rule, kDepthRule);
@@ -58,7 +58,7 @@ void LayerMission::setText(const std::string& text) {
 }
 
 void LayerMission::ccTouchEnded(const Touch& touch) {
-  if (!_boxRect.contains(convertToNodeSpace(touch.location))) Hide();
+  if (!boxRect.contains(convertToNodeSpace(touch.location))) Hide();
 }
 
 }  // namespace landlord

@@ -7,6 +7,8 @@
 
 namespace landlord {
 
+class NinePic;
+
 class LayerMission : public Layer {
  public:
   static Ref<LayerMission> create();
@@ -25,7 +27,8 @@ class LayerMission : public Layer {
   bool isRequested = false;  ///< The player asked for the text, and it has not come yet.
 
  private:
-  Rect _boxRect;
+  Rect boxRect;
+  NinePic* boxPic = nullptr;
 };
 
 }  // namespace landlord

@@ -1,5 +1,6 @@
 #include "table/layers/notices/LayerSysMsg.h"
 
+#include "core/Canvas.h"
 #include "core/CommonFunction.h"
 #include "engine/Director.h"
 #include "engine/scene/Action.h"
@@ -11,7 +12,8 @@
 namespace landlord {
 namespace {
 
-constexpr float kBarWidth = 737;
+constexpr float kBarWidth = 737;  ///< Design points.
+constexpr int kDepthText = 1;
 constexpr float kDropSeconds = 2, kStaySeconds = 10;
 constexpr float kSecondsPerBarWidth = 20;
 
@@ -22,13 +24,14 @@ Ref<LayerSysMsg> LayerSysMsg::create() {
 }
 
 LayerSysMsg::LayerSysMsg() {
-  Sprite* bar = addChild(Sprite::create("systemmsg.png"));
-  const float height = bar->contentSize().height;
-  _clipRect = {(winSize().width - kBarWidth) / 2, winSize().height - height, kBarWidth, height};
-  bar->stretchTo({kBarWidth, height});
-  bar->setPosition(_clipRect.centre());
-  _msgLabel = addChild(Label::create("", kTextFont, CommonFunction::GetValueByDev(12)));
-  setClip(_clipRect);
+  barSprite = addChild(Sprite::create("systemmsg.png"));
+  const float width = changeDX(kBarWidth), height = barSprite->contentSize().height;
+  clipRect = {(winSize().width - width) / 2, winSize().height - height, width, height};
+  barSprite->stretchTo({width, height});
+  barSprite->setPosition(clipRect.centre());
+  msgLabel = addChild(Label::create("System Info", kTextFont, CommonFunction::GetValueByDev(12)),
+                      barSprite->position(), kDepthText);
+  setClip(clipRect);
   setVisible(false);
   scheduleUpdate();
 }
@@ -43,22 +46,21 @@ void LayerSysMsg::onExit() {
 
 void LayerSysMsg::show() {
   setVisible(true);
-  // The bar has room for one line.
-  _msgLabel->setString(
-      CommonFunction::str_replace(SysMsgQueue::getSysMsgQueue()->getUTF8SysMsg(), "\n", " "));
-  _msgLabel->stopAllActions();
+  msgLabel->setString(SysMsgQueue::getSysMsgQueue()->getUTF8SysMsg());
+  msgLabel->stopAllActions();
 
-  const Size text = _msgLabel->contentSize();
-  const Point middle = _clipRect.centre();
+  const Size text = msgLabel->contentSize();
+  const float barWidth = clipRect.width;
+  const Point middle = clipRect.centre();
   const Action end = act::call([this] { hide(); });
-  if (text.width < kBarWidth) {
-    _msgLabel->setPosition(middle + Point{0, text.height});
-    _msgLabel->runAction(act::sequence({act::moveTo(kDropSeconds, middle), act::delay(kStaySeconds), end}));
+  if (text.width < barWidth) {
+    msgLabel->setPosition(middle + Point{0, text.height});
+    msgLabel->runAction(act::sequence({act::moveTo(kDropSeconds, middle), act::delay(kStaySeconds), end}));
   } else {
-    const Point offBar{(kBarWidth + text.width) / 2, 0};
-    const float seconds = (kBarWidth + text.width) / kBarWidth * kSecondsPerBarWidth;
-    _msgLabel->setPosition(middle + offBar);
-    _msgLabel->runAction(act::sequence({act::moveTo(seconds, middle - offBar), end}));
+    const Point offBar{(barWidth + text.width) / 2, 0};
+    const float seconds = (barWidth + text.width) / barWidth * kSecondsPerBarWidth;
+    msgLabel->setPosition(middle + offBar);
+    msgLabel->runAction(act::sequence({act::moveTo(seconds, middle - offBar), end}));
   }
 }
 

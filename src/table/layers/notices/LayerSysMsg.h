@@ -6,6 +6,7 @@
 namespace landlord {
 
 class Label;
+class Sprite;
 
 class LayerSysMsg : public Layer {
  public:
@@ -23,8 +24,9 @@ class LayerSysMsg : public Layer {
   void show();
   void hide();
 
-  Rect _clipRect;
-  Label* _msgLabel;
+  Rect clipRect;  ///< The bar, in window points: the text is cut at its edges.
+  Sprite* barSprite;
+  Label* msgLabel;
 };
 
 }  // namespace landlord

@@ -1,5 +1,6 @@
 #include "table/layers/notices/LayerTimer.h"
 
+#include "engine/Log.h"
 #include "table/controller/CGameView.h"
 #include "table/layers/SeatPlaces.h"
 #include "ui/pictures/Timer.h"
@@ -9,6 +10,7 @@ namespace {
 
 constexpr char kClockFrame[] = "clockback.png";
 constexpr char kTick[] = "tick";
+constexpr int kDepthClock = 1;
 
 }  // namespace
 
@@ -16,41 +18,52 @@ Ref<LayerTimer> LayerTimer::create() {
   return make<LayerTimer>();
 }
 
-LayerTimer::LayerTimer() : _timer(addChild(Timer::timerWithFrameName(kClockFrame))) {}
+LayerTimer::LayerTimer() {
+  Log::debug("LayerTimer::init 1");
+  Log::debug("LayerTimer::init 2");
+  timer = addChild(Timer::timerWithFrameName(kClockFrame), kDepthClock);
+  timer->setVisible(false);
+  Log::debug("LayerTimer::init 3");
+}
 
 void LayerTimer::SetTimer(int id, int seconds, int chair, bool visible) {
   const CGameView* view = CGameView::getGameView();
   const int seat = chair == kCurrentChair
                        ? CommonFunction::GetChair(view->m_myChair, view->m_sEnvironment.cbCurrOutCard)
                        : CommonFunction::GetChairEx(chair);
-  _timer->SetTime(seconds, id);
-  if (isChair(seat)) _timer->setPosition(clockPlace(seat));
-  _timer->setVisible(visible);
+  timer->SetTime(seconds, id);
+  if (isChair(seat)) timer->setPosition(clockPlace(seat));
+  timer->setVisible(visible);
   schedule(kTick, 1, [this] { tick(); });
 }
 
 void LayerTimer::killTimer() {
-  _timer->clear();
-  _timer->setVisible(false);
+  Log::debug(" LayerTimer::killTimer 1");
+  timer->clear();
+  Log::debug(" LayerTimer::killTimer 2");
+  timer->setVisible(false);
   unschedule(kTick);
+  Log::debug(" LayerTimer::killTimer 3");
 }
 
 bool LayerTimer::isTimerExist(int id) const {
-  return isScheduled(kTick) && _timer->id() == id;
+  const bool exists = isScheduled(kTick) && timer->id() == id;
+  if (exists) Log::debug("计时器存在");
+  return exists;
 }
 
 void LayerTimer::onResume() {
-  Timer* renewed = addChild(Timer::timerWithFrameName(kClockFrame), _timer->position());
-  renewed->setVisible(_timer->isVisible());
-  renewed->SetTime(_timer->seconds(), _timer->id());
-  removeChild(std::exchange(_timer, renewed));
+  Timer* renewed = addChild(Timer::timerWithFrameName(kClockFrame), timer->position(), kDepthClock);
+  renewed->setVisible(timer->isVisible());
+  renewed->SetTime(timer->seconds(), timer->id());
+  removeChild(std::exchange(timer, renewed));
 }
 
 void LayerTimer::tick() {
   CGameView* view = CGameView::getGameView();
-  if (_timer->seconds() <= 0) return view->OnTimer(_timer->id());
-  _timer->TimePlus();
-  view->OnTimerPerSecond(_timer->id(), _timer->seconds());
+  if (timer->seconds() <= 0) return view->OnTimer(timer->id());
+  timer->TimePlus();
+  view->OnTimerPerSecond(timer->id(), timer->seconds());
 }
 
 }  // namespace landlord

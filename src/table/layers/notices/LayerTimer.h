@@ -26,7 +26,7 @@ class LayerTimer : public Layer {
  private:
   void tick();
 
-  Timer* _timer;
+  Timer* timer;
 };
 
 }  // namespace landlord

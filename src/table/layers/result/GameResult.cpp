@@ -86,17 +86,17 @@ Ref<GameResult> GameResult::create() {
   return make<GameResult>();
 }
 
-GameResult::GameResult() : LayerColor(kBlack, kShade), _boxKind(Property::kNone) {
+GameResult::GameResult() : LayerColor(kBlack, kShade), boxKind(Property::kNone) {
   UseTimeLog::start("加载结算图片");
   SpriteFrameCache::loadSheet("Image/result/result.plist");
   UseTimeLog::end("加载结算图片");
   SpriteFrameCache::loadSheet("Image/shop/shop.plist");
 
-  _banner = addChild(LordWinItem::create(), ptp(kBanner), kDepthBanner);
-  _stamp = addChild(LordRoleItem::create(), ptp(kStamp), kDepthStamp);
-  for (size_t i = 0; i < _lights.size(); ++i)
-    _lights[i] = addChild(LightItem::create(), ptp(kLights[i]), kDepthLights);
-  for (ScoreItem*& score : _seatScores) {
+  banner = addChild(LordWinItem::create(), ptp(kBanner), kDepthBanner);
+  stamp = addChild(LordRoleItem::create(), ptp(kStamp), kDepthStamp);
+  for (size_t i = 0; i < lights.size(); ++i)
+    lights[i] = addChild(LightItem::create(), ptp(kLights[i]), kDepthLights);
+  for (ScoreItem*& score : seatScores) {
     score = addChild(ScoreItem::create(0));
     score->setScale(fitScale());
   }
@@ -106,10 +106,10 @@ GameResult::GameResult() : LayerColor(kBlack, kShade), _boxKind(Property::kNone)
   auto plate = Sprite::create("result_strip.png");
   plate->stretchTo(kPrizePlate);
   _prizePlate = addChild(plate, ptp(kPrizeText));
-  _prizeLabel = addChild(Label::create("", kTextFont, CommonFunction::GetValueByDev(15), kAmountColor),
-                         ptp(kPrizeText));
-  _prizeScore = addChild(ScoreItem::create(0), ptp(kPrizeScore), kDepthLights);
-  _cursor = addChild(HandSprite::create(), kDepthCursor);
+  prizeLabel = addChild(Label::create("", kTextFont, CommonFunction::GetValueByDev(15), kAmountColor),
+                        ptp(kPrizeText));
+  prizeScore = addChild(ScoreItem::create(0), ptp(kPrizeScore), kDepthLights);
+  cursorSprite = addChild(HandSprite::create(), kDepthCursor);
 
   setKeysEnabled(true);
   scheduleUpdate();
@@ -117,24 +117,24 @@ GameResult::GameResult() : LayerColor(kBlack, kShade), _boxKind(Property::kNone)
 }
 
 void GameResult::addFigures() {
-  _figures = addChild(Node::create(), ptp(kFigures), kDepthControls);
-  _figures->setScale(fitScale());
-  _figures->addChild(Sprite::create("result_strip.png"));
-  const auto add = [this](const char* caption, float captionX, float numberX) {
-    _figures->addChild(Sprite::create(caption), Point{captionX, 0});
-    return _figures->addChild(NumberItem::create(0), Point{numberX, 0}, 1);
+  figures = addChild(Node::create(), ptp(kFigures), kDepthControls);
+  figures->setScale(fitScale());
+  figures->addChild(Sprite::create("result_strip.png"));
+  const auto add = [this](Node*& caption, const char* frame, float captionX, float numberX) {
+    caption = figures->addChild(Sprite::create(frame), Point{captionX, 0});
+    return figures->addChild(NumberItem::create(0), Point{numberX, 0}, 1);
   };
-  _baseScoreNumber = add("RT_resultdifeng.png", kBaseScoreCaption, kBaseScore);
-  _bombNumber = add("RT_bomb.png", kBombCaption, kBombs);
-  _multipleNumber = add("RT_zongbeishu.png", kMultipleCaption, kMultiple);
+  baseScoreNumber = add(baseScoreCaption, "RT_resultdifeng.png", kBaseScoreCaption, kBaseScore);
+  bombNumber = add(bombCaption, "RT_bomb.png", kBombCaption, kBombs);
+  multipleNumber = add(multipleCaption, "RT_zongbeishu.png", kMultipleCaption, kMultiple);
 }
 
 void GameResult::addButtons() {
   _menu = addChild(Menu::create(), kDepthControls);
-  _continueItem = _menu->addChild(FrameImageMenuItem::itemFromNormalImageFrame(
-                                      "continue0.png", "continue1.png", [this] { continueClick(); }),
-                                  ptp(kContinue));
-  _quitItem = _menu->addChild(
+  continueItem = _menu->addChild(FrameImageMenuItem::itemFromNormalImageFrame(
+                                     "continue0.png", "continue1.png", [this] { continueClick(); }),
+                                 ptp(kContinue));
+  quitItem = _menu->addChild(
       FrameImageMenuItem::itemFromNormalImageFrame("R_tuichu0.png", "R_tuichu1.png", [this] { quitClick(); }),
       ptp(kQuit));
 }
@@ -169,17 +169,17 @@ bool GameResult::setResult(bool fled) {
   NetManager::getNetManager()->getTaskText();
   const CGameView& view = *CGameView::getGameView();
   const bool won = view.isWin();
-  _banner->setIsLordWin(won, view.meIsLord());
-  _stamp->setRole(won);
+  banner->setIsLordWin(won, view.meIsLord());
+  stamp->setRole(won);
   setScores();
   setFigures();
 
   Log::info("{}", fled ? "逃跑，隐藏结算框" : "不是逃跑，显示结算框");
-  _banner->setVisible(!fled);
-  _stamp->setVisible(!fled);
-  _figures->setVisible(!fled);
+  banner->setVisible(!fled);
+  stamp->setVisible(!fled);
+  figures->setVisible(!fled);
   _menu->setVisible(true);
-  _prizeScore->setVisible(false);
+  prizeScore->setVisible(false);
   showPrizeText({});
   removeBoxPictures();
   return won;
@@ -202,8 +202,8 @@ void GameResult::setScores() {
     const int64_t score = knockout ? player.nMatchScore : player.nScore;
     Log::debug("逻辑椅子 {} ,显示椅子是 {} ,分数是 {}, ", chair, seat, score);
     result.beans[seat] = score + player.nBeanCost;
-    _seatScores[seat]->setScore(result.beans[seat]);
-    placeInside(*_seatScores[seat], ptp(kSeatScores[seat]));
+    seatScores[seat]->setScore(result.beans[seat]);
+    placeInside(*seatScores[seat], ptp(kSeatScores[seat]));
   }
 }
 
@@ -211,9 +211,9 @@ void GameResult::setFigures() {
   const CGameView& view = *CGameView::getGameView();
   const int bombMultiple = view.m_sGameEndInfor.cbBombMultiple;
   Log::debug("结算时的炸弹数：{}", bombMultiple);
-  _baseScoreNumber->setNumber(view.getDifen());
-  _bombNumber->setNumber(log2(bombMultiple));
-  _multipleNumber->setNumber(totalMultiple(view));
+  baseScoreNumber->setNumber(view.getDifen());
+  bombNumber->setNumber(log2(bombMultiple));
+  multipleNumber->setNumber(totalMultiple(view));
 }
 
 void GameResult::play(bool fled, bool won) {
@@ -221,11 +221,11 @@ void GameResult::play(bool fled, bool won) {
     table().getLayerAnimation()->playFlee(CGameView::getGameView()->getFleeChair(), true);
     table().getLayerMark()->showTip("有玩家逃跑，游戏结束", kFleeTipSeconds);
   } else {
-    _banner->play();
-    _stamp->play();
+    banner->play();
+    stamp->play();
   }
   showLights(won && !fled);
-  for (ScoreItem* score : _seatScores) {
+  for (ScoreItem* score : seatScores) {
     score->setVisible(true);
     score->play();
   }
@@ -233,7 +233,7 @@ void GameResult::play(bool fled, bool won) {
 }
 
 void GameResult::showLights(bool show) {
-  for (LightItem* light : _lights) {
+  for (LightItem* light : lights) {
     light->setVisible(show);
     if (show) light->play();
   }
@@ -259,7 +259,7 @@ void GameResult::quitClick() {
 
 void GameResult::setFocus(Focus focus) {
   _focus = focus;
-  _cursor->pointAt(focus == Focus::Quit ? *_quitItem : *_continueItem);
+  cursorSprite->pointAt(focus == Focus::Quit ? *quitItem : *continueItem);
 }
 
 bool GameResult::takesKeys() const {
@@ -268,7 +268,7 @@ bool GameResult::takesKeys() const {
 
 void GameResult::update(float /*seconds*/) {
   // A box over the panel, and the details dialog, have a hand of their own.
-  _cursor->setVisible(takesKeys() && _focus != Focus::Details && _menu->isVisible());
+  cursorSprite->setVisible(takesKeys() && _focus != Focus::Details && _menu->isVisible());
 }
 
 void GameResult::keyEnterClicked() {
@@ -309,8 +309,8 @@ void GameResult::setTaskText() {
 
 void GameResult::continuePlay20Set(int kind) {
   if (kind == Property::kRuby) return;
-  _boxKind = kind;
-  for (Node* covering : std::initializer_list<Node*>{_stamp, _banner, _figures, _menu})
+  boxKind = kind;
+  for (Node* covering : std::initializer_list<Node*>{stamp, banner, figures, _menu})
     covering->setVisible(false);
   removeBoxPictures();
   addChild(Sprite::create(boxPicture(kind)), ptp(kBox), kDepthControls, kTagBox)
@@ -320,48 +320,49 @@ void GameResult::continuePlay20Set(int kind) {
 }
 
 void GameResult::boxHide() {
-  showPrizeText(boxEarnedText(_boxKind));
-  addChild(Sprite::create("shake_logo0.png"), ptp(kShake), kDepthControls, kTagShake)
-      ->runAction(act::forever(act::sequence({act::moveBy(kBoxBeatSeconds, {-kShakeReach, 0}),
-                                              act::moveBy(kBoxBeatSeconds, {kShakeReach, 0})})));
+  showPrizeText(boxEarnedText(boxKind));
+  shakePicture = addChild(Sprite::create("shake_logo0.png"), ptp(kShake), kDepthControls, kTagShake);
+  shakePicture->runAction(act::forever(act::sequence(
+      {act::moveBy(kBoxBeatSeconds, {-kShakeReach, 0}), act::moveBy(kBoxBeatSeconds, {kShakeReach, 0})})));
   CommonFunction::shakeStart(kShakeOpensBox);
   Log::info("可以摇动手机打开箱子了");
 }
 
 void GameResult::openBox() {
-  if (_boxKind == Property::kNone) return;
-  Log::info("GameResult::openBox 打开宝箱,宝箱ID是:{}", _boxKind);
-  NetManager::getNetManager()->useProp(_boxKind);
+  if (boxKind == Property::kNone) return;
+  Log::info("GameResult::openBox 打开宝箱,宝箱ID是:{}", boxKind);
+  NetManager::getNetManager()->useProp(boxKind);
 }
 
 void GameResult::onBoxOpenRet(const CMD_GR_GameProp_Change& change) {
-  showPrizeText(acceptBoxPrize(change, _boxKind));
+  showPrizeText(acceptBoxPrize(change, boxKind));
   if (change.cbPrizeKind == kPrizeBeans) {
-    _prizeScore->setVisible(true);
-    _prizeScore->setScore(change.lPrizeAmount);
-    _prizeScore->play();
+    prizeScore->setVisible(true);
+    prizeScore->setScore(change.lPrizeAmount);
+    prizeScore->play();
   }
-  _boxKind = Property::kNone;
+  boxKind = Property::kNone;
   removeBoxPictures();
   GameSound::getGameSound()->playAddGold();
 
   _menu->setVisible(true);
-  _figures->setVisible(true);
-  _banner->setVisible(false);
-  _stamp->setVisible(false);
-  for (ScoreItem* score : _seatScores) score->setVisible(false);
+  figures->setVisible(true);
+  banner->setVisible(false);
+  stamp->setVisible(false);
+  for (ScoreItem* score : seatScores) score->setVisible(false);
   showLights(true);
 }
 
 void GameResult::showPrizeText(const std::string& text) {
-  _prizeLabel->setString(text);
-  _prizeLabel->setVisible(!text.empty());
+  prizeLabel->setString(text);
+  prizeLabel->setVisible(!text.empty());
   _prizePlate->setVisible(!text.empty());
 }
 
 void GameResult::removeBoxPictures() {
   removeChildByTag(kTagBox);
   removeChildByTag(kTagShake);
+  shakePicture = nullptr;
 }
 
 // Changing tables.
@@ -372,10 +373,12 @@ void GameResult::changeTableClick() {
 }
 
 void GameResult::DelayChangeTable() {
-  scheduleOnce(kChangeTableTimer, kChangeTableSeconds, [this] {
-    Log::info("另外2个玩家是机器人，游戏结束时自动帮他换桌,不需要隐藏结算框");
-    changeTable(false);
-  });
+  scheduleOnce(kChangeTableTimer, kChangeTableSeconds, [this] { DelayChangeTableCallBack(); });
+}
+
+void GameResult::DelayChangeTableCallBack() {
+  Log::info("另外2个玩家是机器人，游戏结束时自动帮他换桌,不需要隐藏结算框");
+  changeTable(false);
 }
 
 void GameResult::changeTable(bool byPlayer) {

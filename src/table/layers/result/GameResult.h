@@ -19,6 +19,7 @@ class MenuItem;
 class NumberItem;
 class SceneNetGame;
 class ScoreItem;
+class Sprite;
 struct CMD_GR_GameProp_Change;
 
 /// How often `n` can be halved before it is 1 or less: the bombs in a bomb multiple.
@@ -59,6 +60,7 @@ class GameResult : public LayerColor {
   /// Moves to another table: at once, or in five seconds unless the player continues or quits first.
   void changeTableClick();
   void DelayChangeTable();
+  void DelayChangeTableCallBack();
 
   Focus focus() const { return _focus; }
 
@@ -86,23 +88,27 @@ class GameResult : public LayerColor {
   void removeBoxPictures();
   void changeTable(bool byPlayer);
 
-  LordWinItem* _banner;
-  LordRoleItem* _stamp;
-  std::array<LightItem*, 2> _lights{};
-  std::array<ScoreItem*, 3> _seatScores{};
-  Node* _figures = nullptr;  ///< The three captions and their numbers.
-  NumberItem* _baseScoreNumber = nullptr;
-  NumberItem* _bombNumber = nullptr;
-  NumberItem* _multipleNumber = nullptr;
+  LordWinItem* banner;
+  LordRoleItem* stamp;
+  std::array<LightItem*, 2> lights{};
+  std::array<ScoreItem*, 3> seatScores{};
+  Node* figures = nullptr;  ///< The three captions and their numbers.
+  Node* baseScoreCaption = nullptr;
+  Node* bombCaption = nullptr;
+  Node* multipleCaption = nullptr;
+  NumberItem* baseScoreNumber = nullptr;
+  NumberItem* bombNumber = nullptr;
+  NumberItem* multipleNumber = nullptr;
   Menu* _menu = nullptr;
-  MenuItem* _quitItem = nullptr;
-  MenuItem* _continueItem = nullptr;
+  MenuItem* quitItem = nullptr;
+  MenuItem* continueItem = nullptr;
   Node* _prizePlate;
-  Label* _prizeLabel;
-  ScoreItem* _prizeScore;
-  HandSprite* _cursor;
+  Label* prizeLabel;
+  ScoreItem* prizeScore;
+  HandSprite* cursorSprite;
+  Sprite* shakePicture = nullptr;  ///< Asks for a shake that opens the box held.
   Focus _focus = Focus::Continue;
-  int _boxKind;  ///< The property id of the treasure box that is held, or Property::kNone.
+  int boxKind;  ///< The property id of the treasure box that is held, or Property::kNone.
 };
 
 }  // namespace landlord

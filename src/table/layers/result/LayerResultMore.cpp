@@ -6,6 +6,7 @@
 #include "core/CommonFunction.h"
 #include "core/GlobalData.h"
 #include "core/rooms/Match.h"
+#include "engine/Log.h"
 #include "table/controller/CGameView.h"
 #include "table/layers/SeatPlaces.h"
 #include "table/layers/result/BoxPrize.h"
@@ -79,12 +80,16 @@ LayerResultMore::LayerResultMore(Callback onContinue)
 
   const CGameView& view = *CGameView::getGameView();
   addPicture("resultxiaohao.png", kFeeCaption);
-  addText(std::to_string(view.player(view.m_myChair).nBeanCost), kFee, kFont, kAmountColor);
+  const std::string fee = std::to_string(view.player(view.m_myChair).nBeanCost);
+  Log::debug("szTaiFei 1 = {}", fee);
+  Log::debug("szTaiFei = {}", fee);
+  addText(fee, kFee, kFont, kAmountColor);
 
   MenuItem* next =
       addButton("js_continue.png", "", std::move(onContinue), _sheet->toParent().apply(onSheet(kContinue)));
   next->setScale(fitScale());
-  addChild(HandSprite::create(), kDepthMarks)->pointAt(*next);
+  dialogCursor = addChild(HandSprite::create(), kDepthMarks);
+  dialogCursor->pointAt(*next);
 }
 
 Sprite* LayerResultMore::addPicture(std::string_view frame, Point place, int depth) {
@@ -136,13 +141,13 @@ void LayerResultMore::addMission() {
   const GlobalData& data = *GlobalData::getGlobalData();
   addPicture(boxPicture(data.missionBoxKind), kMissionBox);
   if (data.missionText.empty()) return;
-  _taskLabel = addText(data.missionText, kMissionText, kSmallFont, kMissionColor);
-  _taskLabel->setBox(kMissionTextBox, Align::Left);
+  taskLabel = addText(data.missionText, kMissionText, kSmallFont, kMissionColor);
+  taskLabel->setBox(kMissionTextBox, Align::Left);
 }
 
 void LayerResultMore::setTaskText() {
   const std::string& text = GlobalData::getGlobalData()->missionText;
-  if (_taskLabel && !text.empty()) _taskLabel->setString(text);
+  if (taskLabel && !text.empty()) taskLabel->setString(text);
 }
 
 }  // namespace landlord

@@ -9,6 +9,8 @@ namespace landlord {
 /// Amounts won and lost, and prizes.
 inline constexpr Color kAmountColor{255, 93, 116};
 
+class HandSprite;
+
 class LayerResultMore : public LayerDlgBase {
  public:
   static Ref<LayerResultMore> create(Callback onContinue);
@@ -25,7 +27,8 @@ class LayerResultMore : public LayerDlgBase {
   Label* addText(std::string_view text, Point place, float size, Color color);
 
   Node* _sheet;  ///< Holds the content, which shrinks as one in a narrow window.
-  Label* _taskLabel = nullptr;
+  Label* taskLabel = nullptr;
+  HandSprite* dialogCursor = nullptr;
 };
 
 }  // namespace landlord

@@ -3,8 +3,9 @@
 namespace landlord {
 
 ResultUserData* ResultUserData::getResultUserData() {
-  static ResultUserData data;
-  return &data;
+  // Made on first use and kept for the whole process, like the other shared records.
+  static auto* _pResultUserData = new ResultUserData();
+  return _pResultUserData;
 }
 
 std::string ResultUserData::getBean(size_t seat) const {

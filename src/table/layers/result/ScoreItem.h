@@ -11,31 +11,35 @@ namespace landlord {
 class DigitItem : public Sprite {
  public:
   static Ref<DigitItem> create(int digit, bool isRed);
-  DigitItem(int digit, bool isRed) : _digit(digit), _isRed(isRed) {}
+  /// A digit outside 0 to 9 is logged.
+  DigitItem(int digit, bool isRed);
 
   void play();
 
- private:
-  int _digit;
-  bool _isRed;
+  int digit;
+  bool isRed;
 };
 
 class ScoreItem : public Node {
  public:
   static Ref<ScoreItem> create(int64_t score);
-  explicit ScoreItem(int64_t score) { setScore(score); }
+  explicit ScoreItem(int64_t amount) { setScore(amount); }
 
   /// The row is centred on the node. Zero has no sign and keeps the last colour.
-  void setScore(int64_t score);
-  int64_t score() const { return _score; }
+  void setScore(int64_t amount);
+  /// The digits of an amount that is not negative, after the place of the sign.
+  void addScore(int64_t amount);
   /// Of the whole row, before scaling.
   float width() const { return _width; }
   void play();
 
+  int64_t score = 0;
+  bool isRed = true;
+  Sprite* signSprite = nullptr;
+  int digitCount = 0;
+
  private:
-  int64_t _score = 0;
   float _width = 0;
-  bool _isRed = true;
 };
 
 }  // namespace landlord

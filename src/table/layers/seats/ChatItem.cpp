@@ -34,9 +34,9 @@ Ref<ChatItem> ChatItem::create(int seat) {
 }
 
 ChatItem::ChatItem(int seat) : _facesLeft(seat == kRightSeat) {
-  _bubble = addChild(Sprite::create(_facesLeft ? "chat_y.png" : "chat_z.png"));
-  const float textWidth = kTextShare * _bubble->contentSize().width;
-  _richText = addChild(SpriteWordAndImage::Create("", "Verdana", kFontSize, textWidth, ColorType::White), 1);
+  bubble = addChild(Sprite::create(_facesLeft ? "chat_y.png" : "chat_z.png"));
+  const float textWidth = kTextShare * bubble->contentSize().width;
+  richText = addChild(SpriteWordAndImage::Create("", "Verdana", kFontSize, textWidth, ColorType::White), 1);
   setVisible(false);
 }
 
@@ -44,24 +44,24 @@ void ChatItem::setString(const std::string& text) {
   Log::debug("ChatItem::setString str = {}", text);
   SpriteFrameCache::loadSheet(kChatSheet);
   setVisible(true);
-  runAction(act::sequence({act::delay(kShowSeconds), act::hide()}));
+  runAction(act::sequence({act::delay(kShowSeconds), act::call([this] { ShowChatTimeOver(); })}));
 
-  _richText->stopAllActions();
-  _richText->setScale(1);
-  const bool hasEmoticon = _richText->setString(text);
-  _bubble->setVisible(!hasEmoticon);
-  _bubble->setScaleY(std::max(1.0f, (_richText->height() + kTextMargin) / _bubble->contentSize().height));
+  richText->stopAllActions();
+  richText->setScale(1);
+  const bool hasEmoticon = richText->setString(text);
+  bubble->setVisible(!hasEmoticon);
+  bubble->setScaleY(std::max(1.0f, (richText->height() + kTextMargin) / bubble->contentSize().height));
   if (hasEmoticon) bounce();
 }
 
 void ChatItem::bounce() {
   // The block hugs the side of the bubble's place that is next to the head.
-  const float edge = _bubble->contentSize().width / 2;
-  const float left = _facesLeft ? edge - usedWidth(*_richText) * kEmoticonScale : -edge;
-  _richText->setScale(kEmoticonScale);
-  _richText->setPosition(left, _richText->height() * kEmoticonScale / 2);
-  _richText->runAction(act::sequence({act::moveBy(kShowSeconds / 2, {0, kBounceHeight}),
-                                      act::moveBy(kShowSeconds / 2, {0, -kBounceHeight})}));
+  const float edge = bubble->contentSize().width / 2;
+  const float left = _facesLeft ? edge - usedWidth(*richText) * kEmoticonScale : -edge;
+  richText->setScale(kEmoticonScale);
+  richText->setPosition(left, richText->height() * kEmoticonScale / 2);
+  richText->runAction(act::sequence({act::moveBy(kShowSeconds / 2, {0, kBounceHeight}),
+                                     act::moveBy(kShowSeconds / 2, {0, -kBounceHeight})}));
 }
 
 }  // namespace landlord

@@ -18,12 +18,13 @@ class ChatItem : public Node {
   /// Shows a line in the bubble, or one with an emoticon enlarged and bouncing without it. The earliest
   /// line's two seconds end the showing.
   void setString(const std::string& text);
+  void ShowChatTimeOver() { setVisible(false); }
 
  private:
   void bounce();
 
-  Sprite* _bubble;
-  SpriteWordAndImage* _richText;
+  SpriteWordAndImage* richText;
+  Sprite* bubble;
   bool _facesLeft;
 };
 

@@ -8,6 +8,7 @@
 #include "core/CommonFunction.h"
 #include "core/GameSound.h"
 #include "core/UserManager.h"
+#include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/scene/Action.h"
 #include "engine/scene/Label.h"
@@ -24,26 +25,29 @@
 namespace landlord {
 namespace {
 
-// Offsets from the head's centre, y up.
+// Offsets from the head's centre, in fractions of the window, y up.
 struct SeatLayout {
-  Point ready, lord, jiaBei, alarm, leftCard, bubble;
+  Point ready, lord, jiaBei, bubble, alarm, leftCard;
 };
 constexpr std::array<SeatLayout, kChairCount> kLayouts{{
-    {{0, 130}, {94, 56}, {96, 50}, {94, 4}, {96, -46}, {272, 40}},
-    {{112, 0}, {90, 58}, {96, 58}, {92, -20}, {100, -96}, {272, -104}},
-    {{-112, 0}, {-90, 58}, {-96, 58}, {-92, -20}, {-100, -96}, {-272, -104}},
+    {{0, 0.2f}, {0.07f, 0.04f}, {0.08f, 0}, {0.2125f, 0.056f}, {0.09f, -0.02f}, {0.08f, -0.134f}},
+    {{0.1f, 0}, {0.07f, 0.08f}, {0.08f, 0.08f}, {0.2125f, -0.144f}, {0.09f, -0.02f}, {0.08f, -0.134f}},
+    {{-0.13f, 0}, {-0.07f, 0.08f}, {-0.08f, 0.08f}, {-0.2125f, -0.144f}, {-0.09f, -0.02f}, {-0.08f, -0.134f}},
 }};
-constexpr Point kReadyWhilePlaying{112, 0};
-constexpr Point kMing{96, 3};
-constexpr Point kName{0, -115};
-constexpr Size kNameBox{132, 26};
-constexpr Point kOffline{0, -44};  ///< On the chest: below the name stand the distance and the own head.
-constexpr Point kDistanceIcon{-60, -144}, kDistanceText{-46, -144};
+// The bubbles are drawn centred on their place; nearer, they would cover their own seat's head and name.
+constexpr Point kReadyWhilePlaying{0.1f, 0};
+constexpr Point kMing{0.08f, -0.07f};
+constexpr Point kLeftCardBack{0.065f, -0.14f}, kRightLeftCardBack{-0.095f, -0.14f};
+constexpr Point kName{-0.055f, -0.16f};
+constexpr Point kOffline{0, -0.19f};
+constexpr Point kDistanceIcon{-0.055f, -0.2f}, kDistanceText{-0.05f, -0.2f};
+/// The plate behind the name, from the name's start.
+constexpr float kNamePlateLead = 8;
 
 constexpr int kDepthMarks = 2, kDepthBubbles = 3, kDepthSmoke = 10;
 constexpr float kFontSize = CommonFunction::GetValueByDev(10);
 constexpr float kDigitStep = 17;
-constexpr float kJiaBeiScale = 0.8f;
+constexpr float kJiaBeiScale = 0.8f, kLeftCardBackScale = 0.5f;
 constexpr float kFrameSeconds = 0.2f;
 constexpr float kPopScale = 2, kSwellSeconds = 0.3f, kSettleSeconds = 0.2f;
 constexpr int kPulseFrames = 4, kPulses = 2;
@@ -62,10 +66,10 @@ void popMark(Node& mark) {
 
 std::string describe(const NetUser& user, bool withRanks) {
   std::string text =
-      fmt::format("昵称: {} 会员状态: {}\n金豆: {} 所在地: {}", user.getName(), user.getMemberStr(),
+      fmt::format("  \n昵称: {} 会员状态: {}\n金豆: {} 所在地: {}\n", user.getName(), user.getMemberStr(),
                   user.getBeanStr(), user.getArea().empty() ? "读取中..." : user.getArea());
   if (withRanks)
-    text += fmt::format("\n所在地排名: {} 全国排名: {}", user.getAreaRankStr(), user.getAllRankStr());
+    text += fmt::format("所在地排名: {} 全国排名: {}\n", user.getAreaRankStr(), user.getAllRankStr());
   return text;
 }
 
@@ -75,33 +79,54 @@ Ref<HeadItem> HeadItem::create(int seat, bool shakeRoom) {
   return make<HeadItem>(seat, shakeRoom);
 }
 
-HeadItem::HeadItem(int seat, bool shakeRoom) : _seat(seat) {
-  const SeatLayout& layout = kLayouts[static_cast<size_t>(seat)];
+HeadItem::HeadItem(int seat, bool shakeRoom) : seat(seat) {
   setVisible(false);
   setScale(fitScale());
 
-  _headAnimation = addChild(HeadAnimation::create());
-  addChild(Sprite::create("nameplate.png"), kName, kDepthMarks);
-  _offlineSprite = addMark("duanxian.png", kOffline);
-  _readySprite = addMark("ready_text.png", layout.ready);
-  _leftCardBack = addMark("leftcardback.png", layout.leftCard);
-  _lordSprite = addMark("dizhu.png", layout.lord);
-  _jiaBeiSprite = addMark("jiabei2.png", layout.jiaBei);
-  _jiaBeiSprite->setScale(kJiaBeiScale);
-  _mingSprite = addMark("ming.png", kMing);
-  _leftCardNumber = addChild(NumberItem::create(0), layout.leftCard, kDepthMarks);
-  _leftCardNumber->setVisible(false);
-  _nameLabel = addChild(Label::create("", kTextFont, kFontSize, kNameBox, Align::Centre, VAlign::Centre),
-                        kName, kDepthMarks);
+  headAnimation = addChild(HeadAnimation::create());
+  offlineSprite = addMark("duanxian.png", offset(kOffline));
+  readySprite = addMark("ready_text.png", {});
+  alarmAnimation = addChild(SpanTimeAnimation::create(), kDepthBubbles);
+  userInfoItem = addChild(UserInfoItem::create(seat), kDepthBubbles);
+  namePlate = addChild(Sprite::create("nameplate.png"), kDepthMarks);
+  nameLabel = addChild(Label::create("", kTextFont, kFontSize), offset(kName), kDepthMarks);
+  nameLabel->setAnchor(kAnchorLeft);
+  nameLabel->setVisible(false);
+  leftCardBack = addMark("leftcardback.png", offset(kLeftCardBack));
+  leftCardBack->setScale(kLeftCardBackScale);
+  leftCardNumber = addChild(NumberItem::create(0), offset(kLayouts[kOwnSeat].leftCard), kDepthMarks);
+  leftCardNumber->setVisible(false);
+  lordSprite = addMark("dizhu.png", {});
+  jiaBeiSprite = addMark("jiabei_2.png", {});
+  jiaBeiSprite->setScale(kJiaBeiScale);
+  mingSprite = addMark("ming.png", {});
+  chatItem = addChild(ChatItem::create(seat), kDepthBubbles);
   if (shakeRoom && seat != kOwnSeat) addDistance();
-
-  _alarmAnimation = addChild(SpanTimeAnimation::create(), layout.alarm, kDepthBubbles);
-  _userInfoItem = addChild(UserInfoItem::create(seat), layout.bubble, kDepthBubbles);
-  _chatItem = addChild(ChatItem::create(seat), layout.bubble, kDepthBubbles);
+  setPos();
 }
 
-Sprite* HeadItem::addMark(const char* frame, Point offset) {
-  Sprite* mark = addChild(Sprite::create(frame), offset, kDepthMarks);
+Point HeadItem::offset(Point fractions) const {
+  return Point{winSize().width * fractions.x, winSize().height * fractions.y} * (1 / scaleX());
+}
+
+void HeadItem::setPos() {
+  const SeatLayout& layout = kLayouts[static_cast<size_t>(seat)];
+  offlineSprite->setPosition(offset(kOffline));
+  readySprite->setPosition(offset(layout.ready));
+  lordSprite->setPosition(offset(layout.lord));
+  jiaBeiSprite->setPosition(offset(layout.jiaBei));
+  if (seat == kOwnSeat) mingSprite->setPosition(offset(kMing));
+  chatItem->setPosition(offset(layout.bubble));
+  userInfoItem->setPosition(offset(layout.bubble));
+  alarmAnimation->setPosition(offset(layout.alarm));
+  if (seat == kRightSeat) {
+    leftCardNumber->setPosition(offset(layout.leftCard));
+    leftCardBack->setPosition(offset(kRightLeftCardBack));
+  }
+}
+
+Sprite* HeadItem::addMark(const char* frame, Point place) {
+  Sprite* mark = addChild(Sprite::create(frame), place, kDepthMarks);
   mark->setVisible(false);
   return mark;
 }
@@ -109,96 +134,110 @@ Sprite* HeadItem::addMark(const char* frame, Point offset) {
 void HeadItem::addDistance() {
   const Action pulse = act::sequence({act::animate("yaoyiyao_distance", kPulseFrames, kFrameSeconds),
                                       act::animate("yaoyiyao_distance", 1, kFrameSeconds)});
-  addChild(Sprite::create("yaoyiyao_distance0.png"), kDistanceIcon)
+  addChild(Sprite::create("yaoyiyao_distance0.png"), offset(kDistanceIcon))
       ->runAction(act::forever(act::sequence({act::repeat(pulse, kPulses), act::delay(kPulsePauseSeconds)})));
-  _distanceLabel = addChild(Label::create("", kTextFont, kFontSize), kDistanceText, kDepthMarks);
-  _distanceLabel->setAnchor(kAnchorLeft);
+  distanceLabel = addChild(Label::create("", kTextFont, kFontSize), offset(kDistanceText), kDepthMarks);
+  distanceLabel->setAnchor(kAnchorLeft);
 }
 
 void HeadItem::setByUser(NetUser& user) {
   setHead(user);
   const bool ready = user.status == wire::kUserReady;
   if (ready) Log::debug(" 用户 dbid = {} , chair = {} ,准备好了 ", user.dbid, user.chair);
-  _readySprite->setVisible(ready);
-  _offlineSprite->setVisible(user.status == wire::kUserOffline);
-  _nameLabel->setString(user.getName());
-  if (_distanceLabel)
-    _distanceLabel->setString(fmt::format("{:.2f}公里", std::trunc(user.distance) / kMetresPerKilometre));
+  readySprite->setVisible(ready);
+  offlineSprite->setVisible(user.status == wire::kUserOffline);
+  nameLabel->setString(user.getName());
+  nameLabel->setVisible(true);
+  // The plate lies under the whole name, from a little before it.
+  const Size name = nameLabel->contentSize();
+  namePlate->setPosition(nameLabel->position() + Point{name.width / 2, 0});
+  namePlate->setScaleX((name.width + 2 * kNamePlateLead) / namePlate->contentSize().width);
+  if (distanceLabel)
+    distanceLabel->setString(fmt::format("{:.2f}公里", std::trunc(user.distance) / kMetresPerKilometre));
 }
 
 void HeadItem::setHead(NetUser& user) {
-  _headAnimation->create(CommonFunction::getPhoneHeadIndex(user.getFaceID()), _seat, [this] { headClick(); });
+  const int index = CommonFunction::getPhoneHeadIndex(user.getFaceID());
+  if (index != -1) headAnimation->create(index, seat, [this] { headClick(); });
 }
 
 void HeadItem::setPlaying(bool playing) {
-  if (_seat == kOwnSeat) _readySprite->setPosition(playing ? kReadyWhilePlaying : kLayouts[kOwnSeat].ready);
+  if (seat == kOwnSeat)
+    readySprite->setPosition(offset(playing ? kReadyWhilePlaying : kLayouts[kOwnSeat].ready));
 }
 
 void HeadItem::setLord(bool isLord) {
-  _lordSprite->setVisible(isLord);
+  lordSprite->setVisible(isLord);
 }
 
 void HeadItem::setLeftCard(int count) {
-  _leftCardBack->setVisible(count >= 0);
-  _leftCardNumber->setVisible(count >= 0);
-  if (count >= 0) _leftCardNumber->setNumber(count, kDigitStep);
+  leftCardNumber->setVisible(count >= 0);
+  if (count >= 0)
+    leftCardNumber->setNumber(count, changeDX(kDigitStep));
+  else
+    leftCardBack->setVisible(false);
+}
+
+void HeadItem::hideLeftCard() {
+  leftCardBack->setVisible(false);
+  leftCardNumber->setVisible(false);
 }
 
 void HeadItem::setJiaBei(int kind, bool pop) {
   if (isDoubling(kind)) {
-    _jiaBeiSprite->setFrame(fmt::format("jiabei{}.png", kind));
-    _jiaBeiSprite->setVisible(true);
+    jiaBeiSprite->setFrame(fmt::format("jiabei{}.png", kind));
+    jiaBeiSprite->setVisible(true);
   }
-  if (pop) popMark(*_jiaBeiSprite);
+  if (pop) popMark(*jiaBeiSprite);
 }
 
 void HeadItem::hideJiaBei() {
-  _jiaBeiSprite->setVisible(false);
+  jiaBeiSprite->setVisible(false);
 }
 
 void HeadItem::setMingPai(int kind, bool pop) {
-  if (isDoubling(kind)) _mingSprite->setFrame(fmt::format("mingpai{}.png", kind));
-  _mingSprite->setVisible(true);
-  if (pop) popMark(*_mingSprite);
+  if (isDoubling(kind)) mingSprite->setFrame(fmt::format("mingpai{}.png", kind));
+  mingSprite->setVisible(true);
+  if (pop) popMark(*mingSprite);
 }
 
 void HeadItem::hideMingPai() {
-  _mingSprite->setVisible(false);
+  mingSprite->setVisible(false);
 }
 
 void HeadItem::playAlarm() {
-  _alarmAnimation->play("alarm", kAlarmFrames, kAlarmFrameSeconds, kAlarmSeconds);
+  alarmAnimation->play("alarm", kAlarmFrames, kAlarmFrameSeconds, kAlarmSeconds);
 }
 
 void HeadItem::showChat(const std::string& text) {
-  _chatItem->setString(text);
+  chatItem->setString(text);
 }
 
 NetUser* HeadItem::user() const {
-  return _seat == kOwnSeat ? NetUser::getMyNetUser()
-                           : UserManager::getUserManager()->getUserByDisplayChair(_seat);
+  return seat == kOwnSeat ? NetUser::getMyNetUser()
+                          : UserManager::getUserManager()->getUserByDisplayChair(seat);
 }
 
 void HeadItem::headClick() {
   const NetUser* player = user();
   if (!player) return;
-  const std::string text = describe(*player, _seat == kOwnSeat);
+  const std::string text = describe(*player, seat == kOwnSeat);
   Log::debug("用户信息:{}", text);
-  _userInfoItem->show(text);
+  userInfoItem->show(text);
 }
 
 void HeadItem::hideUserInfo() {
-  _userInfoItem->hide();
+  userInfoItem->hide();
 }
 
 void HeadItem::changeToLord() {
   Log::info("HeadItem::changeToLord 变身地主");
-  if (_headAnimation->isLord()) return Log::info("HeadItem::changeToLord 已经是地主了，不需要变身");
+  if (headAnimation->isLord()) return Log::info("HeadItem::changeToLord 已经是地主了，不需要变身");
   transform(false);
 }
 
 void HeadItem::changeToNormal() {
-  if (!_headAnimation->isLord()) return Log::info("HeadItem::changeToNormal 已经不不地主了，不需要变身");
+  if (!headAnimation->isLord()) return Log::info("HeadItem::changeToNormal 已经不不地主了，不需要变身");
   transform(true);
 }
 
@@ -212,7 +251,7 @@ void HeadItem::transform(bool backwards) {
       Log::info("严重的错误，HeadItem::onChangeToLordFinish 取不到用户");
   };
   Sprite* smoke = addChild(Sprite::create(frames.front()), kDepthSmoke);
-  smoke->setFlipX(_seat == kRightSeat);
+  smoke->setFlipX(seat == kRightSeat);
   smoke->runAction(
       act::sequence({act::animate(frames, kFrameSeconds), act::call(finish), act::removeSelf()}));
   GameSound::getGameSound()->playAddGold();

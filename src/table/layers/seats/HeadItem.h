@@ -24,13 +24,15 @@ class HeadItem : public Node {
   HeadItem(int seat, bool shakeRoom);
 
   void setByUser(NetUser& user);
+  /// Places the marks, the count and the bubbles for the seat.
+  void setPos();
   /// The own seat's ready text stands above the head while it waits, and beside it at the window's edge.
   void setPlaying(bool playing);
 
   void setLord(bool isLord);
   /// A negative count hides it.
   void setLeftCard(int count);
-  void hideLeftCard() { setLeftCard(-1); }
+  void hideLeftCard();
   /// A kind other than 2 or 4 leaves the mark as it is.
   void setJiaBei(int kind, bool pop);
   void hideJiaBei();
@@ -49,26 +51,31 @@ class HeadItem : public Node {
   void changeToNormal();
 
  private:
-  Sprite* addMark(const char* frame, Point offset);
+  Sprite* addMark(const char* frame, Point place);
   void addDistance();
   void setHead(NetUser& user);
   void transform(bool backwards);
   NetUser* user() const;
+  /// The offset of these fractions of the window, in the head's own space.
+  Point offset(Point fractions) const;
 
-  int _seat;
-  HeadAnimation* _headAnimation;
-  Sprite* _offlineSprite;
-  Sprite* _readySprite;
-  Sprite* _lordSprite;
-  Sprite* _jiaBeiSprite;
-  Sprite* _mingSprite;
-  Sprite* _leftCardBack;
-  NumberItem* _leftCardNumber;
-  Label* _nameLabel;
-  Label* _distanceLabel = nullptr;
-  SpanTimeAnimation* _alarmAnimation;
-  UserInfoItem* _userInfoItem;
-  ChatItem* _chatItem;
+ public:
+  int seat;
+  HeadAnimation* headAnimation;
+  Sprite* offlineSprite;
+  Sprite* readySprite;
+  SpanTimeAnimation* alarmAnimation;
+  UserInfoItem* userInfoItem;
+  Sprite* namePlate;
+  Label* nameLabel;
+  /// The card back of the count is never shown.
+  Sprite* leftCardBack;
+  NumberItem* leftCardNumber;
+  Sprite* lordSprite;
+  Sprite* jiaBeiSprite;
+  Sprite* mingSprite;
+  ChatItem* chatItem;
+  Label* distanceLabel = nullptr;  ///< In a shake room, on the two other seats.
 };
 
 }  // namespace landlord

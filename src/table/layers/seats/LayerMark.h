@@ -54,25 +54,28 @@ class LayerMark : public Layer {
   void onEnter() override;
 
  private:
-  /// A caption of the bottom bar and the text beside it.
-  struct Figure {
-    Sprite* caption = nullptr;
-    Label* label = nullptr;
-  };
-
-  Figure addFigure(const char* caption, float captionX, float labelX);
+  /// A text of the bottom bar, centred on its place.
+  Label* addBarLabel(const std::string& text, float x);
   void popMultiple(int multiple);
 
-  NumberItem* _multipleNumber;
-  NumberItem* _difenNumber;
-  MyCard* _laiziCard;
-  Figure _progress;
-  Figure _name;
-  Figure _beans;
-  Label* _clockLabel;
-  TipItem* _tipItem;
-  Label* _tipLabel;
-  bool _showsStanding = false;
+ public:
+  NumberItem* multipleNumber;
+  NumberItem* difenNumber;
+  MyCard* laiziCard;
+  Sprite* duijuSprite;
+  Sprite* nichengSprite;
+  Sprite* jindouSprite;
+  Sprite* jindouLxSprite;  ///< The beans' caption in a practice room.
+  Label* progressLabel;
+  Label* nameLabel;
+  Label* beanLabel;
+  Label* clockLabel;
+  TipItem* tipItem;
+  Label* tipLabel;
+  Label* winCountLabel;
+  Label* rankLabel;
+  /// The match's standing has taken the place of progress and name.
+  bool rankButtonAdded = false;
 };
 
 }  // namespace landlord
