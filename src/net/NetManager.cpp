@@ -30,8 +30,8 @@ using CommonFunction::Code_Convert;
 using wire::Cmd;
 
 constexpr uint16_t kProxyPort = 51080;
-/// The longest nickname that the hall can hold, 31 bytes of GBK, in UTF-8.
-constexpr size_t kMaxNicknameBytes = 46;
+/// What the hall screen keeps of the nickname that the hall sends, in UTF-8.
+constexpr size_t kMaxNicknameBytes = 32;
 constexpr char kLoginStopwatch[] = "登陆广场服务器";
 constexpr char kResolveStopwatch[] = "gethostbyname";
 

@@ -124,6 +124,15 @@ TEST_F(Plaza, TheLoginFinishesOnlyOnceTheHallHasAcceptedTheAccount) {
   EXPECT_EQ(UserXML::getUserXML()->getUserList().at(0).password, "pw");
 }
 
+TEST_F(Plaza, TheHallsNicknameKeepsItsFirst32BytesCutBetweenCharacters) {
+  std::string fifteen;
+  for (int i = 0; i < 15; ++i) fifteen += "电";
+  fromHall("67 01 0000 00*6 'a' " + gbk(fifteen) + " 00*99");
+  std::string kept = "a";
+  for (int i = 0; i < 10; ++i) kept += "电";
+  EXPECT_EQ(NetUser::getMyNetUser()->getNickName(), kept);
+}
+
 TEST_F(Plaza, ATimeOutIsReportedOnceAndTheNextLoginTakesTheNextAddress) {
   // The name gives an address where nobody listens; the hall is at the first fall-back that differs.
   const_cast<BuildSettings&>(BuildSettings::get()).hallHost = "127.0.0.2";
