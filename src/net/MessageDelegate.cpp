@@ -72,8 +72,12 @@ void MessageDelegate::onNetLoginSucceed(const CMD_GP_Logon_Success_Ex& logon) {
 void MessageDelegate::onUserRegisterRet(const CMD_GP_Logon_Rigister_Result& result) {
   const bool succeeded = result.cbResult != 0;
   const std::string text = Code_Convert(result.szMsg.raw());
-  if (NetManager::getNetManager()->onUserRegisterRet(succeeded, text))
-    tell({UI_Menu}, &ScreenEvents::onUserRegisterRet, succeeded, text);
+  if (!NetManager::getNetManager()->onUserRegisterRet(succeeded, text)) return;
+  if (isShown(UI_Menu))
+    Log::info("MessageDelegate::onUserRegisterRet 收到注册返回时，主菜单已经创建成功了");
+  else
+    Log::info("MessageDelegate::onUserRegisterRet 收到注册返回时，主菜单还没有创建成功");
+  tell({UI_Menu}, &ScreenEvents::onUserRegisterRet, succeeded, text);
 }
 
 void MessageDelegate::onSendGoldRet() {
@@ -130,7 +134,7 @@ void MessageDelegate::onNetRoomLogonFinish() {
 }
 
 void MessageDelegate::onCloseLoadingPage(bool goToTable) {
-  Log::info("MessageDelegate::onCloseLoadingPage 关闭加载页面");
+  Log::info("MessageDelegate::onCloseLoadingPage() 关闭加载页面");
   tell({UI_Room, UI_Menu}, &ScreenEvents::onCloseLoadingPage, goToTable);
 }
 
@@ -183,8 +187,8 @@ void MessageDelegate::onNetUserStatus(const CMD_GR_BroadCast_UserStatus& status)
 void MessageDelegate::onNetUserScore(const CMD_GR_BroadCast_UserScore& score) {
   const auto scores = readScores(score.scoreBlock);
   if (!scores) return;
-  Log::info("MessageDelegate::onNetUserScore 用户ID = {}, 分数 = {}, 金豆 = {}", score.dwUserDBID,
-            scores->score, scores->beans);
+  Log::info("MessageDelegate::onNetUserScore 用户ID = {}, 分数 ={} ,金豆 ={} ", score.dwUserDBID, scores->score,
+            scores->beans);
   UserManager::getUserManager()->refreshScore(score.dwUserDBID, scores->beans, scores->score, scores->wins,
                                               scores->losses);
   tell({UI_Game}, &ScreenEvents::onNetUserScore, score.dwUserDBID, scores->beans, scores->score);
@@ -194,7 +198,12 @@ void MessageDelegate::onNetUserBuyGoldTip() {
   tell({UI_Game, UI_Room}, &ScreenEvents::onNetUserBuyGoldTip);
 }
 
+void MessageDelegate::onNetUserBuyGoldReturn() {
+  if (isShown(UI_Game)) Log::info("MessageDelegate::onNetUserBuyGoldReturn 刷新豆返回");
+}
+
 void MessageDelegate::onNetUserRubyInfo(const CMD_GR_User_Ruby_Info& info) {
+  Log::info("MessageDelegate::onNetUserRubyInfo 红宝石消息");
   Match::getMatch()->rubyInfo = info;
   tell({UI_Game}, &ScreenEvents::onNetUserRubyInfo, info);
 }
@@ -252,14 +261,16 @@ void MessageDelegate::onNetRecvGameMsg(uint8_t chair, wire::GameMsg message, wir
 }
 
 void MessageDelegate::onNetRevChatMsg(uint16_t speakerIndex, const std::string& text) {
-  NetUser* speaker = speakerIndex == wire::Chat::kOwnPlayer
-                         ? NetUser::getMyNetUser()
-                         : UserManager::getUserManager()->getUserByUserIndex(speakerIndex);
+  NetUser* speaker = NetUser::getMyNetUser();
+  if (speakerIndex != wire::Chat::kOwnPlayer) {
+    Log::info("取出 speakUser pChat->wSpeakerIndex = {}", speakerIndex);
+    speaker = UserManager::getUserManager()->getUserByUserIndex(speakerIndex);
+  }
   tell({UI_Game}, &ScreenEvents::onNetRecvChatMsg, speaker, text);
 }
 
 void MessageDelegate::onNetGameDisConnection() {
-  Log::info("MessageDelegate::onNetGameDisConnection 游戏服务器主动断开连接");
+  Log::info("----游戏服务器主动断开连接----");
   tell({UI_Game, UI_Room, UI_Menu}, &ScreenEvents::onNetGameDisConnection);
 }
 
@@ -281,6 +292,7 @@ void MessageDelegate::onCMD_CM_SPC_SysMsg(const CMD_CM_SPC_SysMsg& message) {
 }
 
 void MessageDelegate::onNetRevCMsg(const std::string& text) {
+  if (isShown(UI_Game)) Log::info("MessageDelegate::onNetRevCMsg _status == UI_Game");
   tell({UI_Menu, UI_Room, UI_Game}, &ScreenEvents::onNetRevCMsg, text);
 }
 

@@ -48,6 +48,7 @@ class MessageDelegate final : public CoreListener {
   void onNetUserStatus(const CMD_GR_BroadCast_UserStatus& status);
   void onNetUserScore(const CMD_GR_BroadCast_UserScore& score);
   void onNetUserBuyGoldTip();
+  void onNetUserBuyGoldReturn();
   void onNetUserRubyInfo(const CMD_GR_User_Ruby_Info& info);
   void onChangeMyProp(const CMD_GR_GameProp_Change& change);
   void onRecvMyProp(std::span<const CMD_GR_UserGamePropInfo> properties);

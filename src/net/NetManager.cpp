@@ -29,7 +29,6 @@ namespace {
 using CommonFunction::Code_Convert;
 using wire::Cmd;
 
-constexpr uint16_t kProxyPort = 51080;
 /// What the hall screen keeps of the nickname that the hall sends, in UTF-8.
 constexpr size_t kMaxNicknameBytes = 32;
 constexpr char kLoginStopwatch[] = "登陆广场服务器";
@@ -50,22 +49,26 @@ std::optional<Buffer::Kind> drain(const std::unique_ptr<CEncTcp>& link) {
     const auto buffer = link->GetFirstRecv();
     if (!buffer) break;
     if (buffer->kind != Buffer::Kind::Frame) return buffer->kind;
-    OnSocketReadEvent(buffer->frame, *link);
+    OnSocketReadEvent(buffer->m_buf, *link);
   }
   return std::nullopt;
 }
 
 struct Route {
   std::string address;
-  std::optional<std::string> proxyAddress;
+  uint8_t proxy = 0;  ///< 1 or 2 for a built-in proxy
 };
 
 Route routeToHall(const HallIPList& addresses) {
   const BuildSettings& build = BuildSettings::get();
-  if (CommonFunction::isDebugVersion()) return {build.testHallAddress};
+  if (CommonFunction::isDebugVersion()) {
+    Log::info("连接测试广场");
+    return {build.testHallAddress};
+  }
+  Log::info("连接正式广场，IP是：{}", addresses.getCurIP());
   switch (CommonFunction::getChannel()) {
     case Channel::kProxiedHall:
-      return {addresses.getCurIP(), build.proxyAddresses[addresses.isCurIPFail() ? 0 : 1]};
+      return {addresses.getCurIP(), static_cast<uint8_t>(addresses.isCurIPFail() ? 1 : 2)};
     case Channel::kFixedHall: return {build.fixedHallAddress};
     default: return {addresses.getCurIP()};
   }
@@ -88,7 +91,7 @@ void NetManager::update() {
   ProcessRoomMessageQueue();
 
   if (_delayedClose.isTimeOut(true)) {
-    Log::info("NetManager::update 延时关闭连接");
+    if (_room) Log::info("NetManager::update延时关闭连接, 主动关闭服务器连接");
     closeEncTcpRoom();
   }
   if (_plazaLogin.checkIsTimeOut()) {
@@ -99,10 +102,7 @@ void NetManager::update() {
 }
 
 void NetManager::ProcessPlazaMessageQueue() {
-  const auto record = drain(_plaza);
-  if (record == Buffer::Kind::Connected) onNetConnection();
-  // No screen needs the plaza link to stay: every later request opens a new one.
-  if (record == Buffer::Kind::Closed) Log::info("NetManager the plaza link has closed");
+  if (drain(_plaza) == Buffer::Kind::Connected) onNetConnection();
 }
 
 void NetManager::ProcessRoomMessageQueue() {
@@ -178,16 +178,9 @@ void NetManager::connectOnceResolved() {
   Route route = routeToHall(_hallAddresses);
   // A host that redirects the hall puts one name in the place of every address.
   if (route.address == build.hallHost && !resolved->empty()) route.address = resolved->front();
-  Log::info("NetManager 连接广场，IP是：{}{}", route.address,
-            route.proxyAddress ? " through " + *route.proxyAddress : "");
-
   const auto address = parseAddress(route.address);
-  const auto proxyAddress = route.proxyAddress ? parseAddress(*route.proxyAddress) : std::nullopt;
-  if (!address || (route.proxyAddress && !proxyAddress))
-    return Log::error("NetManager has no address to dial");
-  std::optional<Proxy> proxy;
-  if (proxyAddress) proxy = Proxy{{*proxyAddress, kProxyPort}};
-  _plaza->Connect({*address, build.hallPort}, proxy);
+  if (!address) return Log::error("NetManager has no address to dial");
+  _plaza->Connect({*address, build.hallPort}, route.proxy);
 }
 
 void NetManager::createEncTcpPlaza() {
@@ -291,7 +284,7 @@ void NetManager::finishPlazaLogin() {
       SendAddOnRequest(*_plaza, request, dbid);
     for (const uint8_t ranking : {CMD_GP_Ranking::kOverall, CMD_GP_Ranking::kArea})
       SendAddOnRequest(*_plaza, Cmd::Ranking, dbid, ranking);
-    _plaza->Write(wire::longFrame(Cmd::ListAfterLogon, wire::bytesOf(CMD_GP_ListAfterLogon{dbid})));
+    SendCommand(*_plaza, Cmd::ListAfterLogon, wire::bytesOf(CMD_GP_ListAfterLogon{dbid}));
     SendAddOnRequest(*_plaza, Cmd::MatchList, dbid);
   }
   {
@@ -349,7 +342,7 @@ void NetManager::sendMatchContact() {
   if (form.cbKind == Form::kRubyMatch) form.cbPrizeChoice = static_cast<uint8_t>(global.prizeChoice);
   if (form.cbKind == Form::kKnockOutMatch) form.dwContactValue = match.contactValue;
   Log::info("NetManager::sendMatchContact 发送电话号码");
-  _plaza->Write(wire::longFrame(Cmd::MatchContact, wire::bytesOf(form)));
+  SendCommand(*_plaza, Cmd::MatchContact, wire::bytesOf(form));
 }
 
 void NetManager::queryIsRubyMatchCanDuiHuan() {

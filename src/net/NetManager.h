@@ -152,7 +152,7 @@ class NetManager {
   CEncTcp& createEncTcpRoom();
   void onNetRoomConnection();
   void enterShakeRoom();
-  bool sendToRoom(std::optional<wire::Bytes> frame);
+  bool mayWriteToRoom() const;
 
   std::unique_ptr<Resolver> _resolver;
   std::unique_ptr<CEncTcp> _plaza;

@@ -105,13 +105,13 @@ void NetManager::enterShakeRoom() {
                   .dLongitude = me.longitude, .dLatitude = me.latitude, .dwUserDBID = inviter}));
 }
 
-bool NetManager::sendToRoom(std::optional<wire::Bytes> frame) {
+bool NetManager::mayWriteToRoom() const {
   // A request in front of the logon would carry the key in its place, and the room would not know the sender.
-  return _roomLogonSent && _room->Write(std::move(frame));
+  return _roomLogonSent;
 }
 
 bool NetManager::sendGameCmd(GameCmd command, wire::ByteSpan data) {
-  return sendToRoom(wire::gameCommandFrame(command, data));
+  return mayWriteToRoom() && SendGameCmd(*_room, command, data);
 }
 
 bool NetManager::sendGameCmd(GameCmd command, uint8_t decision) {
@@ -119,27 +119,27 @@ bool NetManager::sendGameCmd(GameCmd command, uint8_t decision) {
 }
 
 bool NetManager::sendCommand(Cmd command, wire::ByteSpan data) {
-  return sendToRoom(wire::longFrame(command, data));
+  return mayWriteToRoom() && SendCommand(*_room, command, data);
 }
 
 bool NetManager::sendOldCommand(wire::Main command, wire::ByteSpan data) {
-  return sendToRoom(wire::shortFrame(command, data));
+  return mayWriteToRoom() && SendOldCommand(*_room, command, data);
 }
 
 bool NetManager::sendOldCommand(Cmd command, wire::ByteSpan data) {
-  return sendToRoom(wire::shortFrame(command, data));
+  return mayWriteToRoom() && SendOldCommand(*_room, command, data);
 }
 
 bool NetManager::sendSitCmd() {
-  return _roomLogonSent && SendSitCmd(*_room, wire::kNoTable, wire::kAnyChair, false);
+  return mayWriteToRoom() && SendSitCmd(*_room, wire::kNoTable, wire::kAnyChair, false);
 }
 
 bool NetManager::sendSeatingPrelude() {
-  return _roomLogonSent && SendSeatingPrelude(*_room);
+  return mayWriteToRoom() && SendSeatingPrelude(*_room);
 }
 
 bool NetManager::sendUserExit() {
-  return sendOldCommand(Cmd::LeaveTable);
+  return mayWriteToRoom() && SendUserCmd(*_room, bytesOf(wire::subOf(Cmd::LeaveTable)));
 }
 
 bool NetManager::sendVersion() {
@@ -148,7 +148,7 @@ bool NetManager::sendVersion() {
 }
 
 bool NetManager::sendEnableLookOn() {
-  return _roomLogonSent && SendEnableLookOnCmd(*_room, Settings::getBool(kLookOnKey));
+  return mayWriteToRoom() && SendEnableLookOnCmd(*_room, Settings::getBool(kLookOnKey));
 }
 
 bool NetManager::sendChatMsg(const std::string& text) {
@@ -170,7 +170,7 @@ bool NetManager::sendGetTop10Rank() {
 }
 
 bool NetManager::sendRefreshBeanCmd(int32_t dbid) {
-  return _roomLogonSent && SendRefreshBeanCmd(*_room, dbid);
+  return mayWriteToRoom() && SendRefreshBeanCmd(*_room, dbid);
 }
 
 void NetManager::useProp(int id) {

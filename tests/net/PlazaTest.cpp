@@ -10,6 +10,7 @@
 namespace landlord::test {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -156,7 +157,7 @@ TEST_F(Plaza, SomeChannelsAndDebugHostsTakeTheirOwnRouteToTheHall) {
   const auto route = [&] {
     auto log = std::make_shared<std::string>();
     Log::setListener([log](std::string_view line) {
-      if (line.find("连接广场") != std::string_view::npos) *log = line;
+      if (line.find("CAsynTcp::Connect ") != std::string_view::npos) *log = line;
     });
     net.login();
     Log::setListener({});
@@ -164,9 +165,9 @@ TEST_F(Plaza, SomeChannelsAndDebugHostsTakeTheirOwnRouteToTheHall) {
   };
 
   device.channel = "7020";
-  EXPECT_THAT(route(), HasSubstr("127.0.0.1 through 127.0.0.12"));
+  EXPECT_THAT(route(), AllOf(HasSubstr("127.0.0.1:"), HasSubstr(" through 127.0.0.12")));
   passSeconds(11);
-  EXPECT_THAT(route(), HasSubstr("127.0.0.1 through 127.0.0.11")) << "once every address has failed";
+  EXPECT_THAT(route(), AllOf(HasSubstr("127.0.0.1:"), HasSubstr(" through 127.0.0.11"))) << "once every address has failed";
   device.channel = "7041";
   EXPECT_THAT(route(), HasSubstr("127.0.0.41"));
   device.debug = true;

@@ -1,4 +1,4 @@
-#include "net/link/Socket.h"
+#include "net/link/FdPack.h"
 
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -27,44 +27,44 @@ bool shouldTryAgain(int error) {
 
 }  // namespace
 
-Socket::Socket() : _wakeFd(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
+FdPack::FdPack() : _wakeFd(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
 
-Socket::~Socket() {
+FdPack::~FdPack() {
   close();
   if (_wakeFd >= 0) ::close(_wakeFd);
 }
 
-void Socket::close() {
-  if (_fd >= 0) ::close(_fd);
-  _fd = -1;
+void FdPack::close() {
+  if (m_fd >= 0) ::close(m_fd);
+  m_fd = -1;
 }
 
-bool Socket::startConnect(Endpoint peer, std::chrono::milliseconds limit) {
+bool FdPack::startConnect(Endpoint peer, std::chrono::milliseconds limit) {
   _deadline = std::chrono::steady_clock::now() + limit;
-  _fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-  if (_fd < 0 || _wakeFd < 0) return false;
-  switchOn(_fd, SOL_SOCKET, SO_KEEPALIVE);
-  switchOn(_fd, IPPROTO_TCP, TCP_NODELAY);  // frames are small, and somebody waits for each
+  m_fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  if (m_fd < 0 || _wakeFd < 0) return false;
+  switchOn(m_fd, SOL_SOCKET, SO_KEEPALIVE);
+  switchOn(m_fd, IPPROTO_TCP, TCP_NODELAY);  // frames are small, and somebody waits for each
 
   const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(peer.port), .sin_addr = {peer.address}};
-  return connect(_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 ||
+  return connect(m_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 ||
          errno == EINPROGRESS || shouldTryAgain(errno);
 }
 
-uint16_t Socket::localPort() const {
+uint16_t FdPack::localPort() const {
   sockaddr_in address{};
   socklen_t size = sizeof address;
-  getsockname(_fd, reinterpret_cast<sockaddr*>(&address), &size);
+  getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &size);
   return ntohs(address.sin_port);
 }
 
-bool Socket::finishConnect() {
+bool FdPack::finishConnect() {
   int error = 0;
   socklen_t size = sizeof error;
-  return waitWithinLimit(POLLOUT) && getsockopt(_fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
+  return waitWithinLimit(POLLOUT) && getsockopt(m_fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
 }
 
-bool Socket::sendAll(wire::ByteSpan bytes) {
+bool FdPack::sendAll(wire::ByteSpan bytes) {
   while (!bytes.empty()) {
     const auto sent = waitWithinLimit(POLLOUT) ? sendSome(bytes) : std::nullopt;
     if (!sent) return false;
@@ -73,7 +73,7 @@ bool Socket::sendAll(wire::ByteSpan bytes) {
   return true;
 }
 
-wire::Bytes Socket::receiveExactly(size_t count) {
+wire::Bytes FdPack::receiveExactly(size_t count) {
   wire::Bytes bytes(count);
   for (std::span rest(bytes); !rest.empty();) {
     const auto received = waitWithinLimit(POLLIN) ? receiveSome(rest) : std::nullopt;
@@ -83,45 +83,48 @@ wire::Bytes Socket::receiveExactly(size_t count) {
   return bytes;
 }
 
-std::optional<size_t> Socket::sendSome(wire::ByteSpan bytes) {
-  const ssize_t sent = send(_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-  if (sent >= 0) return sent;
+std::optional<size_t> FdPack::sendSome(wire::ByteSpan bytes) {
+  const ssize_t sent = send(m_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
   const int error = errno;
-  if (shouldTryAgain(error)) return 0;
-  Log::warning("Socket::sendSome 发送数据包出错，错误码是： {}", error);
+  if (sent > 0 || (sent == 0 && bytes.empty())) return sent;
+  if (sent < 0 && shouldTryAgain(error)) return 0;
+  if (sent == 0)
+    Log::warning("发送数据包出错，对方关闭连接，send 返回值是 0， 错误码是： {}\n", error);
+  else
+    Log::warning("发送数据包出错，错误码是： {}\n", error);
   return std::nullopt;
 }
 
-std::optional<size_t> Socket::receiveSome(std::span<std::byte> into) {
-  const ssize_t received = recv(_fd, into.data(), into.size(), 0);
+std::optional<size_t> FdPack::receiveSome(std::span<std::byte> into) {
+  const ssize_t received = recv(m_fd, into.data(), into.size(), 0);
   if (received > 0) return received;
   if (received < 0 && shouldTryAgain(errno)) return 0;
-  Log::info("Socket::receiveSome server close the connect!");
+  if (received < 0) Log::info("server close the connect!");
   return std::nullopt;
 }
 
-bool Socket::waitForTraffic(bool wantsToSend) {
+bool FdPack::waitForTraffic(bool wantsToSend) {
   return (poll(wantsToSend ? POLLIN | POLLOUT : POLLIN, kForever) & ~POLLOUT) != 0;
 }
 
-void Socket::wake() {
+void FdPack::wake() {
   eventfd_write(_wakeFd, 1);
 }
 
-void Socket::abort() {
+void FdPack::abort() {
   _aborted = true;
   wake();
 }
 
-int Socket::poll(short events, int timeoutMs) {
-  pollfd watched[] = {{.fd = _fd, .events = events}, {.fd = _wakeFd, .events = POLLIN}};
+int FdPack::poll(short events, int timeoutMs) {
+  pollfd watched[] = {{.fd = m_fd, .events = events}, {.fd = _wakeFd, .events = POLLIN}};
   if (::poll(watched, std::size(watched), timeoutMs) <= 0) return 0;
   eventfd_t wakes = 0;
   if (watched[1].revents != 0) eventfd_read(_wakeFd, &wakes);
   return watched[0].revents;
 }
 
-bool Socket::waitWithinLimit(short events) {
+bool FdPack::waitWithinLimit(short events) {
   while (!_aborted) {
     const auto left =
         std::chrono::ceil<std::chrono::milliseconds>(_deadline - std::chrono::steady_clock::now());
