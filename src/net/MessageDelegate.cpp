@@ -187,8 +187,8 @@ void MessageDelegate::onNetUserStatus(const CMD_GR_BroadCast_UserStatus& status)
 void MessageDelegate::onNetUserScore(const CMD_GR_BroadCast_UserScore& score) {
   const auto scores = readScores(score.scoreBlock);
   if (!scores) return;
-  Log::info("MessageDelegate::onNetUserScore 用户ID = {}, 分数 ={} ,金豆 ={} ", score.dwUserDBID, scores->score,
-            scores->beans);
+  Log::info("MessageDelegate::onNetUserScore 用户ID = {}, 分数 ={} ,金豆 ={} ", score.dwUserDBID,
+            scores->score, scores->beans);
   UserManager::getUserManager()->refreshScore(score.dwUserDBID, scores->beans, scores->score, scores->wins,
                                               scores->losses);
   tell({UI_Game}, &ScreenEvents::onNetUserScore, score.dwUserDBID, scores->beans, scores->score);
@@ -260,13 +260,13 @@ void MessageDelegate::onNetRecvGameMsg(uint8_t chair, wire::GameMsg message, wir
   if (_gameView) _gameView->OnGameMessage(chair, message, body);
 }
 
-void MessageDelegate::onNetRevChatMsg(uint16_t speakerIndex, const std::string& text) {
+void MessageDelegate::onNetRevChatMsg(const tagCHAT_INFO& chat) {
   NetUser* speaker = NetUser::getMyNetUser();
-  if (speakerIndex != wire::Chat::kOwnPlayer) {
-    Log::info("取出 speakUser pChat->wSpeakerIndex = {}", speakerIndex);
-    speaker = UserManager::getUserManager()->getUserByUserIndex(speakerIndex);
+  if (chat.wSpeakerIndex != wire::Chat::kOwnPlayer) {
+    Log::info("取出 speakUser pChat->wSpeakerIndex = {}", chat.wSpeakerIndex);
+    speaker = UserManager::getUserManager()->getUserByUserIndex(chat.wSpeakerIndex);
   }
-  tell({UI_Game}, &ScreenEvents::onNetRecvChatMsg, speaker, text);
+  tell({UI_Game}, &ScreenEvents::onNetRecvChatMsg, speaker, chat.text);
 }
 
 void MessageDelegate::onNetGameDisConnection() {

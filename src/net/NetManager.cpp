@@ -90,7 +90,7 @@ void NetManager::update() {
   ProcessPlazaMessageQueue();
   ProcessRoomMessageQueue();
 
-  if (_delayedClose.isTimeOut(true)) {
+  if (_delayedClose.isTimeOut()) {
     if (_room) Log::info("NetManager::update延时关闭连接, 主动关闭服务器连接");
     closeEncTcpRoom();
   }
@@ -189,15 +189,23 @@ void NetManager::createEncTcpPlaza() {
 }
 
 bool NetManager::closeEncTcp(const CEncTcp& link) {
-  return link.kind() == CEncTcp::Kind::Plaza ? closeEncTcpPlaza() : closeEncTcpRoom();
+  if (link.kind() == CEncTcp::Kind::Plaza) return closeEncTcpPlaza();
+  Log::info("NetManager::closeEncTcp 主动关闭服务器连接");
+  return closeEncTcpRoom();
 }
 
 bool NetManager::closeEncTcpPlaza() {
-  return std::exchange(_plaza, nullptr) != nullptr;
+  if (!_plaza) return false;
+  Log::debug(" NetManager::closeEncTcpPlaza before _tcpPlaza->Fini();1");
+  std::unique_ptr<CEncTcp> closing = std::move(_plaza);
+  closing.reset();
+  Log::debug(" NetManager::closeEncTcpPlaza after _tcpPlaza->Fini();2");
+  Log::debug(" NetManager::closeEncTcpPlaza 3");
+  return true;
 }
 
 void NetManager::onNetConnection() {
-  Log::info("NetManager::onNetConnection state {}", static_cast<int>(_road.state));
+  Log::info("NetManager::onNetConnection");
   const HallPluginInfo& launch = GlobalData::getGlobalData()->hallLaunch;
   switch (_road.state) {
     case enRegisterAndLoginStatus_FirstAutoRegister: autoRegister(); break;
@@ -205,7 +213,7 @@ void NetManager::onNetConnection() {
       SendLoginCmd(*_plaza, _road.account, _road.password);
       break;
     case enRegisterAndLoginStatus_RegisterByDialog:
-      SendRegisterCmd(*_plaza, {}, _road.nickname, _road.password, _road.headId);
+      SendRegisterCmd(*_plaza, {}, _road.nickname, _road.password, _road.headId, false);
       break;
     case enRegisterAndLoginStatus_LoginByStoredID:
       loginById(rememberedAccount().getDBIDbyString(), rememberedAccount().getUserPassword());
@@ -226,14 +234,14 @@ void NetManager::onNetConnection() {
 void NetManager::autoRegister() {
   const DeviceIdentity device = DeviceIdentity::get();
   _road.account = device.account;
-  _road.password = device.password;
+  _road.setPassWord(device.password);
   _road.nickname = rememberedAccount().getNickName();
   _road.headId = rememberedAccount().getFaceID();
-  SendRegisterCmd(*_plaza, _road.account, _road.nickname, _road.password, _road.headId);
+  SendRegisterCmd(*_plaza, _road.account, _road.nickname, _road.password, _road.headId, true);
 }
 
 void NetManager::loginById(const std::string& userId, const std::string& password) {
-  _road.password = password;
+  _road.setPassWord(password);
   SendIDLoginCmd(*_plaza, userId, password);
 }
 
@@ -260,7 +268,8 @@ void NetManager::onNetLoginSucceed(const CMD_GP_Logon_Success_Ex& logon) {
     Log::warning("NetManager::onNetLoginSucceed 登陆成功后设置密码，密码为空，异常");
   else
     user.setPassword(_road.password);
-  Log::info("NetManager::onNetLoginSucceed 登陆成功返回DBID = {}, wFaceID = {}", user.dbid, user.headId);
+  Log::info("登陆成功返回DBID ={}", user.dbid);
+  Log::info("登陆广场成功 wFaceID = {}", user.headId);
 
   MemberManager::getMemberManager()->queryIsMember(user.dbid, user.getUserPassword());
   CommonFunction::sendRequest();
@@ -322,12 +331,15 @@ void NetManager::onNetGetUserAddOnInfo(const CMD_GP_UserGameInfo& info) {
   const std::string nickname =
       info.szNickName.empty() ? CommonFunction::getPhoneType() : Code_Convert(info.szNickName.raw());
   user.setNickName(wire::cutUtf8(nickname, kMaxNicknameBytes));
-  Log::info("NetManager::onNetGetUserAddOnInfo 金豆={} ,昵称={}, 排名={}, 红宝石个数 = {}", user.beans,
+  Log::info("登陆广场获取用户附加信息: 金豆={} ,昵称={}, 排名={}, 红宝石个数 = {}", user.beans,
             user.getNickName(), user.areaRank, user.rubies);
 
   if (user.dbid != 0) UserXML::getUserXML()->save();
   PropertyManager::getPropertyManager()->setCount(Property::kRuby, user.rubies);
-  if (const std::string& city = rememberedAccount().getCityStr(); !city.empty()) user.setCity(city);
+  const std::string& city = rememberedAccount().getCityStr();
+  Log::info("NetManager::onNetGetUserAddOnInfo 把所在地信息传给用户: {}", city);
+  if (!city.empty()) user.setCity(city);
+  Log::debug("NetManager::onNetGetUserAddOnInfo 1");
 }
 
 void NetManager::sendMatchContact() {
@@ -338,6 +350,7 @@ void NetManager::sendMatchContact() {
   if (form.cbKind == Form::kRubyMatch || form.cbKind == Form::kKnockOutMatch) {
     form.wGameID = wire::kGameId;
     form.szPhone.set(global.matchPhone);
+    Log::info("发送电话号码:{}", kLeftOut);
   }
   if (form.cbKind == Form::kRubyMatch) form.cbPrizeChoice = static_cast<uint8_t>(global.prizeChoice);
   if (form.cbKind == Form::kKnockOutMatch) form.dwContactValue = match.contactValue;

@@ -21,7 +21,6 @@ using wire::bytesOf;
 using wire::Cmd;
 using wire::GameCmd;
 
-constexpr int kDelayedCloseSeconds = 2;
 constexpr char kLogonStopwatch[] = "登陆游戏服务器";
 constexpr char kSitStopwatch[] = "坐下";
 constexpr char kRoomLogonedKey[] = "user_room_logoned";
@@ -38,7 +37,8 @@ void NetManager::ConnectToRoom(uint32_t address, uint16_t port) {
 }
 
 CEncTcp& NetManager::createEncTcpRoom() {
-  _delayedClose.stop();
+  _delayedClose.clear();
+  if (_room) Log::info(" NetManager::createEncTcpRoom _tcpRoom!=NULL 主动关闭服务器连接");
   closeEncTcpRoom();
   // An entry that never reached the table leaves its neighbours behind, in the places of the new ones.
   UserManager::getUserManager()->clearUserList();
@@ -56,7 +56,7 @@ bool NetManager::closeEncTcpRoom() {
 }
 
 void NetManager::delayCloseGameConnect() {
-  _delayedClose.start(kDelayedCloseSeconds);
+  _delayedClose.start();
 }
 
 bool NetManager::isRoomLinkLost() const {
@@ -79,12 +79,13 @@ void NetManager::onNetRoomLogonFinish() {
   if (RoomManager::getRoomManager()->enterType == enEnterRoomType::Shake) {
     enterShakeRoom();
   } else if (global.beansTooLow) {
-    Log::info("NetManager::onNetRoomLogonFinish 发现金豆不足，不能坐下");
+    Log::info("NetManager::onNetRoomLogonFinish 登陆游戏服务器成功 ,发现金豆不足，不能坐下");
     closeEncTcpRoom();
     MessageDelegate::getMessageDelegate()->onCloseLoadingPage(false);
     global.beansTooLow = false;
     return;
   } else {
+    Log::info("发送坐下命令码");
     sendSitCmd();
     UseTimeLog::start(kSitStopwatch);
   }
@@ -99,7 +100,8 @@ void NetManager::enterShakeRoom() {
   me.longitude = shake.longitude;
   me.latitude = shake.latitude;
   const int32_t inviter = leadingNumber(CommonFunction::getYaoyiyaoUserID());
-  Log::info("NetManager 摇一摇不坐下 ,发送位置消息 ,邀请userID = {}", inviter);
+  Log::info("摇一摇不坐下 ,发送位置消息 dLatitude = {}, dLongitude = {} ,邀请userID = {}", me.latitude,
+            me.longitude, inviter);
   sendCommand(Cmd::UserPosition,
               bytesOf(CMD_GR_UserPos_Info{
                   .dLongitude = me.longitude, .dLatitude = me.latitude, .dwUserDBID = inviter}));

@@ -39,6 +39,7 @@ void PingManager::update() {
   }
   net.sendOldCommand(wire::Cmd::Ping, wire::bytesOf(static_cast<uint32_t>(Clock::now().count())));
   waitIn(PingStatus_Sent);
+  Log::debug("sendOldCommand CMD_PING_USER");
 }
 
 void PingManager::waitIn(PingStatus state) {

@@ -51,7 +51,9 @@ class CEncrypt {
   /// `random` makes the key if this end sends first. A server, which never does, needs none.
   explicit CEncrypt(uint32_t random = 0) : _random(random) { CEncrypt_init(_state); }
 
-  [[nodiscard]] bool EncryptData(Bytes& frame) { return pass(CEncrypt_EncryptData(_state, frame, _first, _random)); }
+  [[nodiscard]] bool EncryptData(Bytes& frame) {
+    return pass(CEncrypt_EncryptData(_state, frame, _first, _random));
+  }
   [[nodiscard]] bool DecryptData(Bytes& frame) { return pass(CEncrypt_DecryptData(_state, frame, _first)); }
 
  private:

@@ -167,7 +167,8 @@ TEST_F(Plaza, SomeChannelsAndDebugHostsTakeTheirOwnRouteToTheHall) {
   device.channel = "7020";
   EXPECT_THAT(route(), AllOf(HasSubstr("127.0.0.1:"), HasSubstr(" through 127.0.0.12")));
   passSeconds(11);
-  EXPECT_THAT(route(), AllOf(HasSubstr("127.0.0.1:"), HasSubstr(" through 127.0.0.11"))) << "once every address has failed";
+  EXPECT_THAT(route(), AllOf(HasSubstr("127.0.0.1:"), HasSubstr(" through 127.0.0.11")))
+      << "once every address has failed";
   device.channel = "7041";
   EXPECT_THAT(route(), HasSubstr("127.0.0.41"));
   device.debug = true;

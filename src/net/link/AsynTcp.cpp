@@ -22,6 +22,13 @@ void CAsynTcp::Fini() {
   Log::debug("CAsynTcp::Fini before THREAD_WAIT m_thrdsendid");
   if (m_thrdsendid.joinable()) m_thrdsendid.join();
   Log::debug("CAsynTcp::Fini after THREAD_WAIT m_thrdsendid");
+  Log::debug("CAsynTcp::Fini 2");
+  m_pack.close();
+  Log::debug("CAsynTcp::Fini 3");
+  // What never went out, and what nobody took.
+  _toSend.ClearBuffer();
+  _received.ClearBuffer();
+  Log::debug("CAsynTcp::Fini 4");
 }
 
 bool CAsynTcp::Connect(Endpoint peer, std::optional<Proxy> proxy, std::chrono::milliseconds limit) {

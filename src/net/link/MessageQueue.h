@@ -39,6 +39,12 @@ class MessageQueue {
     return popFront();
   }
 
+  /// Frees everything in the queue.
+  void ClearBuffer() {
+    const std::lock_guard lock(m_lock);
+    m_queue.clear();
+  }
+
   /// Sleeps until there is something to take.
   Buffer WaitFirstRecv() {
     std::unique_lock lock(m_lock);

@@ -97,11 +97,11 @@ bool SendIDLoginCmd(CEncTcp& link, const std::string& id, const std::string& pas
 }
 
 bool SendRegisterCmd(CEncTcp& link, const std::string& name, const std::string& nickname,
-                     const std::string& password, uint16_t head) {
-  if (name.empty())
-    Log::info("通过对话框注册");
-  else
+                     const std::string& password, uint16_t head, bool firstTime) {
+  if (firstTime)
     Log::info("first time register");
+  else
+    Log::info("通过对话框注册");
   const DeviceIdentity device = DeviceIdentity::get();
   // The account name carries part of the MAC digest; it, the subscriber id and the MAC stay out of the log.
   Log::info("------------SendRegisterCmd name={}", kLeftOut);
@@ -114,7 +114,7 @@ bool SendRegisterCmd(CEncTcp& link, const std::string& name, const std::string& 
   form.dwChannelID = CommonFunction::getChannel();
   Log::info("channel ID={}", market);
   Log::info("channel ID={} ,after change channel id = {}", market, form.dwChannelID);
-  form.szAccount.set(name);
+  if (firstTime) form.szAccount.set(name);
   form.szNickName.set(nickname);
   form.szIdentity.set(device.identity);
   form.szMac.set(device.mac);
