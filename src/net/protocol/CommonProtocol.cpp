@@ -86,10 +86,11 @@ void OnSubCMSpcSysMsg(const CMD_CM_SPC_SysMsg& message) {
   Match& match = *Match::getMatch();
   switch (type) {
     case SYSMSGTYPE_RUBY_RULE:
-      Log::info(
-          "OnSubCMSpcSysMsg SYSMSGTYPE_RUBY_RULE dwReserved1 = {} "
-          ",是比赛时间，在这里设置比赛时间标志，另外，保存比赛的提示消息 :{}",
-          message.dwReserved1, text);
+      // One literal, so that the line can be found from the log.
+      // clang-format off
+      Log::info("OnSubCMSpcSysMsg SYSMSGTYPE_RUBY_RULE dwReserved1 = {} ,是比赛时间，在这里设置比赛时间标志，另外，保存比赛的提示消息 :{}",
+                message.dwReserved1, text);
+      // clang-format on
       match.rubyRuleText = text;
       break;
     case SYSMSGTYPE_RUBY_NOTENOUGH:
