@@ -85,11 +85,12 @@ void CEncTcp::Fini() {
 
 bool CEncTcp::Write(std::optional<wire::Bytes> frame) {
   if (!m_thrdrecvid.joinable()) return false;
-  if (const std::lock_guard lock(m_cipherLock);
-      !frame || !wire::CEncrypt_EncryptData(m_encrypt, *frame, m_firstframe, m_random)) {
-    Log::error("CEncTcp::Write refused a frame of the wrong size");
-    return false;
-  } else {
+  {
+    const std::lock_guard lock(m_cipherLock);
+    if (!frame || !wire::CEncrypt_EncryptData(m_encrypt, *frame, m_firstframe, m_random)) {
+      Log::error("CEncTcp::Write refused a frame of the wrong size");
+      return false;
+    }
     m_firstframe = false;
   }
   _probe.bytesQueued += frame->size();
@@ -125,13 +126,14 @@ bool CEncTcp::deliver(Buffer buffer) {
   }
 
   const size_t sizeOnWire = buffer.m_buf.size();
-  if (const std::lock_guard lock(m_cipherLock);
-      !wire::CEncrypt_DecryptData(m_encrypt, buffer.m_buf, m_firstframe)) {
-    Log::warning("\n 解密数据包失败 \n !!!!");
-    m_alive = false;
-    if (m_disconnectcb) m_disconnectcb(this);
-    return false;
-  } else {
+  {
+    const std::lock_guard lock(m_cipherLock);
+    if (!wire::CEncrypt_DecryptData(m_encrypt, buffer.m_buf, m_firstframe)) {
+      Log::warning("\n 解密数据包失败 \n !!!!");
+      m_alive = false;
+      if (m_disconnectcb) m_disconnectcb(this);
+      return false;
+    }
     m_firstframe = false;
   }
   if (m_readcb) m_readcb(*this, std::move(buffer.m_buf));
