@@ -235,7 +235,6 @@ void MessageDelegate::onRecvMatchInfo(const CMD_GR_MatchInfo& info) {
 }
 
 void MessageDelegate::onNetSitDown(const tagANS_SITDOWN& answer) {
-  Log::info("MessageDelegate::onNetSitDown 坐下返回 {}", answer.cbResult);
   tell({UI_Room, UI_Game}, &ScreenEvents::onNetSitDown, answer);
 }
 
@@ -282,7 +281,6 @@ void MessageDelegate::onRoomConnectTimeOut() {
 
 void MessageDelegate::onMsgBox_Req(const CMD_CM_MsgBox_Req& request) {
   const std::string text = Code_Convert(request.szText.raw());
-  Log::info("MessageDelegate::onMsgBox_Req {}", text);
   GlobalData::getGlobalData()->msgBox = request;
   tell({UI_Room, UI_Game}, &ScreenEvents::onMsgBox_Req, request, text);
 }

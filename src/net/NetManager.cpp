@@ -246,7 +246,6 @@ void NetManager::loginById(const std::string& userId, const std::string& passwor
 }
 
 bool NetManager::onUserRegisterRet(bool succeeded, const std::string& text) {
-  Log::info("NetManager::onUserRegisterRet 注册结果：{}", text);
   const bool nameTaken =
       !succeeded && text.find(CMD_GP_Logon_Rigister_Result::kNameTaken) != std::string::npos;
   if (!nameTaken || _road.state != enRegisterAndLoginStatus_FirstAutoRegister) return true;
@@ -350,11 +349,10 @@ void NetManager::sendMatchContact() {
   if (form.cbKind == Form::kRubyMatch || form.cbKind == Form::kKnockOutMatch) {
     form.wGameID = wire::kGameId;
     form.szPhone.set(global.matchPhone);
-    Log::info("发送电话号码:{}", kLeftOut);
   }
   if (form.cbKind == Form::kRubyMatch) form.cbPrizeChoice = static_cast<uint8_t>(global.prizeChoice);
   if (form.cbKind == Form::kKnockOutMatch) form.dwContactValue = match.contactValue;
-  Log::info("NetManager::sendMatchContact 发送电话号码");
+  Log::info("发送电话号码:{}", kLeftOut);
   SendCommand(*_plaza, Cmd::MatchContact, wire::bytesOf(form));
 }
 

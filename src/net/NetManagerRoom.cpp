@@ -48,7 +48,7 @@ CEncTcp& NetManager::createEncTcpRoom() {
 
 bool NetManager::closeEncTcpRoom() {
   if (!_room) return false;
-  Log::info("NetManager::closeEncTcpRoom 主动关闭服务器连接");
+  Log::info("主动关闭服务器连接");
   _room.reset();
   _roomLogonSent = false;
   PingManager::getPingManager()->stop();
