@@ -246,6 +246,7 @@ void NetManager::loginById(const std::string& userId, const std::string& passwor
 }
 
 bool NetManager::onUserRegisterRet(bool succeeded, const std::string& text) {
+  Log::info("注册结果：{}", text);
   const bool nameTaken =
       !succeeded && text.find(CMD_GP_Logon_Rigister_Result::kNameTaken) != std::string::npos;
   if (!nameTaken || _road.state != enRegisterAndLoginStatus_FirstAutoRegister) return true;
@@ -264,7 +265,7 @@ void NetManager::onNetLoginSucceed(const CMD_GP_Logon_Success_Ex& logon) {
   if (!logon.szProvince.empty()) user.setProvince(Code_Convert(logon.szProvince.raw()));
   if (!logon.szCity.empty()) user.setCity(Code_Convert(logon.szCity.raw()));
   if (_road.password.empty())
-    Log::warning("NetManager::onNetLoginSucceed 登陆成功后设置密码，密码为空，异常");
+    Log::warning("登陆成功后设置密码，密码为空，异常");
   else
     user.setPassword(_road.password);
   Log::info("登陆成功返回DBID ={}", user.dbid);
