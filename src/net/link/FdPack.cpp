@@ -40,13 +40,16 @@ void FdPack::close() {
 }
 
 bool FdPack::startConnect(Endpoint peer, std::chrono::milliseconds limit) {
-  _deadline = std::chrono::steady_clock::now() + limit;
+  m_addr = peer;
+  m_conntime = std::chrono::steady_clock::now();
+  _limit = limit;
   m_fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
   if (m_fd < 0 || _wakeFd < 0) return false;
   switchOn(m_fd, SOL_SOCKET, SO_KEEPALIVE);
   switchOn(m_fd, IPPROTO_TCP, TCP_NODELAY);  // frames are small, and somebody waits for each
 
-  const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(peer.port), .sin_addr = {peer.address}};
+  const sockaddr_in address{
+      .sin_family = AF_INET, .sin_port = htons(m_addr.port), .sin_addr = {m_addr.address}};
   return connect(m_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 ||
          errno == EINPROGRESS || shouldTryAgain(errno);
 }
@@ -61,7 +64,11 @@ uint16_t FdPack::localPort() const {
 bool FdPack::finishConnect() {
   int error = 0;
   socklen_t size = sizeof error;
-  return waitWithinLimit(POLLOUT) && getsockopt(m_fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
+  if (!waitWithinLimit(POLLOUT) || getsockopt(m_fd, SOL_SOCKET, SO_ERROR, &error, &size) != 0 || error != 0)
+    return false;
+  int connecting = kConnecting;  // a close that came first stays
+  m_state.compare_exchange_strong(connecting, kConnected);
+  return true;
 }
 
 bool FdPack::sendAll(wire::ByteSpan bytes) {
@@ -112,7 +119,7 @@ void FdPack::wake() {
 }
 
 void FdPack::abort() {
-  _aborted = true;
+  m_state = kClosed;
   wake();
 }
 
@@ -125,9 +132,9 @@ int FdPack::poll(short events, int timeoutMs) {
 }
 
 bool FdPack::waitWithinLimit(short events) {
-  while (!_aborted) {
+  while (!aborted()) {
     const auto left =
-        std::chrono::ceil<std::chrono::milliseconds>(_deadline - std::chrono::steady_clock::now());
+        std::chrono::ceil<std::chrono::milliseconds>(m_conntime + _limit - std::chrono::steady_clock::now());
     if (left.count() <= 0) return false;
     if (poll(events, static_cast<int>(left.count())) != 0) return true;
   }

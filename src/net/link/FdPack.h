@@ -39,17 +39,21 @@ class FdPack {
   void wake();
   /// Fails the current wait and all later ones.
   void abort();
-  bool aborted() const { return _aborted; }
+  bool aborted() const { return m_state == kClosed; }
 
  private:
   /// The events that occurred on the socket; 0 after a wake or the time-out.
   int poll(short events, int timeoutMs);
   bool waitWithinLimit(short events);
 
+  enum State : int { kConnecting = -1, kClosed = 0, kConnected = 1 };
+
   int m_fd = -1;
   const int _wakeFd;
-  std::atomic<bool> _aborted = false;
-  std::chrono::steady_clock::time_point _deadline;
+  Endpoint m_addr;  ///< where the connect goes
+  std::atomic<int> m_state = kConnecting;
+  std::chrono::steady_clock::time_point m_conntime;  ///< when the connect was issued
+  std::chrono::milliseconds _limit{};
 };
 
 }  // namespace landlord
