@@ -27,20 +27,26 @@ const std::string& HallIPList::choose(const std::vector<std::string>& resolved) 
   if (!resolved.empty()) store(resolved);
   loadIPListFromXML();
 
-  if (_current.empty() && !resolved.empty()) {
-    _current = resolved.front();
-  } else if (_current.empty()) {
-    getNotFailIP();
+  if (_current.empty()) {
+    if (resolved.empty())
+      getNotFailIP();
+    else
+      setCurIP(resolved.front());
+    Log::info("first time connect to plaza ，IP is :{}", _current);
   } else if (isCurIPFail()) {
-    Log::info("HallIPList 上一次连接的IP是 ：{} ,连接失败了", _current);
+    Log::info("上一次连接的IP是 ：{} ,连接失败了", _current);
     getNotFailIP();
+    Log::info("换一个IP试试：{} ", _current);
+  } else {
+    Log::info("上一次登陆成功了，不需要换IP");
   }
   return _current;
 }
 
 void HallIPList::setFail() {
-  Log::warning("HallIPList ip={} , connect fail", _current);
+  Log::warning("HallIPList ip={} , connect fail ", _current);
   if (_current.empty()) {
+    Log::warning(" setFail   _curIP == NULL ");
     // The name never resolved in time, so no address is to blame.
     loadIPListFromXML();
     return getNotFailIP();
@@ -60,9 +66,10 @@ void HallIPList::loadIPListFromXML() {
   const int count = Settings::getInt(kCountKey);
   const size_t stored = count > 0 && count <= std::ssize(_entries) ? static_cast<size_t>(count) : 0;
   for (size_t i = 0; i < _entries.size(); ++i) {
-    if (i < stored)
+    if (i < stored) {
       _entries[i].address = Settings::getText(addressKey(i), builtIn.front());
-    else if (_entries[i].address.empty())
+      Log::info("load ip from xml ip[{}] = {}", i, _entries[i].address);
+    } else if (_entries[i].address.empty())
       _entries[i].address = builtIn[i];
   }
 }
@@ -71,8 +78,7 @@ void HallIPList::getNotFailIP() {
   const auto next = std::ranges::find_if(
       _entries, [&](const HallIPPair& entry) { return !entry.failed && entry.address != _current; });
   if (next == _entries.end()) return;
-  _current = next->address;
-  _currentFailed = false;
+  setCurIP(next->address);
 }
 
 }  // namespace landlord

@@ -18,6 +18,10 @@ class HallIPList {
   /// After `choose`, true only when no address is left that has not failed.
   bool isCurIPFail() const;
   const std::string& getCurIP() const { return _current; }
+  void setCurIP(const std::string& address) {
+    _current = address;
+    _currentFailed = false;
+  }
 
  private:
   /// The mark belongs to the entry: it stays when a resolution puts another address there.

@@ -16,7 +16,8 @@ class LinkProbe {
     Idle,        ///< not dialled yet; only the game loop moves it on
     Connecting,  ///< in flight
     Open,
-    Closed,  ///< for good, and nothing more will be delivered; also after a connect that failed
+    Closed,  ///< for good, and nothing more will be delivered; also after a connect that failed. The plaza
+             ///< link queues no record for it: no screen needs that link to stay.
   };
 
   struct Link {

@@ -72,8 +72,12 @@ void MessageDelegate::onNetLoginSucceed(const CMD_GP_Logon_Success_Ex& logon) {
 void MessageDelegate::onUserRegisterRet(const CMD_GP_Logon_Rigister_Result& result) {
   const bool succeeded = result.cbResult != 0;
   const std::string text = Code_Convert(result.szMsg.raw());
-  if (NetManager::getNetManager()->onUserRegisterRet(succeeded, text))
-    tell({UI_Menu}, &ScreenEvents::onUserRegisterRet, succeeded, text);
+  if (!NetManager::getNetManager()->onUserRegisterRet(succeeded, text)) return;
+  if (isShown(UI_Menu))
+    Log::info("MessageDelegate::onUserRegisterRet 收到注册返回时，主菜单已经创建成功了");
+  else
+    Log::info("MessageDelegate::onUserRegisterRet 收到注册返回时，主菜单还没有创建成功");
+  tell({UI_Menu}, &ScreenEvents::onUserRegisterRet, succeeded, text);
 }
 
 void MessageDelegate::onSendGoldRet() {
@@ -130,7 +134,7 @@ void MessageDelegate::onNetRoomLogonFinish() {
 }
 
 void MessageDelegate::onCloseLoadingPage(bool goToTable) {
-  Log::info("MessageDelegate::onCloseLoadingPage 关闭加载页面");
+  Log::info("MessageDelegate::onCloseLoadingPage() 关闭加载页面");
   tell({UI_Room, UI_Menu}, &ScreenEvents::onCloseLoadingPage, goToTable);
 }
 
@@ -183,7 +187,7 @@ void MessageDelegate::onNetUserStatus(const CMD_GR_BroadCast_UserStatus& status)
 void MessageDelegate::onNetUserScore(const CMD_GR_BroadCast_UserScore& score) {
   const auto scores = readScores(score.scoreBlock);
   if (!scores) return;
-  Log::info("MessageDelegate::onNetUserScore 用户ID = {}, 分数 = {}, 金豆 = {}", score.dwUserDBID,
+  Log::info("MessageDelegate::onNetUserScore 用户ID = {}, 分数 ={} ,金豆 ={} ", score.dwUserDBID,
             scores->score, scores->beans);
   UserManager::getUserManager()->refreshScore(score.dwUserDBID, scores->beans, scores->score, scores->wins,
                                               scores->losses);
@@ -194,7 +198,12 @@ void MessageDelegate::onNetUserBuyGoldTip() {
   tell({UI_Game, UI_Room}, &ScreenEvents::onNetUserBuyGoldTip);
 }
 
+void MessageDelegate::onNetUserBuyGoldReturn() {
+  if (isShown(UI_Game)) Log::info("MessageDelegate::onNetUserBuyGoldReturn 刷新豆返回");
+}
+
 void MessageDelegate::onNetUserRubyInfo(const CMD_GR_User_Ruby_Info& info) {
+  Log::info("MessageDelegate::onNetUserRubyInfo 红宝石消息");
   Match::getMatch()->rubyInfo = info;
   tell({UI_Game}, &ScreenEvents::onNetUserRubyInfo, info);
 }
@@ -226,7 +235,6 @@ void MessageDelegate::onRecvMatchInfo(const CMD_GR_MatchInfo& info) {
 }
 
 void MessageDelegate::onNetSitDown(const tagANS_SITDOWN& answer) {
-  Log::info("MessageDelegate::onNetSitDown 坐下返回 {}", answer.cbResult);
   tell({UI_Room, UI_Game}, &ScreenEvents::onNetSitDown, answer);
 }
 
@@ -251,15 +259,17 @@ void MessageDelegate::onNetRecvGameMsg(uint8_t chair, wire::GameMsg message, wir
   if (_gameView) _gameView->OnGameMessage(chair, message, body);
 }
 
-void MessageDelegate::onNetRevChatMsg(uint16_t speakerIndex, const std::string& text) {
-  NetUser* speaker = speakerIndex == wire::Chat::kOwnPlayer
-                         ? NetUser::getMyNetUser()
-                         : UserManager::getUserManager()->getUserByUserIndex(speakerIndex);
-  tell({UI_Game}, &ScreenEvents::onNetRecvChatMsg, speaker, text);
+void MessageDelegate::onNetRevChatMsg(const tagCHAT_INFO& chat) {
+  NetUser* speaker = NetUser::getMyNetUser();
+  if (chat.wSpeakerIndex != wire::Chat::kOwnPlayer) {
+    Log::info("取出 speakUser pChat->wSpeakerIndex = {}", chat.wSpeakerIndex);
+    speaker = UserManager::getUserManager()->getUserByUserIndex(chat.wSpeakerIndex);
+  }
+  tell({UI_Game}, &ScreenEvents::onNetRecvChatMsg, speaker, chat.text);
 }
 
 void MessageDelegate::onNetGameDisConnection() {
-  Log::info("MessageDelegate::onNetGameDisConnection 游戏服务器主动断开连接");
+  Log::info("----游戏服务器主动断开连接----");
   tell({UI_Game, UI_Room, UI_Menu}, &ScreenEvents::onNetGameDisConnection);
 }
 
@@ -271,7 +281,6 @@ void MessageDelegate::onRoomConnectTimeOut() {
 
 void MessageDelegate::onMsgBox_Req(const CMD_CM_MsgBox_Req& request) {
   const std::string text = Code_Convert(request.szText.raw());
-  Log::info("MessageDelegate::onMsgBox_Req {}", text);
   GlobalData::getGlobalData()->msgBox = request;
   tell({UI_Room, UI_Game}, &ScreenEvents::onMsgBox_Req, request, text);
 }
@@ -281,6 +290,7 @@ void MessageDelegate::onCMD_CM_SPC_SysMsg(const CMD_CM_SPC_SysMsg& message) {
 }
 
 void MessageDelegate::onNetRevCMsg(const std::string& text) {
+  if (isShown(UI_Game)) Log::info("MessageDelegate::onNetRevCMsg _status == UI_Game");
   tell({UI_Menu, UI_Room, UI_Game}, &ScreenEvents::onNetRevCMsg, text);
 }
 

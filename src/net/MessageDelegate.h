@@ -12,6 +12,12 @@
 
 namespace landlord {
 
+/// A chat line as the table gets it.
+struct tagCHAT_INFO {
+  uint16_t wSpeakerIndex = 0;  ///< the room user index; 0xFFFF the own player
+  std::string text;            ///< UTF-8
+};
+
 class MessageDelegate final : public CoreListener {
  public:
   /// The first call also makes it the core's listener.
@@ -48,6 +54,7 @@ class MessageDelegate final : public CoreListener {
   void onNetUserStatus(const CMD_GR_BroadCast_UserStatus& status);
   void onNetUserScore(const CMD_GR_BroadCast_UserScore& score);
   void onNetUserBuyGoldTip();
+  void onNetUserBuyGoldReturn();
   void onNetUserRubyInfo(const CMD_GR_User_Ruby_Info& info);
   void onChangeMyProp(const CMD_GR_GameProp_Change& change);
   void onRecvMyProp(std::span<const CMD_GR_UserGamePropInfo> properties);
@@ -61,7 +68,7 @@ class MessageDelegate final : public CoreListener {
   void onNetFirstScene(const wire::Snapshot& snapshot);
   void onRecvRule(int32_t rule);
   void onNetRecvGameMsg(uint8_t chair, wire::GameMsg message, wire::ByteSpan body);
-  void onNetRevChatMsg(uint16_t speakerIndex, const std::string& text);
+  void onNetRevChatMsg(const tagCHAT_INFO& chat);
   void onNetGameDisConnection();
   void onRoomConnectTimeOut();
 

@@ -29,9 +29,8 @@ namespace {
 using CommonFunction::Code_Convert;
 using wire::Cmd;
 
-constexpr uint16_t kProxyPort = 51080;
-/// The longest nickname that the hall can hold, 31 bytes of GBK, in UTF-8.
-constexpr size_t kMaxNicknameBytes = 46;
+/// What the hall screen keeps of the nickname that the hall sends, in UTF-8.
+constexpr size_t kMaxNicknameBytes = 32;
 constexpr char kLoginStopwatch[] = "登陆广场服务器";
 constexpr char kResolveStopwatch[] = "gethostbyname";
 
@@ -50,22 +49,26 @@ std::optional<Buffer::Kind> drain(const std::unique_ptr<CEncTcp>& link) {
     const auto buffer = link->GetFirstRecv();
     if (!buffer) break;
     if (buffer->kind != Buffer::Kind::Frame) return buffer->kind;
-    OnSocketReadEvent(buffer->frame, *link);
+    OnSocketReadEvent(buffer->m_buf, *link);
   }
   return std::nullopt;
 }
 
 struct Route {
   std::string address;
-  std::optional<std::string> proxyAddress;
+  uint8_t proxy = 0;  ///< 1 or 2 for a built-in proxy
 };
 
 Route routeToHall(const HallIPList& addresses) {
   const BuildSettings& build = BuildSettings::get();
-  if (CommonFunction::isDebugVersion()) return {build.testHallAddress};
+  if (CommonFunction::isDebugVersion()) {
+    Log::info("连接测试广场");
+    return {build.testHallAddress};
+  }
+  Log::info("连接正式广场，IP是：{}", addresses.getCurIP());
   switch (CommonFunction::getChannel()) {
     case Channel::kProxiedHall:
-      return {addresses.getCurIP(), build.proxyAddresses[addresses.isCurIPFail() ? 0 : 1]};
+      return {addresses.getCurIP(), static_cast<uint8_t>(addresses.isCurIPFail() ? 1 : 2)};
     case Channel::kFixedHall: return {build.fixedHallAddress};
     default: return {addresses.getCurIP()};
   }
@@ -87,8 +90,8 @@ void NetManager::update() {
   ProcessPlazaMessageQueue();
   ProcessRoomMessageQueue();
 
-  if (_delayedClose.isTimeOut(true)) {
-    Log::info("NetManager::update 延时关闭连接");
+  if (_delayedClose.isTimeOut()) {
+    if (_room) Log::info("NetManager::update延时关闭连接, 主动关闭服务器连接");
     closeEncTcpRoom();
   }
   if (_plazaLogin.checkIsTimeOut()) {
@@ -99,10 +102,7 @@ void NetManager::update() {
 }
 
 void NetManager::ProcessPlazaMessageQueue() {
-  const auto record = drain(_plaza);
-  if (record == Buffer::Kind::Connected) onNetConnection();
-  // No screen needs the plaza link to stay: every later request opens a new one.
-  if (record == Buffer::Kind::Closed) Log::info("NetManager the plaza link has closed");
+  if (drain(_plaza) == Buffer::Kind::Connected) onNetConnection();
 }
 
 void NetManager::ProcessRoomMessageQueue() {
@@ -178,16 +178,9 @@ void NetManager::connectOnceResolved() {
   Route route = routeToHall(_hallAddresses);
   // A host that redirects the hall puts one name in the place of every address.
   if (route.address == build.hallHost && !resolved->empty()) route.address = resolved->front();
-  Log::info("NetManager 连接广场，IP是：{}{}", route.address,
-            route.proxyAddress ? " through " + *route.proxyAddress : "");
-
   const auto address = parseAddress(route.address);
-  const auto proxyAddress = route.proxyAddress ? parseAddress(*route.proxyAddress) : std::nullopt;
-  if (!address || (route.proxyAddress && !proxyAddress))
-    return Log::error("NetManager has no address to dial");
-  std::optional<Proxy> proxy;
-  if (proxyAddress) proxy = Proxy{{*proxyAddress, kProxyPort}};
-  _plaza->Connect({*address, build.hallPort}, proxy);
+  if (!address) return Log::error("NetManager has no address to dial");
+  _plaza->Connect({*address, build.hallPort}, route.proxy);
 }
 
 void NetManager::createEncTcpPlaza() {
@@ -196,15 +189,23 @@ void NetManager::createEncTcpPlaza() {
 }
 
 bool NetManager::closeEncTcp(const CEncTcp& link) {
-  return link.kind() == CEncTcp::Kind::Plaza ? closeEncTcpPlaza() : closeEncTcpRoom();
+  if (link.kind() == CEncTcp::Kind::Plaza) return closeEncTcpPlaza();
+  Log::info("NetManager::closeEncTcp 主动关闭服务器连接");
+  return closeEncTcpRoom();
 }
 
 bool NetManager::closeEncTcpPlaza() {
-  return std::exchange(_plaza, nullptr) != nullptr;
+  if (!_plaza) return false;
+  Log::debug(" NetManager::closeEncTcpPlaza before _tcpPlaza->Fini();1");
+  std::unique_ptr<CEncTcp> closing = std::move(_plaza);
+  closing.reset();
+  Log::debug(" NetManager::closeEncTcpPlaza after _tcpPlaza->Fini();2");
+  Log::debug(" NetManager::closeEncTcpPlaza 3");
+  return true;
 }
 
 void NetManager::onNetConnection() {
-  Log::info("NetManager::onNetConnection state {}", static_cast<int>(_road.state));
+  Log::info("NetManager::onNetConnection");
   const HallPluginInfo& launch = GlobalData::getGlobalData()->hallLaunch;
   switch (_road.state) {
     case enRegisterAndLoginStatus_FirstAutoRegister: autoRegister(); break;
@@ -212,7 +213,7 @@ void NetManager::onNetConnection() {
       SendLoginCmd(*_plaza, _road.account, _road.password);
       break;
     case enRegisterAndLoginStatus_RegisterByDialog:
-      SendRegisterCmd(*_plaza, {}, _road.nickname, _road.password, _road.headId);
+      SendRegisterCmd(*_plaza, {}, _road.nickname, _road.password, _road.headId, false);
       break;
     case enRegisterAndLoginStatus_LoginByStoredID:
       loginById(rememberedAccount().getDBIDbyString(), rememberedAccount().getUserPassword());
@@ -233,19 +234,19 @@ void NetManager::onNetConnection() {
 void NetManager::autoRegister() {
   const DeviceIdentity device = DeviceIdentity::get();
   _road.account = device.account;
-  _road.password = device.password;
+  _road.setPassWord(device.password);
   _road.nickname = rememberedAccount().getNickName();
   _road.headId = rememberedAccount().getFaceID();
-  SendRegisterCmd(*_plaza, _road.account, _road.nickname, _road.password, _road.headId);
+  SendRegisterCmd(*_plaza, _road.account, _road.nickname, _road.password, _road.headId, true);
 }
 
 void NetManager::loginById(const std::string& userId, const std::string& password) {
-  _road.password = password;
+  _road.setPassWord(password);
   SendIDLoginCmd(*_plaza, userId, password);
 }
 
 bool NetManager::onUserRegisterRet(bool succeeded, const std::string& text) {
-  Log::info("NetManager::onUserRegisterRet 注册结果：{}", text);
+  Log::info("注册结果：{}", text);
   const bool nameTaken =
       !succeeded && text.find(CMD_GP_Logon_Rigister_Result::kNameTaken) != std::string::npos;
   if (!nameTaken || _road.state != enRegisterAndLoginStatus_FirstAutoRegister) return true;
@@ -264,10 +265,11 @@ void NetManager::onNetLoginSucceed(const CMD_GP_Logon_Success_Ex& logon) {
   if (!logon.szProvince.empty()) user.setProvince(Code_Convert(logon.szProvince.raw()));
   if (!logon.szCity.empty()) user.setCity(Code_Convert(logon.szCity.raw()));
   if (_road.password.empty())
-    Log::warning("NetManager::onNetLoginSucceed 登陆成功后设置密码，密码为空，异常");
+    Log::warning("登陆成功后设置密码，密码为空，异常");
   else
     user.setPassword(_road.password);
-  Log::info("NetManager::onNetLoginSucceed 登陆成功返回DBID = {}, wFaceID = {}", user.dbid, user.headId);
+  Log::info("登陆成功返回DBID ={}", user.dbid);
+  Log::info("登陆广场成功 wFaceID = {}", user.headId);
 
   MemberManager::getMemberManager()->queryIsMember(user.dbid, user.getUserPassword());
   CommonFunction::sendRequest();
@@ -291,7 +293,7 @@ void NetManager::finishPlazaLogin() {
       SendAddOnRequest(*_plaza, request, dbid);
     for (const uint8_t ranking : {CMD_GP_Ranking::kOverall, CMD_GP_Ranking::kArea})
       SendAddOnRequest(*_plaza, Cmd::Ranking, dbid, ranking);
-    _plaza->Write(wire::longFrame(Cmd::ListAfterLogon, wire::bytesOf(CMD_GP_ListAfterLogon{dbid})));
+    SendCommand(*_plaza, Cmd::ListAfterLogon, wire::bytesOf(CMD_GP_ListAfterLogon{dbid}));
     SendAddOnRequest(*_plaza, Cmd::MatchList, dbid);
   }
   {
@@ -329,12 +331,15 @@ void NetManager::onNetGetUserAddOnInfo(const CMD_GP_UserGameInfo& info) {
   const std::string nickname =
       info.szNickName.empty() ? CommonFunction::getPhoneType() : Code_Convert(info.szNickName.raw());
   user.setNickName(wire::cutUtf8(nickname, kMaxNicknameBytes));
-  Log::info("NetManager::onNetGetUserAddOnInfo 金豆={} ,昵称={}, 排名={}, 红宝石个数 = {}", user.beans,
+  Log::info("登陆广场获取用户附加信息: 金豆={} ,昵称={}, 排名={}, 红宝石个数 = {}", user.beans,
             user.getNickName(), user.areaRank, user.rubies);
 
   if (user.dbid != 0) UserXML::getUserXML()->save();
   PropertyManager::getPropertyManager()->setCount(Property::kRuby, user.rubies);
-  if (const std::string& city = rememberedAccount().getCityStr(); !city.empty()) user.setCity(city);
+  const std::string& city = rememberedAccount().getCityStr();
+  Log::info("NetManager::onNetGetUserAddOnInfo 把所在地信息传给用户: {}", city);
+  if (!city.empty()) user.setCity(city);
+  Log::debug("NetManager::onNetGetUserAddOnInfo 1");
 }
 
 void NetManager::sendMatchContact() {
@@ -348,8 +353,8 @@ void NetManager::sendMatchContact() {
   }
   if (form.cbKind == Form::kRubyMatch) form.cbPrizeChoice = static_cast<uint8_t>(global.prizeChoice);
   if (form.cbKind == Form::kKnockOutMatch) form.dwContactValue = match.contactValue;
-  Log::info("NetManager::sendMatchContact 发送电话号码");
-  _plaza->Write(wire::longFrame(Cmd::MatchContact, wire::bytesOf(form)));
+  Log::info("发送电话号码:{}", kLeftOut);
+  SendCommand(*_plaza, Cmd::MatchContact, wire::bytesOf(form));
 }
 
 void NetManager::queryIsRubyMatchCanDuiHuan() {

@@ -34,6 +34,19 @@ enum enRegisterAndLoginStatus {
   enRegisterAndLoginStatus_QueryRubyMatchDuiHuan = 12,
 };
 
+/// The room link's close a while after the player has left the table.
+class DelayCloseSocket {
+ public:
+  void start() { _timer.start(kSeconds); }
+  /// True once, when the time has run out.
+  bool isTimeOut() { return _timer.isTimeOut(true); }
+  void clear() { _timer.stop(); }
+
+ private:
+  static constexpr int kSeconds = 2;
+  Duration _timer;
+};
+
 class NetManager {
  public:
   static NetManager* getNetManager();
@@ -127,6 +140,8 @@ class NetManager {
     uint16_t headId = 0;
     bool accepted = false;
     bool listComplete = false;
+
+    void setPassWord(std::string text) { password = std::move(text); }
   };
 
   struct Profile {
@@ -152,7 +167,7 @@ class NetManager {
   CEncTcp& createEncTcpRoom();
   void onNetRoomConnection();
   void enterShakeRoom();
-  bool sendToRoom(std::optional<wire::Bytes> frame);
+  bool mayWriteToRoom() const;
 
   std::unique_ptr<Resolver> _resolver;
   std::unique_ptr<CEncTcp> _plaza;
@@ -166,7 +181,7 @@ class NetManager {
   std::unique_ptr<CEncTcp> _room;
   bool _roomLogonSent = false;
   ConnectStatus _roomLogin;
-  Duration _delayedClose;
+  DelayCloseSocket _delayedClose;
 };
 
 }  // namespace landlord

@@ -21,7 +21,6 @@ using wire::bytesOf;
 using wire::Cmd;
 using wire::GameCmd;
 
-constexpr int kDelayedCloseSeconds = 2;
 constexpr char kLogonStopwatch[] = "登陆游戏服务器";
 constexpr char kSitStopwatch[] = "坐下";
 constexpr char kRoomLogonedKey[] = "user_room_logoned";
@@ -38,7 +37,8 @@ void NetManager::ConnectToRoom(uint32_t address, uint16_t port) {
 }
 
 CEncTcp& NetManager::createEncTcpRoom() {
-  _delayedClose.stop();
+  _delayedClose.clear();
+  if (_room) Log::info(" NetManager::createEncTcpRoom _tcpRoom!=NULL 主动关闭服务器连接");
   closeEncTcpRoom();
   // An entry that never reached the table leaves its neighbours behind, in the places of the new ones.
   UserManager::getUserManager()->clearUserList();
@@ -48,7 +48,7 @@ CEncTcp& NetManager::createEncTcpRoom() {
 
 bool NetManager::closeEncTcpRoom() {
   if (!_room) return false;
-  Log::info("NetManager::closeEncTcpRoom 主动关闭服务器连接");
+  Log::info("主动关闭服务器连接");
   _room.reset();
   _roomLogonSent = false;
   PingManager::getPingManager()->stop();
@@ -56,7 +56,7 @@ bool NetManager::closeEncTcpRoom() {
 }
 
 void NetManager::delayCloseGameConnect() {
-  _delayedClose.start(kDelayedCloseSeconds);
+  _delayedClose.start();
 }
 
 bool NetManager::isRoomLinkLost() const {
@@ -79,12 +79,13 @@ void NetManager::onNetRoomLogonFinish() {
   if (RoomManager::getRoomManager()->enterType == enEnterRoomType::Shake) {
     enterShakeRoom();
   } else if (global.beansTooLow) {
-    Log::info("NetManager::onNetRoomLogonFinish 发现金豆不足，不能坐下");
+    Log::info("NetManager::onNetRoomLogonFinish 登陆游戏服务器成功 ,发现金豆不足，不能坐下");
     closeEncTcpRoom();
     MessageDelegate::getMessageDelegate()->onCloseLoadingPage(false);
     global.beansTooLow = false;
     return;
   } else {
+    Log::info("发送坐下命令码");
     sendSitCmd();
     UseTimeLog::start(kSitStopwatch);
   }
@@ -99,19 +100,20 @@ void NetManager::enterShakeRoom() {
   me.longitude = shake.longitude;
   me.latitude = shake.latitude;
   const int32_t inviter = leadingNumber(CommonFunction::getYaoyiyaoUserID());
-  Log::info("NetManager 摇一摇不坐下 ,发送位置消息 ,邀请userID = {}", inviter);
+  Log::info("摇一摇不坐下 ,发送位置消息 dLatitude = {}, dLongitude = {} ,邀请userID = {}", me.latitude,
+            me.longitude, inviter);
   sendCommand(Cmd::UserPosition,
               bytesOf(CMD_GR_UserPos_Info{
                   .dLongitude = me.longitude, .dLatitude = me.latitude, .dwUserDBID = inviter}));
 }
 
-bool NetManager::sendToRoom(std::optional<wire::Bytes> frame) {
+bool NetManager::mayWriteToRoom() const {
   // A request in front of the logon would carry the key in its place, and the room would not know the sender.
-  return _roomLogonSent && _room->Write(std::move(frame));
+  return _roomLogonSent;
 }
 
 bool NetManager::sendGameCmd(GameCmd command, wire::ByteSpan data) {
-  return sendToRoom(wire::gameCommandFrame(command, data));
+  return mayWriteToRoom() && SendGameCmd(*_room, command, data);
 }
 
 bool NetManager::sendGameCmd(GameCmd command, uint8_t decision) {
@@ -119,27 +121,27 @@ bool NetManager::sendGameCmd(GameCmd command, uint8_t decision) {
 }
 
 bool NetManager::sendCommand(Cmd command, wire::ByteSpan data) {
-  return sendToRoom(wire::longFrame(command, data));
+  return mayWriteToRoom() && SendCommand(*_room, command, data);
 }
 
 bool NetManager::sendOldCommand(wire::Main command, wire::ByteSpan data) {
-  return sendToRoom(wire::shortFrame(command, data));
+  return mayWriteToRoom() && SendOldCommand(*_room, command, data);
 }
 
 bool NetManager::sendOldCommand(Cmd command, wire::ByteSpan data) {
-  return sendToRoom(wire::shortFrame(command, data));
+  return mayWriteToRoom() && SendOldCommand(*_room, command, data);
 }
 
 bool NetManager::sendSitCmd() {
-  return _roomLogonSent && SendSitCmd(*_room, wire::kNoTable, wire::kAnyChair, false);
+  return mayWriteToRoom() && SendSitCmd(*_room, wire::kNoTable, wire::kAnyChair, false);
 }
 
 bool NetManager::sendSeatingPrelude() {
-  return _roomLogonSent && SendSeatingPrelude(*_room);
+  return mayWriteToRoom() && SendSeatingPrelude(*_room);
 }
 
 bool NetManager::sendUserExit() {
-  return sendOldCommand(Cmd::LeaveTable);
+  return mayWriteToRoom() && SendUserCmd(*_room, bytesOf(wire::subOf(Cmd::LeaveTable)));
 }
 
 bool NetManager::sendVersion() {
@@ -148,7 +150,7 @@ bool NetManager::sendVersion() {
 }
 
 bool NetManager::sendEnableLookOn() {
-  return _roomLogonSent && SendEnableLookOnCmd(*_room, Settings::getBool(kLookOnKey));
+  return mayWriteToRoom() && SendEnableLookOnCmd(*_room, Settings::getBool(kLookOnKey));
 }
 
 bool NetManager::sendChatMsg(const std::string& text) {
@@ -170,7 +172,7 @@ bool NetManager::sendGetTop10Rank() {
 }
 
 bool NetManager::sendRefreshBeanCmd(int32_t dbid) {
-  return _roomLogonSent && SendRefreshBeanCmd(*_room, dbid);
+  return mayWriteToRoom() && SendRefreshBeanCmd(*_room, dbid);
 }
 
 void NetManager::useProp(int id) {

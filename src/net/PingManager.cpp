@@ -33,12 +33,13 @@ void PingManager::update() {
   NetManager& net = *NetManager::getNetManager();
   if (!net.getEncTcpRoom() || !_wait.isTimeOut(true)) return;
   if (_state == PingStatus_Sent) {
-    Log::warning("PingManager::update PingStatus_TimeOut");
+    Log::warning(" PingStatus_TimeOut");
     _state = PingStatus_TimeOut;
     return;
   }
   net.sendOldCommand(wire::Cmd::Ping, wire::bytesOf(static_cast<uint32_t>(Clock::now().count())));
   waitIn(PingStatus_Sent);
+  Log::info("sendOldCommand CMD_PING_USER");
 }
 
 void PingManager::waitIn(PingStatus state) {

@@ -2,8 +2,6 @@
 
 #include "wire/Frame.h"
 
-#include <array>
-
 namespace landlord::wire {
 namespace {
 
@@ -12,6 +10,8 @@ constexpr uint8_t kCounterStep = 3;
 constexpr uint32_t kRollMultiplier = 0x0003A8F5;
 constexpr uint32_t kRollAddend = 0x0027C1B3;
 constexpr uint32_t kRollMask = 0x6C9E35D2;
+/// Stands until the first frame, either way, brings the link's own key.
+constexpr uint32_t kInitialKey = 0x35F96CB9;
 
 using ByteMap = std::array<uint8_t, 256>;
 
@@ -30,12 +30,8 @@ constexpr ByteMap kRecvMap = [] {
 constexpr std::array<ptrdiff_t, 4> kKeyPlaces = {4, 6, 9, 11};
 constexpr size_t kShortestKeyedFrame = kKeyPlaces.back() + 1;
 
-uint32_t seedRandMap(uint16_t x) {
-  return (x * kRollMultiplier + kRollAddend) >> 16;
-}
-
 uint32_t roll(uint32_t word) {
-  return (seedRandMap(word >> 16) << 16 | seedRandMap(word & 0xFFFF)) ^ kRollMask;
+  return (uint32_t{CEncrypt_SeedRandMap(word >> 16)} << 16 | CEncrypt_SeedRandMap(word & 0xFFFF)) ^ kRollMask;
 }
 
 enum class Way { Encipher, Decipher };
@@ -73,53 +69,70 @@ void weaveKey(Bytes& frame, uint32_t key) {
   updateLength(frame);
 }
 
-uint32_t extractKey(Bytes& frame) {
+}  // namespace
+
+void CEncrypt_init(tagEncrypt& state) {
+  state = {.SendMap = kSendMap, .RecvMap = kRecvMap, .SendXorKey = kInitialKey, .RecvXorKey = kInitialKey};
+}
+
+uint8_t CEncrypt_MapSendByte(tagEncrypt& state, uint8_t plain) {
+  const uint8_t enciphered = state.SendMap[static_cast<uint8_t>(state.SendCount + plain)];
+  state.SendCount += kCounterStep;
+  return enciphered;
+}
+
+uint8_t CEncrypt_MapRecvByte(tagEncrypt& state, uint8_t enciphered) {
+  const auto plain = static_cast<uint8_t>(state.RecvMap[enciphered] - state.RecvCount);
+  state.RecvCount += kCounterStep;
+  return plain;
+}
+
+uint16_t CEncrypt_SeedRandMap(uint16_t half) {
+  return static_cast<uint16_t>((half * kRollMultiplier + kRollAddend) >> 16);
+}
+
+void CEncrypt_createSendXorKey(tagEncrypt& state, uint32_t random) {
+  state.SendXorKey = state.RecvXorKey = roll(random);
+}
+
+bool CEncrypt_EncryptData(tagEncrypt& state, Bytes& frame, bool first, uint32_t random) {
+  if (!isWholeFrame(frame) || frame.size() == kFrameHeadSize) return false;
+  if (first && (frame.size() + kKeyPlaces.size() < kShortestKeyedFrame ||
+                frameLength(frame) + kKeyPlaces.size() > kMaxFrameLength))
+    return false;
+
+  const auto body = std::span(frame).subspan(kFrameHeadSize);
+  body[0] = static_cast<std::byte>(-sum(body.subspan(1)));
+  for (std::byte& byte : body) byte = std::byte{CEncrypt_MapSendByte(state, static_cast<uint8_t>(byte))};
+  if (first) CEncrypt_createSendXorKey(state, random);
+  const uint32_t key = state.SendXorKey;
+  state.SendXorKey = xorWords(body, key, Way::Encipher);
+  if (first) weaveKey(frame, key);
+  return true;
+}
+
+bool CEncrypt_DecryptData(tagEncrypt& state, Bytes& frame, bool first) {
+  if (!isWholeFrame(frame)) return false;
+  return (!first || CEncrypt_ExtractXorKey(state, frame)) && CEncrypt_Decrypt(state, frame);
+}
+
+bool CEncrypt_ExtractXorKey(tagEncrypt& state, Bytes& frame) {
+  if (frame.size() < kShortestKeyedFrame) return false;
   uint32_t key = 0;
   for (auto place = kKeyPlaces.rbegin(); place != kKeyPlaces.rend(); ++place) {
     key = key << 8 | static_cast<uint8_t>(frame[*place]);
     frame.erase(frame.begin() + *place);
   }
   updateLength(frame);
-  return key;
-}
-
-}  // namespace
-
-CEncrypt::CEncrypt(uint32_t random) : _send{roll(random)}, _receive(_send) {}
-
-bool CEncrypt::EncryptData(Bytes& frame) {
-  if (!isWholeFrame(frame) || frame.size() == kFrameHeadSize) return false;
-  if (_firstFrame && (frame.size() + kKeyPlaces.size() < kShortestKeyedFrame ||
-                      frameLength(frame) + kKeyPlaces.size() > kMaxFrameLength))
-    return false;
-
-  const auto body = std::span(frame).subspan(kFrameHeadSize);
-  body[0] = static_cast<std::byte>(-sum(body.subspan(1)));
-  for (std::byte& byte : body) {
-    byte = std::byte{kSendMap[static_cast<uint8_t>(static_cast<uint8_t>(byte) + _send.count)]};
-    _send.count += kCounterStep;
-  }
-  const uint32_t key = _send.key;
-  _send.key = xorWords(body, key, Way::Encipher);
-  if (_firstFrame) weaveKey(frame, key);
-  _firstFrame = false;
+  state.SendXorKey = state.RecvXorKey = key;
   return true;
 }
 
-bool CEncrypt::DecryptData(Bytes& frame) {
+bool CEncrypt_Decrypt(tagEncrypt& state, Bytes& frame) {
   if (!isWholeFrame(frame)) return false;
-  if (_firstFrame) {
-    if (frame.size() < kShortestKeyedFrame) return false;
-    _send.key = _receive.key = extractKey(frame);
-    _firstFrame = false;
-  }
-
   const auto body = std::span(frame).subspan(kFrameHeadSize);
-  _receive.key = xorWords(body, _receive.key, Way::Decipher);
-  for (std::byte& byte : body) {
-    byte = static_cast<std::byte>(kRecvMap[static_cast<uint8_t>(byte)] - _receive.count);
-    _receive.count += kCounterStep;
-  }
+  state.RecvXorKey = xorWords(body, state.RecvXorKey, Way::Decipher);
+  for (std::byte& byte : body) byte = std::byte{CEncrypt_MapRecvByte(state, static_cast<uint8_t>(byte))};
   return sum(body) == 0;
 }
 

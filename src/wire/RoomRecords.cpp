@@ -64,8 +64,12 @@ struct [[gnu::packed]] HtmlChat {
 static_assert(sizeof(HtmlChat) == 16);
 
 /// A count and as many channel numbers; the client names none.
+/// The chat's channel prefix: a count of 32-bit values, and the values. The client sends none.
 struct [[gnu::packed]] CHANNEL_IDENTITY {
   uint32_t dwCount = 0;
+
+  /// The bytes that it takes in a chat record.
+  uint32_t GetLength() const { return (dwCount + 1) * sizeof(uint32_t); }
 };
 
 }  // namespace
@@ -138,7 +142,7 @@ std::optional<CMD_GR_BroadCast_UserScore> decodeUserScore(ByteSpan payload) {
 
 Bytes encode(const Chat& chat) {
   return Writer()
-      .put(HtmlChat{.dwSpeakerIndex = chat.wSpeakerIndex, .dwTextOffset = sizeof(CHANNEL_IDENTITY)})
+      .put(HtmlChat{.dwSpeakerIndex = chat.wSpeakerIndex, .dwTextOffset = CHANNEL_IDENTITY{}.GetLength()})
       .put(CHANNEL_IDENTITY{})
       .append(bytesOfText(cutGbk(chat.text, Chat::kMaxText)))
       .finish();

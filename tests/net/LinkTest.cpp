@@ -61,8 +61,8 @@ TEST(Link, DeliversFramesThatTrickleInThenTheClose) {
   open.peer.send(numbered(3, 4087));
   open.peer = Peer();
 
-  EXPECT_EQ(numberIn(nextOf(*open.link).frame), 2u);
-  EXPECT_EQ(numberIn(nextOf(*open.link).frame), 3u);
+  EXPECT_EQ(numberIn(nextOf(*open.link).m_buf), 2u);
+  EXPECT_EQ(numberIn(nextOf(*open.link).m_buf), 3u);
   EXPECT_EQ(nextOf(*open.link).kind, Kind::Closed);
   EXPECT_FALSE(open.link->GetTcpAlive());
 
@@ -82,7 +82,7 @@ TEST(Link, KeepsOrderThroughPartialSendsWhileReceiving) {
   }
   for (uint32_t i = 0; i < kFrames; ++i) {
     ASSERT_EQ(numberIn(open.peer.receive()), i);
-    ASSERT_EQ(numberIn(nextOf(*open.link).frame), i);
+    ASSERT_EQ(numberIn(nextOf(*open.link).m_buf), i);
   }
 }
 
@@ -115,7 +115,7 @@ TEST(Link, SurvivesWritingToAPeerThatHasGone) {
 
 TEST(Link, ASendAfterThePeerHasGoneRaisesNoSignal) {
   const Listener listener;
-  Socket socket;
+  FdPack socket;
   ASSERT_TRUE(socket.startConnect(listener.endpoint, 10s));
   ASSERT_TRUE(socket.finishConnect());
   listener.accept();  // and hung up at once
@@ -182,7 +182,7 @@ TEST(Link, ShakesHandsWithScriptedProxies) {
     ASSERT_EQ(transport.Read().kind, c.outcome);
     if (c.outcome == Kind::Closed) continue;
     proxy.sendRaw(bytes("ff 0100 2a"));
-    EXPECT_EQ(transport.Read().frame, bytes("ff 0100 2a"));
+    EXPECT_EQ(transport.Read().m_buf, bytes("ff 0100 2a"));
   }
 }
 
@@ -217,7 +217,7 @@ TEST(Link, TalksThroughARealProxy) {
     const Microsocks running(proxy);
     OpenLink open(proxy);
     open.peer.send(numbered(2));
-    EXPECT_EQ(numberIn(nextOf(*open.link).frame), 2u);
+    EXPECT_EQ(numberIn(nextOf(*open.link).m_buf), 2u);
   }
 }
 

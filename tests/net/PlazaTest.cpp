@@ -10,6 +10,7 @@
 namespace landlord::test {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -124,6 +125,15 @@ TEST_F(Plaza, TheLoginFinishesOnlyOnceTheHallHasAcceptedTheAccount) {
   EXPECT_EQ(UserXML::getUserXML()->getUserList().at(0).password, "pw");
 }
 
+TEST_F(Plaza, TheHallsNicknameKeepsItsFirst32BytesCutBetweenCharacters) {
+  std::string fifteen;
+  for (int i = 0; i < 15; ++i) fifteen += "电";
+  fromHall("67 01 0000 00*6 'a' " + gbk(fifteen) + " 00*99");
+  std::string kept = "a";
+  for (int i = 0; i < 10; ++i) kept += "电";
+  EXPECT_EQ(NetUser::getMyNetUser()->getNickName(), kept);
+}
+
 TEST_F(Plaza, ATimeOutIsReportedOnceAndTheNextLoginTakesTheNextAddress) {
   // The name gives an address where nobody listens; the hall is at the first fall-back that differs.
   const_cast<BuildSettings&>(BuildSettings::get()).hallHost = "127.0.0.2";
@@ -147,7 +157,7 @@ TEST_F(Plaza, SomeChannelsAndDebugHostsTakeTheirOwnRouteToTheHall) {
   const auto route = [&] {
     auto log = std::make_shared<std::string>();
     Log::setListener([log](std::string_view line) {
-      if (line.find("连接广场") != std::string_view::npos) *log = line;
+      if (line.find("CAsynTcp::Connect ") != std::string_view::npos) *log = line;
     });
     net.login();
     Log::setListener({});
@@ -155,9 +165,10 @@ TEST_F(Plaza, SomeChannelsAndDebugHostsTakeTheirOwnRouteToTheHall) {
   };
 
   device.channel = "7020";
-  EXPECT_THAT(route(), HasSubstr("127.0.0.1 through 127.0.0.12"));
+  EXPECT_THAT(route(), AllOf(HasSubstr("127.0.0.1:"), HasSubstr(" through 127.0.0.12")));
   passSeconds(11);
-  EXPECT_THAT(route(), HasSubstr("127.0.0.1 through 127.0.0.11")) << "once every address has failed";
+  EXPECT_THAT(route(), AllOf(HasSubstr("127.0.0.1:"), HasSubstr(" through 127.0.0.11")))
+      << "once every address has failed";
   device.channel = "7041";
   EXPECT_THAT(route(), HasSubstr("127.0.0.41"));
   device.debug = true;

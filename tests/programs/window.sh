@@ -48,7 +48,7 @@ window=$(xdotool search --onlyvisible --pid "$game")
 xdotool windowfocus "$window"
 
 # Start, which asks the hall about match prizes; then up to the first station and into its room.
-until_logged "onNetConnection state 12" xdotool mousemove --window "$window" 320 303 click 1
+until_logged "queryIsRubyMatchCanDuiHuan" xdotool mousemove --window "$window" 320 303 click 1
 until_logged "ConnectToRoom" xdotool key Up Return
 if grep -q quickEnterRoom "$work/log"; then fail "the arrow key was lost"; fi
 

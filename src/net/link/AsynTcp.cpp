@@ -13,60 +13,82 @@ constexpr size_t kReceiveSize = 8192;
 }  // namespace
 
 CAsynTcp::~CAsynTcp() {
+  Fini();
+}
+
+void CAsynTcp::Fini() {
+  Log::debug("CAsynTcp::Fini 1");
   Close();
-  if (_thread.joinable()) _thread.join();
+  Log::debug("CAsynTcp::Fini before THREAD_WAIT m_thrdsendid");
+  if (m_thrdsendid.joinable()) m_thrdsendid.join();
+  Log::debug("CAsynTcp::Fini after THREAD_WAIT m_thrdsendid");
+  Log::debug("CAsynTcp::Fini 2");
+  m_pack.close();
+  Log::debug("CAsynTcp::Fini 3");
+  // What never went out, and what nobody took.
+  _toSend.ClearBuffer();
+  _received.ClearBuffer();
+  Log::debug("CAsynTcp::Fini 4");
 }
 
 bool CAsynTcp::Connect(Endpoint peer, std::optional<Proxy> proxy, std::chrono::milliseconds limit) {
-  if (!_socket.startConnect(proxy ? proxy->endpoint : peer, limit)) return false;
-  _localPort = _socket.localPort();
-  _thread = std::thread(&CAsynTcp::asyntcp_send_proc, this, peer, std::move(proxy));
+  if (proxy) SetProxyPram(std::move(*proxy));
+  Log::debug("CAsynTcp::Connect {}:{}{}", dottedAddress(peer.address), peer.port,
+             m_proxy ? " through " + dottedAddress(m_proxy->endpoint.address) : "");
+  if (!m_pack.startConnect(m_proxy ? m_proxy->endpoint : peer, limit)) return false;
+  _localPort = m_pack.localPort();
+  m_thrdsendid = std::thread(&CAsynTcp::asyntcp_send_proc, this, peer);
   return true;
 }
 
 bool CAsynTcp::Write(wire::Bytes frame) {
-  if (!_thread.joinable()) return false;
-  _toSend.push({.frame = std::move(frame)});
-  _socket.wake();
+  if (!m_thrdsendid.joinable()) return false;
+  _toSend.WriteSendTail({.m_buf = std::move(frame)});
+  m_pack.wake();
   return true;
 }
 
-void CAsynTcp::asyntcp_send_proc(Endpoint peer, const std::optional<Proxy>& proxy) {
-  if (_socket.finishConnect() && (!proxy || socksHandshake(_socket, *proxy, peer))) {
-    _received.push({Buffer::Kind::Connected});
-    while (!_socket.aborted() && send()) {
-      if (_socket.waitForTraffic(!_unsent.empty()) && !receive()) break;
+bool CAsynTcp::ConnectProxy(Endpoint peer) {
+  return socksHandshake(m_pack, *m_proxy, peer);
+}
+
+void CAsynTcp::asyntcp_send_proc(Endpoint peer) {
+  Log::debug(" asyntcp_send_proc thread create 1");
+  if (m_pack.finishConnect() && (!m_proxy || ConnectProxy(peer))) {
+    InsertConnectBuffer();
+    while (!GetAsyQuit() && send()) {
+      if (m_pack.waitForTraffic(_toSend.GetFirstSend() != nullptr) && !receive()) break;
     }
-  } else if (!_socket.aborted()) {
+  } else if (!GetAsyQuit()) {
     Log::warning("CAsynTcp cannot connect to {}:{}{}", dottedAddress(peer.address), peer.port,
-                 proxy ? " through the proxy" : "");
+                 m_proxy ? " through the proxy" : "");
   }
-  _socket.close();
-  _received.push({Buffer::Kind::Closed});
+  m_pack.close();
+  InsertCloseBuffer();
+  Log::debug(" asyntcp_send_proc thread exit 1");
 }
 
 bool CAsynTcp::receive() {
   std::array<std::byte, kReceiveSize> bytes;
-  const auto count = _socket.receiveSome(bytes);
+  const auto count = m_pack.receiveSome(bytes);
   if (!count) return false;
-  _cutter.append(std::span(bytes).first(*count));
-  while (auto frame = _cutter.next()) _received.push({.frame = std::move(*frame)});
-  if (_cutter.broken()) Log::warning("CAsynTcp::receive lost the framing");
-  return !_cutter.broken();
+  m_recvbuf.append(std::span(bytes).first(*count));
+  while (auto frame = m_recvbuf.next()) _received.WriteRecvTail({.m_buf = std::move(*frame)});
+  if (m_recvbuf.broken()) Log::warning("CAsynTcp::receive lost the framing");
+  return !m_recvbuf.broken();
 }
 
-/// Until the queue is empty or the socket is full.
+/// Until the queue is empty or the socket is full. A part-sent frame stays first, and its rest goes out
+/// first.
 bool CAsynTcp::send() {
-  do {
-    if (_unsent.empty()) {
-      auto next = _toSend.tryPop();
-      if (!next) return true;
-      _unsent = std::move(next->frame);
-    }
-    const auto sent = _socket.sendSome(_unsent);
+  while (Buffer* first = _toSend.GetFirstSend()) {
+    wire::Bytes& unsent = first->m_buf;
+    const auto sent = m_pack.sendSome(unsent);
     if (!sent) return false;
-    _unsent.erase(_unsent.begin(), _unsent.begin() + static_cast<ptrdiff_t>(*sent));
-  } while (_unsent.empty());
+    unsent.erase(unsent.begin(), unsent.begin() + static_cast<ptrdiff_t>(*sent));
+    if (!unsent.empty()) return true;
+    _toSend.DropFirstSend();
+  }
   return true;
 }
 

@@ -4,8 +4,8 @@
 
 #include <thread>
 
+#include "net/link/FdPack.h"
 #include "net/link/MessageQueue.h"
-#include "net/link/Socket.h"
 #include "wire/Frame.h"
 
 namespace landlord {
@@ -17,8 +17,11 @@ class CAsynTcp {
   /// For the connect and a proxy's handshake together.
   static constexpr std::chrono::seconds kConnectLimit{11};
 
-  /// Closes and waits for the thread, which is woken and ends at once.
+  /// `Fini`.
   ~CAsynTcp();
+
+  /// Makes the next `Connect` go through `proxy`.
+  void SetProxyPram(Proxy proxy) { m_proxy = std::move(proxy); }
 
   /// False when the connect fails at once; nothing is signalled then. Otherwise `Read` brings the outcome.
   bool Connect(Endpoint peer, std::optional<Proxy> proxy = {},
@@ -30,25 +33,31 @@ class CAsynTcp {
 
   /// Sleeps until the next frame or signal. Closed always comes, and last: after a refusal, the time limit,
   /// the peer's close, an error, lost framing or `Close`.
-  Buffer Read() { return _received.waitPop(); }
+  Buffer Read() { return _received.WaitFirstRecv(); }
 
   /// Frames that have not gone out yet are dropped.
-  void Close() { _socket.abort(); }
+  void Close() { m_pack.abort(); }
+  bool GetAsyQuit() const { return m_pack.aborted(); }
 
  private:
-  void asyntcp_send_proc(Endpoint peer, const std::optional<Proxy>& proxy);
+  /// Closes and waits for the thread.
+  void Fini();
+  void asyntcp_send_proc(Endpoint peer);
+  /// Asks the proxy for a way through to `peer`.
+  bool ConnectProxy(Endpoint peer);
+  void InsertConnectBuffer() { _received.WriteRecvTail({Buffer::Kind::Connected}); }
+  void InsertCloseBuffer() { _received.WriteRecvTail({Buffer::Kind::Closed}); }
   bool receive();
   bool send();
 
-  Socket _socket;
+  FdPack m_pack;
+  std::optional<Proxy> m_proxy;
   uint16_t _localPort = 0;
   MessageQueue _toSend;
   MessageQueue _received;
-  std::thread _thread;
+  std::thread m_thrdsendid;
 
-  // The thread's own.
-  wire::FrameCutter _cutter;
-  wire::Bytes _unsent;  ///< what the socket has not yet taken of the current frame
+  wire::FrameCutter m_recvbuf;  ///< the thread's own
 };
 
 }  // namespace landlord

@@ -17,13 +17,13 @@ wire::Writer message(std::initializer_list<uint8_t> head) {
 }
 
 /// Sends `request` and expects an answer of `size` bytes that starts with `first` and `second`.
-bool ask(Socket& socket, wire::Writer& request, uint8_t first, uint8_t second, size_t size = 2) {
+bool ask(FdPack& socket, wire::Writer& request, uint8_t first, uint8_t second, size_t size = 2) {
   if (!socket.sendAll(request.finish())) return false;
   const wire::Bytes answer = socket.receiveExactly(size);
   return !answer.empty() && answer[0] == std::byte{first} && answer[1] == std::byte{second};
 }
 
-bool logIn(Socket& socket, const Proxy& proxy) {
+bool logIn(FdPack& socket, const Proxy& proxy) {
   wire::Writer request = message({kLoginVersion});
   for (const std::string& text : {proxy.user, proxy.password}) {
     if (text.size() > UINT8_MAX) return false;
@@ -32,7 +32,7 @@ bool logIn(Socket& socket, const Proxy& proxy) {
   return ask(socket, request, kLoginVersion, kSuccess);
 }
 
-bool skipBoundAddress(Socket& socket) {
+bool skipBoundAddress(FdPack& socket) {
   const auto nextByte = [&] { return wire::read<uint8_t>(socket.receiveExactly(1)); };
   std::optional<size_t> size;
   switch (nextByte().value_or(0)) {
@@ -44,7 +44,7 @@ bool skipBoundAddress(Socket& socket) {
   return size && !socket.receiveExactly(*size + sizeof(in_port_t)).empty();
 }
 
-bool socks5(Socket& socket, const Proxy& proxy, Endpoint target) {
+bool socks5(FdPack& socket, const Proxy& proxy, Endpoint target) {
   const uint8_t method = proxy.user.empty() ? kNoLogin : kPasswordLogin;
   wire::Writer greeting = message({kSocks5, 1, method});
   if (!ask(socket, greeting, kSocks5, method)) return false;
@@ -55,7 +55,7 @@ bool socks5(Socket& socket, const Proxy& proxy, Endpoint target) {
   return ask(socket, request, kSocks5, kSuccess, 3) && skipBoundAddress(socket);
 }
 
-bool socks4(Socket& socket, Endpoint target) {
+bool socks4(FdPack& socket, Endpoint target) {
   wire::Writer request = message({kSocks4, kConnect});
   request.put<uint16_t>(htons(target.port)).put(target.address).put('\0');
   return ask(socket, request, 0, kSocks4Granted, 8);
@@ -63,7 +63,7 @@ bool socks4(Socket& socket, Endpoint target) {
 
 }  // namespace
 
-bool socksHandshake(Socket& socket, const Proxy& proxy, Endpoint target) {
+bool socksHandshake(FdPack& socket, const Proxy& proxy, Endpoint target) {
   return proxy.socks5 ? socks5(socket, proxy, target) : socks4(socket, target);
 }
 

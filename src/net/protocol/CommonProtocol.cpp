@@ -15,6 +15,7 @@ using CommonFunction::Code_Convert;
 using wire::Cmd;
 
 constexpr size_t kServerTextField = 1800;
+constexpr std::string_view kBeansGiven = "由于您的超级豆不足，系统已经送给您";
 constexpr size_t kMaxChatBytes = 255;
 
 /// The client's own wording for a server text that contains one of `phrases`.
@@ -57,30 +58,55 @@ void showIfMarked(const std::string& text) {
 void OnSubCMMessage(std::string_view gbk) {
   if (gbk.empty()) return;
   const std::string text = Code_Convert(gbk, kServerTextField);
-  Log::info("OnSubCMMessage 接收到系统消息:{}", text);
+  Log::info("接收到系统消息:{}\n", text);
   const auto occurs = [&](std::string_view phrase) {
     return !phrase.empty() && text.find(phrase) != std::string::npos;
   };
   for (const Rewording& row : kRewordings)
     if (std::ranges::any_of(row.phrases, occurs)) dispatcher()->onNetRevCMsg(std::string(row.shown));
+  if (occurs(kBeansGiven)) Log::info("金豆不足送豆OnSubCMMessage : {}", text);
   showIfMarked(text);
 }
 
+void OnSubCMMsgBoxReq(const CMD_CM_MsgBox_Req& request) {
+  Log::info("OnSubCMMsgBoxReq-------{}\n", Code_Convert(request.szText.raw()));
+  dispatcher()->onMsgBox_Req(request);
+  Log::debug("OnSubCMMsgBoxReq");
+}
+
 void OnSubCMMB_SYS_MSG(const CMD_CM_MB_Sys_Msg& message) {
-  Log::info("OnSubCMMB_SYS_MSG {}", Code_Convert(message.szText.raw()));
   if (message.cbKind == CMD_CM_MB_Sys_Msg::kMarquee) SysMsgQueue::getSysMsgQueue()->onRecvSysMsg(message);
+  Log::info("OnSubCMMB_SYS_MSG-------{}\n", Code_Convert(message.szText.raw()));
+  Log::debug("OnSubCMMB_SYS_MSG");
 }
 
 void OnSubCMSpcSysMsg(const CMD_CM_SPC_SysMsg& message) {
   const uint32_t type = message.dwMsgID;
   const std::string text = Code_Convert(message.szText.raw());
-  Log::info("OnSubCMSpcSysMsg type {}: {}", type, text);
   Match& match = *Match::getMatch();
   switch (type) {
-    case SYSMSGTYPE_RUBY_RULE: match.rubyRuleText = text; break;
-    case SYSMSGTYPE_RUBY_NOTENOUGH: match.rubyShortageText = text; break;
-    case SYSMSGTYPE_MATCH_NEEDRUBY: match.rubiesPerGame = message.dwReserved1; break;
-    case SYSMSGTYPE_MATCHTIME: match.matchTimeText = text; break;
+    case SYSMSGTYPE_RUBY_RULE:
+      // One literal, so that the line can be found from the log.
+      // clang-format off
+      Log::info("OnSubCMSpcSysMsg SYSMSGTYPE_RUBY_RULE dwReserved1 = {} ,是比赛时间，在这里设置比赛时间标志，另外，保存比赛的提示消息 :{}",
+                message.dwReserved1, text);
+      // clang-format on
+      match.rubyRuleText = text;
+      break;
+    case SYSMSGTYPE_RUBY_NOTENOUGH:
+      Log::info("SYSMSGTYPE_RUBY_NOTENOUGH 红宝石不够，不能进入 :{}", text);
+      match.rubyShortageText = text;
+      break;
+    case SYSMSGTYPE_MATCH_NEEDRUBY:
+      Log::info("SYSMSGTYPE_MATCH_NEEDRUBY 打完一局消耗的红宝石数量 ：{}", message.dwReserved1);
+      match.rubiesPerGame = message.dwReserved1;
+      break;
+    case SYSMSGTYPE_MATCHTIME:
+      Log::info("SYSMSGTYPE_MATCHTIME 比赛时间 ,{}", text);
+      match.matchTimeText = text;
+      break;
+    case SYSMSGTYPE_RANK_PRIZE: Log::info("SYSMSGTYPE_MATCHTIME 比赛排名,有奖励"); break;
+    case SYSMSGTYPE_RANK_NO_PRIZE: Log::info("SYSMSGTYPE_MATCHTIME 比赛排名,无奖励"); break;
     case SYSMSGTYPE_MISSION:
       GlobalData::getGlobalData()->missionText = text;
       GlobalData::getGlobalData()->missionBoxKind = message.dwReserved1;
@@ -95,10 +121,27 @@ void onChat(const wire::Chat& chat) {
   if (chat.text.starts_with('[')) return;
   std::string gbk = chat.text;
   if (gbk.find("<img") != std::string::npos) {
+    Log::debug("RecvChatMessage1 chatMsg={}", Code_Convert(gbk));
     gbk = CommonFunction::str_replace(gbk, wire::Chat::kPictureOpen, "[");
+    Log::debug("RecvChatMessage2 chatMsg={}", Code_Convert(gbk));
     gbk = CommonFunction::str_replace(gbk, wire::Chat::kPictureClose, "]");
+    Log::debug("RecvChatMessage3 chatMsg={}", Code_Convert(gbk));
   }
-  dispatcher()->onNetRevChatMsg(chat.wSpeakerIndex, Code_Convert(wire::cutGbk(gbk, kMaxChatBytes)));
+  dispatcher()->onNetRevChatMsg(tagCHAT_INFO{.wSpeakerIndex = chat.wSpeakerIndex,
+                                             .text = Code_Convert(wire::cutGbk(gbk, kMaxChatBytes))});
+}
+
+/// A room's own message box is never shown as a box; only a marked text reaches the player.
+void OnSubCRMsgBoxReq(const wire::Message& message) {
+  if (message.body.empty()) return Log::warning("OnSubCRMsgBoxReq cbBuffer == NULL  ");
+  const auto box = wire::read<CMD_CM_MsgBox_Req>(message.body);
+  if (!box || box->GetBufferSize() != message.body.size())
+    return Log::warning("OnSubCRMsgBoxReq buf->GetBufferSize() != wDataSize");
+  const std::string text = Code_Convert(box->szText.raw());
+  Log::info("OnSubCRMsgBoxReq-------{}\n", text);
+  if (text.find(kBeansGiven) != std::string::npos) Log::info("金豆不足送豆OnSubCRMsgBoxReq : {}", text);
+  showIfMarked(text);
+  Log::debug("OnSubCRMsgBoxReq");
 }
 
 }  // namespace
@@ -106,22 +149,27 @@ void onChat(const wire::Chat& chat) {
 void RecvCMMessage(const wire::Message& message) {
   switch (message.command()) {
     case Cmd::ServerText: return ifSound(message, wire::decodeServerText(message.body), OnSubCMMessage);
+    // A record without data is dropped with its handler's line.
     case Cmd::MsgBox:
-      return withRecord<CMD_CM_MsgBox_Req>(message, &MessageDelegate::onMsgBox_Req, dispatcher());
-    case Cmd::SystemMessage: return withRecord<CMD_CM_MB_Sys_Msg>(message, OnSubCMMB_SYS_MSG);
-    case Cmd::SpecialSystemMessage: return withRecord<CMD_CM_SPC_SysMsg>(message, OnSubCMSpcSysMsg);
-    default: return Log::info("RecvCMMessage UnKnow MAIN_CM_MESSAGE Message {}", message.info.sub);
+      if (message.body.empty()) return Log::warning("OnSubCMMsgBoxReq cbBuffer == NULL  ");
+      return withRecord<CMD_CM_MsgBox_Req>(message, OnSubCMMsgBoxReq);
+    case Cmd::SystemMessage:
+      if (message.body.empty()) return Log::warning("OnSubCMMB_SYS_MSG cbBuffer == NULL  ");
+      return withRecord<CMD_CM_MB_Sys_Msg>(message, OnSubCMMB_SYS_MSG);
+    case Cmd::SpecialSystemMessage:
+      if (message.body.empty()) return Log::warning("OnSubCMSpcSysMsg cbBuffer == NULL  ");
+      return withRecord<CMD_CM_SPC_SysMsg>(message, OnSubCMSpcSysMsg);
+    default:
+      return Log::info("UnKnow MAIN_CM_MESSAGE Message {},{}", static_cast<int>(message.info.main),
+                       message.info.sub);
   }
 }
 
-/// A room's own message box is never shown as a box; only a marked text reaches the player.
 void RecvClientMsg(const wire::Message& message) {
+  Log::info("RecvClientMsg cbSubCmdID = {}", message.info.sub);
   if (message.command() != Cmd::ClientMsgBox) return;
-  const auto box = wire::read<CMD_CM_MsgBox_Req>(message.body);
-  if (!box || box->GetBufferSize() != message.body.size()) return logMalformed(message);
-  const std::string text = Code_Convert(box->szText.raw());
-  Log::info("OnSubCRMsgBoxReq {}", text);
-  showIfMarked(text);
+  Log::info("RecvClientMsg SUB_CR_MSG_BOX_REQ");
+  OnSubCRMsgBoxReq(message);
 }
 
 void RecvChatMessage(const wire::Message& message) {

@@ -24,16 +24,17 @@ void dispatch(const wire::Message& message, CEncTcp& link) {
     case Main::ServerList: return onMainServerListMessage(message, link);
     case Main::ConfigInfo: return onMainConfigInfoMessage(message);
     case Main::AdditionInfo: return onMainAddtionInfoMessage(message);
-    case Main::Exit: return OnExitRoom(message);
+    case Main::Exit: Log::info("MAIN_CMD_EXT"); return OnExitRoom(message);
     case Main::Game: return RecvGameCmd(message, link);
     case Main::UserAction: return RecvUserCmd(message);
     case Main::RoomNotice: return RecvADCmd(message);
-    case Main::Ping: return OnPingMe(message);
+    case Main::Ping: Log::info("CMD_PING_USER"); return OnPingMe(message);
     case Main::RoomLogon: return RecvLogonMessage(message, link);
     case Main::RoomConfig: return RecvConfigMsg(message);
     case Main::User: return RecvUserMessage(message);
     case Main::Chat: return RecvChatMessage(message);
-    case Main::Client: return RecvClientMsg(message);
+    case Main::RoomStatus: return RecvRoomStatus(message);
+    case Main::Client: Log::info("MAIN_GR_CLIENT"); return RecvClientMsg(message);
     case Main::Common: return RecvCMMessage(message);
     default: return;
   }

@@ -17,6 +17,9 @@ void OnSocketReadEvent(wire::ByteSpan frame, CEncTcp& link);
 // For the handlers.
 
 MessageDelegate* dispatcher();
+
+/// Stands in a log line where the value would be a secret.
+inline constexpr std::string_view kLeftOut = "(left out)";
 void logMalformed(const wire::Message& message);
 
 /// Calls `handler`, with `arguments` in front of the record, if the message gave one.

@@ -21,7 +21,7 @@ using wire::Cmd;
 constexpr char kUseIdLoginKey[] = "bUseIDLogin";
 
 bool send(CEncTcp& link, Cmd command, const auto& record) {
-  return link.Write(wire::longFrame(command, wire::bytesOf(record)));
+  return SendCommand(link, command, wire::bytesOf(record));
 }
 
 /// Completes one of the three records that open a login.
@@ -44,13 +44,15 @@ void onDailyGift(const CMD_GP_Logon_SendGoldInfo_V1& gift) {
   global.sendGoldGranted = gift.lGranted;
   global.sendGoldDays = gift.cbDays;
   global.sendGoldNothingToClaim = gift.cbClaimable == 0;
-  Log::info("SUB_GP_LOGON_SEND_GOLD_INFO_V1 granted {}: {}", global.sendGoldGranted,
+  Log::info("GlobalData::getGlobalData()->_CMD_GP_Logon_SendGoldInfo_V1.szMsg = {}",
             Code_Convert(gift.szMsg.raw()));
   NetUser::getMyNetUser()->setBean(gift.lBeans);
+  Log::debug("SUB_GP_LOGON_SEND_GOLD_INFO_V1   2");
   if (gift.lGranted > 0)
     dispatcher()->onSendGoldRet();
   else
     dispatcher()->onGiftGold();
+  Log::debug("SUB_GP_LOGON_SEND_GOLD_INFO_V1   3");
 }
 
 void onHallNotice(const CMD_GP_Notice& notice) {
@@ -81,7 +83,8 @@ void onGiftAmounts(const CMD_GP_GiftAmounts& gift) {
 
 bool SendLoginCmd(CEncTcp& link, const std::string& name, const std::string& password) {
   if (Settings::getBool(kUseIdLoginKey)) return SendIDLoginCmd(link, name, password);
-  Log::info("SendLoginCmd 发送登陆命令码");
+  // The device's account name carries part of its MAC digest.
+  Log::info("------------发送登陆命令码 name={}", kLeftOut);
   CMD_GP_Logon_ByAccount logon;
   logon.szAccount.set(name);
   return sendLogon(link, Cmd::AccountLogin, logon, password);
@@ -89,18 +92,29 @@ bool SendLoginCmd(CEncTcp& link, const std::string& name, const std::string& pas
 
 bool SendIDLoginCmd(CEncTcp& link, const std::string& id, const std::string& password) {
   const int32_t dbid = leadingNumber(id);
-  Log::info("SendIDLoginCmd 发送登陆命令码 id={}", dbid);
+  Log::info("------------发送登陆命令码 id={}", dbid);
   return sendLogon(link, Cmd::IdLogin, CMD_GP_Logon_ByID{.dwUserDBID = dbid}, password);
 }
 
 bool SendRegisterCmd(CEncTcp& link, const std::string& name, const std::string& nickname,
-                     const std::string& password, uint16_t head) {
-  const int channel = CommonFunction::getChannel();
-  Log::info("SendRegisterCmd {}, nickName = {}, head = {}, channel ID = {}",
-            name.empty() ? "通过对话框注册" : "first time register", nickname, head, channel);
+                     const std::string& password, uint16_t head, bool firstTime) {
+  if (firstTime)
+    Log::info("first time register");
+  else
+    Log::info("通过对话框注册");
   const DeviceIdentity device = DeviceIdentity::get();
-  CMD_GP_Register form{.cbSex = head % 2 == 0, .wFaceID = head, .dwChannelID = channel};
-  form.szAccount.set(name);
+  // The account name carries part of the MAC digest; it, the subscriber id and the MAC stay out of the log.
+  Log::info("------------SendRegisterCmd name={}", kLeftOut);
+  Log::info("------------SendRegisterCmd nickName = {}", nickname);
+  Log::info("------------SendRegisterCmd imsi = {}", kLeftOut);
+  Log::info("------------SendRegisterCmd mac = {}", kLeftOut);
+  CMD_GP_Register form{.cbSex = head % 2 == 0, .wFaceID = head};
+  Log::info("SendRegisterCmd head = {},  cbSex = {}", head, form.cbSex);
+  const std::string market = CommonFunction::getMarketID();
+  form.dwChannelID = CommonFunction::getChannel();
+  Log::info("channel ID={}", market);
+  Log::info("channel ID={} ,after change channel id = {}", market, form.dwChannelID);
+  if (firstTime) form.szAccount.set(name);
   form.szNickName.set(nickname);
   form.szIdentity.set(device.identity);
   form.szMac.set(device.mac);
@@ -122,16 +136,22 @@ bool SendAddOnRequest(CEncTcp& link, Cmd request, int32_t dbid, uint16_t selecto
 }
 
 bool SendGetSendGoldCmd(CEncTcp& link, int32_t dbid) {
-  Log::info("SendGetSendGoldCmd");
+  Log::info("------SendGetSendGoldCmd");
   return SendAddOnRequest(link, Cmd::FreeBeans, dbid, wire::kClientKind);
 }
 
 void onMainLogonMessage(const wire::Message& message) {
   switch (message.command()) {
+    case Cmd::LogonAccepted: return Log::info("SUB_GP_LOGON_SUCCESS");
     case Cmd::LogonSuccess:
+      Log::info("登录成功，正在读取服务器列表... ");
       return withRecord<CMD_GP_Logon_Success_Ex>(message, &MessageDelegate::onNetLoginSucceed, dispatcher());
-    case Cmd::RegisterResult: return withRecord<CMD_GP_Logon_Rigister_Result>(message, onRegisterResult);
-    case Cmd::DailyGift: return withRecord<CMD_GP_Logon_SendGoldInfo_V1>(message, onDailyGift);
+    case Cmd::RegisterResult:
+      Log::info("返回注册结果......");
+      return withRecord<CMD_GP_Logon_Rigister_Result>(message, onRegisterResult);
+    case Cmd::DailyGift:
+      Log::info("SUB_GP_LOGON_SEND_GOLD_INFO_V1");
+      return withRecord<CMD_GP_Logon_SendGoldInfo_V1>(message, onDailyGift);
     default: return;
   }
 }
@@ -143,11 +163,17 @@ void onMainServerListMessage(const wire::Message& message, CEncTcp& link) {
       if (isLastPart) SendGetGameServer(link);
       return;
     case Cmd::StationList:
+      Log::info("接收到站点数据");
       return RoomManager::getRoomManager()->onNetGetStationList(wire::readAll<tagGameStation>(message.body));
     case Cmd::ServerList:
+      Log::info("接收到 游戏房间列表 数据包 ");
       dispatcher()->onNetGetRoomList(wire::readAll<tagGameServer>(message.body));
       if (isLastPart) dispatcher()->onNetLogonFinish();
       return;
+    case Cmd::ServerListEx: return Log::info("SUB_GP_SERVER_LIST_ROOM_EX");
+    case Cmd::KindCount: return Log::info("SUB_GP_SERVER_KIND_COUNT");
+    case Cmd::RoomCount: return Log::info("SUB_GP_SERVER_ROOM_COUNT");
+    case Cmd::SubStationRooms: return Log::info("SUB_GP_SERVER_LIST_SUBSTATION_ROOM");
     default: return;
   }
 }
@@ -167,10 +193,14 @@ void onMainAddtionInfoMessage(const wire::Message& message) {
     case Cmd::StationAddInfo:
       return RoomManager::getRoomManager()->onNetGetStationAddInfo(
           wire::readAll<CMD_GP_Station_AddInfo>(message.body));
+    case Cmd::MatchList: return Log::info("取到 SUB_GP_MATCH_LIST_INFO ，报名列表");
     case Cmd::MatchContact:
+      Log::info("取到 SUB_GP_SAVE_USER_CONTACT_INFO ，填写用户联系方式返回");
       return withRecord<CMD_GP_SaveUserContactResult>(message, &MessageDelegate::onMatchContactDuiHuanRet,
                                                       dispatcher());
-    case Cmd::MatchContactTip: return dispatcher()->onMatchQueryCanDuiHuanRet();
+    case Cmd::MatchContactTip:
+      Log::info("取到 SUB_GP_TIP_CONTACT_INFO ，提示用户填写联系方式");
+      return dispatcher()->onMatchQueryCanDuiHuanRet();
     default: return;
   }
 }

@@ -13,9 +13,9 @@ class CEncTcp;
 /// By account name; but by id, with `name` read as a number, when the stored "bUseIDLogin" says so.
 bool SendLoginCmd(CEncTcp& link, const std::string& name, const std::string& password);
 bool SendIDLoginCmd(CEncTcp& link, const std::string& id, const std::string& password);
-/// `name` is empty for a registration from the dialog.
+/// The account name goes out only on the `firstTime`, the device's own registration; the dialog's has none.
 bool SendRegisterCmd(CEncTcp& link, const std::string& name, const std::string& nickname,
-                     const std::string& password, uint16_t head);
+                     const std::string& password, uint16_t head, bool firstTime);
 bool SendGetGameServer(CEncTcp& link);
 bool SendChangeInfoCmd(CEncTcp& link, int32_t dbid, const std::string& nickname, uint16_t head);
 bool SendAddOnRequest(CEncTcp& link, wire::Cmd request, int32_t dbid, uint16_t selector = 0);

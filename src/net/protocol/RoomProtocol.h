@@ -24,5 +24,6 @@ void OnPingMe(const wire::Message& message);
 void RecvLogonMessage(const wire::Message& message, CEncTcp& link);
 void RecvConfigMsg(const wire::Message& message);
 void RecvUserMessage(const wire::Message& message);
+void RecvRoomStatus(const wire::Message& message);
 
 }  // namespace landlord

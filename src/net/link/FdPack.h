@@ -1,4 +1,5 @@
-// A non-blocking TCP socket whose waits another thread can end. Its time limits are real time.
+// The record of one socket: a non-blocking TCP socket whose waits another thread can end. Its time limits are
+// real time.
 #pragma once
 
 #include <atomic>
@@ -10,12 +11,12 @@
 namespace landlord {
 
 /// One thread at a time uses it; `wake` and `abort` are safe on any.
-class Socket {
+class FdPack {
  public:
-  Socket();
-  ~Socket();
-  Socket(const Socket&) = delete;
-  Socket& operator=(const Socket&) = delete;
+  FdPack();
+  ~FdPack();
+  FdPack(const FdPack&) = delete;
+  FdPack& operator=(const FdPack&) = delete;
 
   /// Issues the connect. False when that fails at once.
   bool startConnect(Endpoint peer, std::chrono::milliseconds limit);
@@ -38,17 +39,21 @@ class Socket {
   void wake();
   /// Fails the current wait and all later ones.
   void abort();
-  bool aborted() const { return _aborted; }
+  bool aborted() const { return m_state == kClosed; }
 
  private:
   /// The events that occurred on the socket; 0 after a wake or the time-out.
   int poll(short events, int timeoutMs);
   bool waitWithinLimit(short events);
 
-  int _fd = -1;
+  enum State : int { kConnecting = -1, kClosed = 0, kConnected = 1 };
+
+  int m_fd = -1;
   const int _wakeFd;
-  std::atomic<bool> _aborted = false;
-  std::chrono::steady_clock::time_point _deadline;
+  Endpoint m_addr;  ///< where the connect goes
+  std::atomic<int> m_state = kConnecting;
+  std::chrono::steady_clock::time_point m_conntime;  ///< when the connect was issued
+  std::chrono::milliseconds _limit{};
 };
 
 }  // namespace landlord
