@@ -64,7 +64,7 @@ uint16_t NetUser::getFaceID() {
 void NetUser::setUserName(std::string_view text) {
   _userName = wire::cutUtf8(text, kUserNameBytes);
   // Without the name: a short launch text from the partner hall puts its password here.
-  Log::debug("NetUser::setUserName len = {}", _userName.size());
+  Log::debug("NetUser::setUserName name = {},len = {}", "(left out)", _userName.size());
 }
 
 void NetUser::setNickName(std::string_view text) {
