@@ -99,7 +99,6 @@ void UserInfo::addColumn() {
   Board::addPicture(*_board, {"headframe.png", kHeadFrame}, kDepthCaptions);
   _head = _board->addChild(HeadAnimation::create(), Board::at(kHead), kDepthFront);
   _head->setScale(kHeadScale);
-  _head->scheduleUpdate();
 
   Point down;
   for (const Figure& figure : kFigures) {
