@@ -122,6 +122,11 @@ void Renderer::narrowClip(Rect windowPoints) {
 }
 
 void Renderer::picture(const Transform& toWorld, Rect place, const SpriteFrame& frame, Tint tint) {
+  addQuad(toWorld, place, frame, tint, true);
+}
+
+void Renderer::addQuad(const Transform& toWorld, Rect place, const SpriteFrame& frame, Tint tint,
+                       bool mayNeedFilter) {
   if (!frame.texture) return;
   const Transform toPixels = _toPixels * toWorld;
   const Rect bounds = toPixels.apply(place);
@@ -143,11 +148,13 @@ void Renderer::picture(const Transform& toWorld, Rect place, const SpriteFrame& 
   batch.faded |= tint.alpha < 1;
   const Quad& quad = batch.quads.emplace_back(Quad{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});
   const Point diagonal = quad[2].position - quad[0].position;
-  batch.scaled |= !upright || Size{std::abs(diagonal.x), std::abs(diagonal.y)} != _textures.sizeOnGpu(frame);
+  batch.scaled |= mayNeedFilter && (!upright || Size{std::abs(diagonal.x), std::abs(diagonal.y)} !=
+                                                    _textures.sizeOnGpu(frame));
 }
 
+/// Filtering the white spot, however it is stretched, gives white.
 void Renderer::fill(const Transform& toWorld, Rect place, Tint tint) {
-  picture(toWorld, place, _glyphs.white(), tint);
+  addQuad(toWorld, place, _glyphs.white(), tint, false);
 }
 
 void Renderer::glyph(const Transform& toWorld, Point pen, Font& font, char32_t code, float size,

@@ -97,6 +97,7 @@ class Renderer {
   };
 
   void setUpContext();
+  void addQuad(const Transform& toWorld, Rect place, const SpriteFrame& frame, Tint tint, bool mayNeedFilter);
   Batch& batchFor(Texture* texture, Rect bounds);
   std::span<const Batch> batches() const { return {_batches.data(), _batchCount}; }
   void drawBatches();
