@@ -21,7 +21,12 @@ constexpr Seconds kMeasured = 3s;
 constexpr Seconds kGiftSettling = 4s;
 /// For the other two players to sit down.
 constexpr Seconds kTableSettling = 3s;
-constexpr int kRoomListTries = 10;
+/// For the room list to take keys, and for a station's room to answer.
+constexpr Seconds kRoomListSettling = 1s;
+constexpr Seconds kRoomAnswer = 3s;
+constexpr int kRoomListTries = 5;
+/// For the game's window to be there, so that a game that has died does not hold up the run.
+constexpr const char* kLongestSearch = "20";
 
 /// An X server of its own that listens on no network, on the first free display.
 class VirtualDisplay {
@@ -51,9 +56,9 @@ class VirtualDisplay {
 
 /// The keys go to the game's window, as from a keyboard.
 bool press(const std::string& display, pid_t game, std::vector<std::string> keys) {
-  std::vector<std::string> command{
-      "xdotool", "search",  "--sync", "--onlyvisible", "--pid", std::to_string(game), "windowfocus",
-      "key",     "--delay", "100"};
+  std::vector<std::string> command{"timeout",     kLongestSearch,  "xdotool", "search",
+                                   "--sync",      "--onlyvisible", "--pid",   std::to_string(game),
+                                   "windowfocus", "key",           "--delay", "100"};
   command.insert(command.end(), keys.begin(), keys.end());
   return Program(command, {.onPath = true, .display = display}).awaitEnd();
 }
@@ -68,9 +73,10 @@ double coresUsed(pid_t game) {
 bool walkToTable(const std::string& display, const Program& game) {
   if (!press(display, game.id(), {"Escape", "Return"}) || !game.awaitText("onNetConnection state 12"))
     return false;
+  std::this_thread::sleep_for(kRoomListSettling);
   for (int tries = 0; tries < kRoomListTries; ++tries) {
     if (!press(display, game.id(), {"Up", "Return"})) return false;
-    if (game.awaitText("ConnectToRoom", 1s)) return true;
+    if (game.awaitText("ConnectToRoom", kRoomAnswer)) return true;
   }
   return false;
 }
