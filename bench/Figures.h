@@ -22,10 +22,12 @@ inline constexpr Figure kMemoryOverBareGlMb{"memory_over_bare_gl_mb", 120};
 inline constexpr Figure kIdleLinkCpu{"idle_link_cpu", 0.01};
 inline constexpr Figure kRoundTripVsBareTcp{"round_trip_vs_bare_tcp", 4};
 inline constexpr Figure kWildHintShareOfFrame{"wild_hint_share_of_frame", 0.01};
+inline constexpr Figure kStillGiftDialogCores{"still_gift_dialog_cores", 0.3};
+inline constexpr Figure kWaitingTableCores{"waiting_table_cores", 0.15};
 
-inline constexpr std::array kFigures{kFrameVsBareGl,      kLoopShareOfFrame,    kTableDrawCalls,
-                                     kStartVsBareGl,      kMemoryOverBareGlMb,  kIdleLinkCpu,
-                                     kRoundTripVsBareTcp, kWildHintShareOfFrame};
+inline constexpr std::array kFigures{
+    kFrameVsBareGl, kLoopShareOfFrame,   kTableDrawCalls,       kStartVsBareGl,        kMemoryOverBareGlMb,
+    kIdleLinkCpu,   kRoundTripVsBareTcp, kWildHintShareOfFrame, kStillGiftDialogCores, kWaitingTableCores};
 
 /// The surface that the game and the floor draw on.
 inline Window::Pixels surfaceSize{1280, 720};

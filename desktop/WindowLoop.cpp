@@ -63,9 +63,10 @@ void WindowLoop::run() {
     if (_background) continue;
     _game.step();
     offerKeyboard();
-    _app.draw();
-    _window.present();
-    if (!std::exchange(_hasShown, true)) afterFirstFrame();
+    if (drawFrame()) {
+      _window.present();
+      if (!std::exchange(_hasShown, true)) afterFirstFrame();
+    }
     waitForNextFrame();
   }
 }
@@ -105,7 +106,11 @@ void WindowLoop::handleKey(const SDL_KeyboardEvent& event) {
 
 void WindowLoop::handleWindow(const SDL_WindowEvent& event) {
   switch (event.event) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED: _app.resize(_window.size().width, _window.size().height); break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      _app.resize(_window.size().width, _window.size().height);
+      _mustDraw = true;
+      break;
+    case SDL_WINDOWEVENT_EXPOSED: _mustDraw = true; break;
     case SDL_WINDOWEVENT_MINIMIZED: setBackground(true); break;
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_RESTORED: setBackground(false); break;
@@ -124,6 +129,7 @@ void WindowLoop::setBackground(bool background) {
     _app.applicationDidEnterBackground();
   } else {
     _app.applicationWillEnterForeground();
+    _mustDraw = true;
   }
 }
 
@@ -132,6 +138,13 @@ void WindowLoop::offerKeyboard() {
   const bool active = SDL_IsTextInputActive();
   if (_app.wantsText() && !active) SDL_StartTextInput();
   if (!_app.wantsText() && active) SDL_StopTextInput();
+}
+
+/// A still picture is neither drawn nor presented again: the window keeps showing it.
+bool WindowLoop::drawFrame() {
+  if (!std::exchange(_mustDraw, false)) return _app.drawIfChanged();
+  _app.draw();
+  return true;
 }
 
 /// Where presenting waits for the display, nothing is left to wait for here.

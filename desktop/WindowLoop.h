@@ -31,6 +31,8 @@ class WindowLoop {
   void touch(TouchPhase phase, int x, int y);
   void setBackground(bool background);
   void offerKeyboard();
+  /// True when there is a new picture to show.
+  bool drawFrame();
   void waitForNextFrame();
 
   Window& _window;
@@ -38,6 +40,7 @@ class WindowLoop {
   GameApp& _app;
   std::chrono::steady_clock::time_point _nextFrame;
   bool _hasShown = false;
+  bool _mustDraw = true;  ///< The window has lost what it showed, or shows it at another size.
   bool _closed = false;
   bool _background = false;
 };

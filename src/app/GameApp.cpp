@@ -92,6 +92,10 @@ void GameApp::draw() {
   Director::get().draw();
 }
 
+bool GameApp::drawIfChanged() {
+  return Director::get().drawIfChanged();
+}
+
 void GameApp::key(Key key) {
   Input::key(key);
 }

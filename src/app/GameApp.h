@@ -32,7 +32,12 @@ class GameApp {
 
   /// One frame of game time: the host's answers, then timers, actions and a waiting change of scene.
   void step();
+  /// Draws the frame, even one that shows the same as the last: for a host that shows its surface after every
+  /// frame, since what a surface holds once shown is undefined, and for a screenshot.
   void draw();
+  /// Draws the frame only when it differs from the last one drawn, and then answers true: the host shows it.
+  /// Otherwise the host keeps showing what it has, unless the window lost it, and then calls `draw`.
+  bool drawIfChanged();
 
   void key(Key key);
   /// In surface pixels from the top left.

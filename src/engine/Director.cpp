@@ -82,6 +82,11 @@ void Director::draw() {
   _renderer->submit();
 }
 
+bool Director::drawIfChanged() {
+  compose();
+  return _renderer->submitIfChanged();
+}
+
 void Director::compose() {
   const Rect view = viewport();
   _renderer->begin(_frameSize, view, view.height / _winSize.height);

@@ -61,6 +61,8 @@ class Director {
   /// The same for a given time.
   void step(float seconds);
   void draw();
+  /// Draws only when the picture would differ from the last one drawn. True when it drew.
+  bool drawIfChanged();
   /// The first half of `draw`: turns the scene into triangles and leaves them with the renderer.
   void compose();
   /// How many the last `draw` made.

@@ -13,7 +13,6 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "hall/LayerLoginSend.h"
-#include "hall/Petals.h"
 #include "net/NetManager.h"
 #include "ui/Backdrop.h"
 #include "ui/animation/HandSprite.h"
@@ -115,7 +114,6 @@ void SceneMenu::addFurniture() {
     return addChild(Label::create(text, kTextFont, GetValueByDev(size), color), ptp(at), kDepthFurniture);
   };
   addChild(makeBackdrop("Image/background/BackGround.png"));
-  addChild(Petals::create());
   // As wide as the window makes the spaces between the head and the labels that lie on it.
   addChild(Sprite::create("BackGround_Info.png"), ptp(kInfoAt), kDepthInfo)->setScaleX(changeDX(1));
   addChild(Sprite::create("BackGround_logo.png"), ptp(kLogoAt), kDepthFurniture);

@@ -43,6 +43,7 @@ RENDERER_NATIVE(void, nativeResize)(JNIEnv*, jobject, jint width, jint height) {
 
 RENDERER_NATIVE(jboolean, nativeRender)(JNIEnv*, jobject) {
   app().step();
+  // The host shows the surface after every call, and a surface once shown holds nothing defined.
   app().draw();
   return !app().hasEnded();
 }

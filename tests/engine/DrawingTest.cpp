@@ -1,5 +1,6 @@
 // Pixels read back from the real renderer.
 
+#include "engine/scene/Action.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
@@ -167,6 +168,73 @@ TEST_F(DrawingTest, ANewSceneFreesThePicturesThatItNeitherShowsNorLoads) {
   EXPECT_EQ(sheet.glName, 0u);
   showScene("f0.png");
   EXPECT_EQ(at(10, 10), kRed);
+}
+
+TEST_F(DrawingTest, AStillPictureIsDrawnOnceAndEveryChangeOfItAgain) {
+  const auto paint = [&](const char* file, Color color) {
+    Screenshot picture{20, 20, std::vector<uint8_t>(20 * 20 * 3)};
+    for (size_t i = 0; i < picture.rgb.size(); i += 3) std::copy_n(&color.r, 3, &picture.rgb[i]);
+    ASSERT_TRUE(picture.savePng(folder.path() / file));
+  };
+  paint("red.png", kRed);
+  paint("blue.png", kBlue);
+  // A picture that arrives from the loading thread changes what GL holds, so it is drawn once more.
+  for (auto& [file, texture] : TextureCache::all()) texture.expected = false;
+  Sprite* sprite = scene->addChild(Sprite::createFromFile("red.png"), Point{100, 100});
+  Node* square = scene->addChild(LayerColor::create(kWhite, kOpaque, {20, 20}), Point{10, 10});
+  const std::vector<std::pair<const char*, std::function<void()>>> changes{
+      {"a move by a pixel", [&] { sprite->setPosition(101, 100); }},
+      {"a tint", [&] { sprite->setColor(kRed); }},
+      {"a fade", [&] { sprite->setOpacity(128); }},
+      {"another picture with the same corners", [&] { sprite->setFile("blue.png"); }},
+      {"a clip",
+       [&] {
+         square->setClip({0, 0, 10, 10});
+       }},
+      {"hiding", [&] { square->setVisible(false); }},
+      {"a message box", [&] { director.showMessageBox("title", "text"); }},
+      {"another surface",
+       [&] {
+         director.setFrameSize({400, 300});
+       }},
+      {"a lost context",
+       [&] {
+         ASSERT_TRUE(window->renewContext());
+         director.restoreContext();
+       }},
+  };
+  EXPECT_TRUE(director.drawIfChanged());
+  for (const auto& [change, make] : changes) {
+    EXPECT_FALSE(director.drawIfChanged()) << "before " << change;
+    make();
+    EXPECT_TRUE(director.drawIfChanged()) << change;
+  }
+  EXPECT_FALSE(director.drawIfChanged());
+}
+
+TEST_F(DrawingTest, AMovingPictureIsDrawnAtEachOfItsChanges) {
+  Sprite* sprite = scene->addChild(Sprite::create("f0.png"), Point{100, 100});
+  sprite->runAction(act::forever(act::animate({"f0.png", "f1.png"}, 0.2f)));
+  int drawn = 0;
+  for (int frame = 0; frame < 54; ++frame) {
+    director.step(1.0f / 60);
+    drawn += director.drawIfChanged() ? 1 : 0;
+  }
+  EXPECT_EQ(drawn, 5) << "the first frame and four changes in 0.9 seconds";
+}
+
+TEST_F(DrawingTest, APictureReplacedUnderItsNameIsShownWhenItComesBack) {
+  Screenshot picture{20, 20, std::vector<uint8_t>(20 * 20 * 3, 255)};
+  ASSERT_TRUE(picture.savePng(folder.path() / "picture.png"));
+  scene->addChild(Sprite::createFromFile("picture.png"), Point{100, 100});
+  ASSERT_TRUE(director.drawIfChanged());
+  std::ranges::fill(picture.rgb, 0);
+  ASSERT_TRUE(picture.savePng(folder.path() / "picture.png"));
+  ASSERT_TRUE(window->renewContext());
+  director.restoreContext();
+  EXPECT_TRUE(director.drawIfChanged()) << "the same triangles, but new pixels";
+  shot = window->capture();
+  EXPECT_EQ(at(100, 100), kBlack);
 }
 
 TEST(LabelTest, MeasuresWrapsAndShrinksAtOnce) {

@@ -26,6 +26,7 @@ void GlyphAtlas::beginFrame() {
 
   _texture.pixels = {static_cast<float>(_side), static_cast<float>(_side)};
   GpuTextures::bindNew(_texture);
+  GpuTextures::notePixelsChanged();
   glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, _side, _side, 0, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE,
                nullptr);
   _glyphs.clear();
@@ -78,6 +79,7 @@ bool GlyphAtlas::place(int width, int height, Point& corner) {
   }
   glBindTexture(GL_TEXTURE_2D, _texture.glName);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  GpuTextures::notePixelsChanged();
   glTexSubImage2D(GL_TEXTURE_2D, 0, _shelfX, _shelfY, width, height, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE,
                   _scratch.data());
   corner = {static_cast<float>(_shelfX), static_cast<float>(_shelfY)};

@@ -48,6 +48,8 @@ void halveInPlace(const SDL_Surface& surface) {
   }
 }
 
+uint64_t pixelGeneration = 0;
+
 void setFilter(GLint filter) {
   for (const GLenum direction : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
     glTexParameteri(GL_TEXTURE_2D, direction, filter);
@@ -121,6 +123,7 @@ void GpuTextures::releaseUnused() {
 }
 
 void GpuTextures::forgetContext() {
+  notePixelsChanged();
   for (auto& [file, texture] : TextureCache::all())
     if (std::exchange(texture.glName, 0) != 0) texture.expected = true;
 }
@@ -142,8 +145,17 @@ GpuTextures::Decoded GpuTextures::decode(const std::string& path, bool halve) {
   return {surface, halve, opaque};
 }
 
+uint64_t GpuTextures::generation() {
+  return pixelGeneration;
+}
+
+void GpuTextures::notePixelsChanged() {
+  ++pixelGeneration;
+}
+
 void GpuTextures::upload(Texture& texture, const Decoded& decoded) {
   bindNew(texture);
+  notePixelsChanged();
   texture.halved = decoded.halved;
   texture.opaque = decoded.opaque;
   if (const SDL_Surface* surface = decoded.surface.get()) {

@@ -23,6 +23,8 @@ class GpuTextures {
   Size sizeOnGpu(const SpriteFrame& frame) const;
   /// Binds a texture for drawing, first decoding and uploading it if need be.
   void bind(Texture& texture, bool filtered);
+  /// Counts the texture as drawn in this frame, which showed it without drawing it again.
+  void keep(Texture& texture) const { texture.lastDrawn = _frame; }
   /// Takes one step towards having every expected picture on the GPU.
   void loadAhead();
   /// Frees the pictures that are neither expected nor drawn in this frame. They come back when they are used.
@@ -33,6 +35,10 @@ class GpuTextures {
 
   /// Binds the texture, first giving it a GL name if it has none.
   static void bindNew(Texture& texture);
+  /// Moves on whenever the pixels of some texture may have changed: at every upload and with a new context.
+  /// Two frames with the same triangles look the same only while it stands still.
+  static uint64_t generation();
+  static void notePixelsChanged();
 
  private:
   struct Decoded {

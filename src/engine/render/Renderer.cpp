@@ -41,6 +41,8 @@ constexpr const char* kFragmentShader = R"(
 enum Attribute : GLuint { kPosition, kTexel, kColor };
 
 constexpr std::array kTriangleCorners{0, 1, 2, 0, 2, 3};
+/// Of the surface outside the canvas.
+constexpr Color kClearColor = kBlack;
 
 void attachShader(GLuint program, GLenum kind, const char* source) {
   const GLuint shader = glCreateShader(kind);
@@ -120,6 +122,11 @@ void Renderer::narrowClip(Rect windowPoints) {
 }
 
 void Renderer::picture(const Transform& toWorld, Rect place, const SpriteFrame& frame, Tint tint) {
+  addQuad(toWorld, place, frame, tint, true);
+}
+
+void Renderer::addQuad(const Transform& toWorld, Rect place, const SpriteFrame& frame, Tint tint,
+                       bool mayNeedFilter) {
   if (!frame.texture) return;
   const Transform toPixels = _toPixels * toWorld;
   const Rect bounds = toPixels.apply(place);
@@ -141,11 +148,13 @@ void Renderer::picture(const Transform& toWorld, Rect place, const SpriteFrame& 
   batch.faded |= tint.alpha < 1;
   const Quad& quad = batch.quads.emplace_back(Quad{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});
   const Point diagonal = quad[2].position - quad[0].position;
-  batch.scaled |= !upright || Size{std::abs(diagonal.x), std::abs(diagonal.y)} != _textures.sizeOnGpu(frame);
+  batch.scaled |= mayNeedFilter && (!upright || Size{std::abs(diagonal.x), std::abs(diagonal.y)} !=
+                                                    _textures.sizeOnGpu(frame));
 }
 
+/// Filtering the white spot, however it is stretched, gives white.
 void Renderer::fill(const Transform& toWorld, Rect place, Tint tint) {
-  picture(toWorld, place, _glyphs.white(), tint);
+  addQuad(toWorld, place, _glyphs.white(), tint, false);
 }
 
 void Renderer::glyph(const Transform& toWorld, Point pen, Font& font, char32_t code, float size,
@@ -178,21 +187,46 @@ Renderer::Batch& Renderer::batchFor(Texture* texture, Rect bounds) {
 }
 
 void Renderer::end() {
-  _vertices.clear();
-  for (const Batch& batch : batches())
+  _frame.surface = _surface;
+  _frame.clearColor = kClearColor;
+  _frame.textureGeneration = GpuTextures::generation();
+  _frame.batches.clear();
+  _frame.vertices.clear();
+  for (const Batch& batch : batches()) {
+    _frame.batches.push_back({batch.texture, batch.clip, batch.quads.size(), batch.scaled, batch.faded});
     for (const Quad& quad : batch.quads)
-      for (const int corner : kTriangleCorners) _vertices.push_back(quad[corner]);
+      for (const int corner : kTriangleCorners) _frame.vertices.push_back(quad[corner]);
+  }
 }
 
 void Renderer::submit() {
   glViewport(0, 0, static_cast<GLsizei>(_surface.width), static_cast<GLsizei>(_surface.height));
   glDisable(GL_SCISSOR_TEST);
-  glClearColor(0, 0, 0, 1);
+  const auto channel = [](uint8_t value) { return static_cast<float>(value) / kOpaque; };
+  glClearColor(channel(kClearColor.r), channel(kClearColor.g), channel(kClearColor.b), 1);
   glClear(GL_COLOR_BUFFER_BIT);
   drawBatches();
+  // Pictures are uploaded as they are first drawn: what was drawn holds their pixels.
+  _drawn = _frame;
+  _drawn.textureGeneration = GpuTextures::generation();
+  finishFrame();
+  _hasDrawn = true;
+}
+
+bool Renderer::submitIfChanged() {
+  if (!_hasDrawn || _frame != _drawn) {
+    submit();
+    return true;
+  }
+  for (const Batch& batch : batches()) _textures.keep(*batch.texture);
+  finishFrame();
+  return false;
+}
+
+void Renderer::finishFrame() {
   if (std::exchange(_sceneIsNew, false)) _textures.releaseUnused();
   // Nothing competes with the very first frame.
-  if (std::exchange(_hasDrawn, true)) _textures.loadAhead();
+  if (_hasDrawn) _textures.loadAhead();
 }
 
 void Renderer::drawBatches() {
@@ -200,7 +234,8 @@ void Renderer::drawBatches() {
   const glm::mat4 projection = glm::ortho(0.0f, _surface.width, 0.0f, _surface.height);
   glUniformMatrix4fv(_projection, 1, GL_FALSE, &projection[0][0]);
   glBindBuffer(GL_ARRAY_BUFFER, _buffer);
-  glBufferData(GL_ARRAY_BUFFER, _vertices.size() * sizeof(Vertex), _vertices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, _frame.vertices.size() * sizeof(Vertex), _frame.vertices.data(),
+               GL_STREAM_DRAW);
   describe(kPosition, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
   describe(kTexel, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, texel));
   describe(kColor, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));

@@ -1,6 +1,7 @@
 // Collects a frame's quads and draws them with OpenGL ES 2, in as few calls as their order allows: a quad
-// joins an earlier batch of its texture when nothing drawn since lies under it. Buffers are kept from
-// frame to frame, so a still frame allocates nothing.
+// joins an earlier batch of its texture when nothing drawn since lies under it. A frame that would hand GL
+// the same as the last one drawn, with no texture changed since, need not be drawn again. Buffers are kept
+// from frame to frame, so a still frame allocates nothing.
 #pragma once
 
 #include <array>
@@ -25,6 +26,8 @@ class Renderer {
     Point position;  ///< In pixels.
     Point texel;
     std::array<uint8_t, 4> color;
+
+    friend bool operator==(const Vertex&, const Vertex&) = default;
   };
 
   /// `canvas` is where the window's points lie on the surface, `scale` the pixels for each point.
@@ -32,9 +35,12 @@ class Renderer {
   void end();
   /// Hands the ended frame to GL.
   void submit();
+  /// The same, unless the ended frame would show exactly what the last one handed to GL showed: then
+  /// nothing is drawn. True when it was drawn.
+  bool submitIfChanged();
   int drawCalls() const { return static_cast<int>(_batchCount); }
   /// The ended frame's triangles, in drawing order.
-  std::span<const Vertex> vertices() const { return _vertices; }
+  std::span<const Vertex> vertices() const { return _frame.vertices; }
 
   // `place` and `pen` are in the space that `toWorld` maps to window points.
 
@@ -68,17 +74,43 @@ class Renderer {
     std::vector<Quad> quads;
   };
 
+  /// Of a batch, what decides its pixels beside its vertices and its texture's pixels.
+  struct BatchState {
+    const Texture* texture = nullptr;
+    Rect clip;
+    size_t quads = 0;
+    bool scaled = false;
+    bool faded = false;
+
+    friend bool operator==(const BatchState&, const BatchState&) = default;
+  };
+
+  /// All that a frame hands to GL. Two that are equal give the same pixels.
+  struct Submission {
+    Size surface;
+    Color clearColor;
+    uint64_t textureGeneration = 0;
+    std::vector<BatchState> batches;
+    std::vector<Vertex> vertices;
+
+    friend bool operator==(const Submission&, const Submission&) = default;
+  };
+
   void setUpContext();
+  void addQuad(const Transform& toWorld, Rect place, const SpriteFrame& frame, Tint tint, bool mayNeedFilter);
   Batch& batchFor(Texture* texture, Rect bounds);
   std::span<const Batch> batches() const { return {_batches.data(), _batchCount}; }
   void drawBatches();
+  /// What every frame does after drawing or instead of it.
+  void finishFrame();
 
   Size _surface;
   Transform _toPixels;
   Rect _clip;  ///< In pixels.
   std::vector<Batch> _batches;
   size_t _batchCount = 0;
-  std::vector<Vertex> _vertices;
+  Submission _frame;  ///< Of the ended frame.
+  Submission _drawn;  ///< Of the last frame drawn, and only after one was.
   GlyphAtlas _glyphs;
   GpuTextures _textures;
   unsigned _program = 0;
