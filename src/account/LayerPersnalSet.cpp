@@ -74,13 +74,13 @@ void LayerPersnalSet::selectRole(int head) {
 
 void LayerPersnalSet::centreOn(int index) {
   _index = std::clamp(index, 0, kHeadCount - 1);
-  arrange(0);
+  arrange(winSize().width / 2);
 }
 
-void LayerPersnalSet::arrange(float offset) {
+void LayerPersnalSet::arrange(float x) {
   Sprite* centred = _heads[_index];
-  centred->setPosition(changePoint(0.5f, kRowHeight) + Point{offset, 0});
-  centred->setScale(getScale(centred->position().x));
+  centred->setPosition({x, winSize().height * kRowHeight});
+  centred->setScale(getScale(x));
   setOtherSpritePosition(_index);
 }
 
@@ -99,13 +99,16 @@ float LayerPersnalSet::getScale(float x) {
 
 bool LayerPersnalSet::ccTouchBegan(const Touch& touch) {
   const bool claimed = MenuLayer::ccTouchBegan(touch);
-  if (!menuHasTouch()) Log::debug("_selectSprite:{}", _index);
+  if (!menuHasTouch()) {
+    _dragOriginX = _heads[_index]->position().x;
+    Log::debug("_selectSprite:{}", _index);
+  }
   return claimed;
 }
 
 void LayerPersnalSet::ccTouchMoved(const Touch& touch) {
   if (menuHasTouch()) return MenuLayer::ccTouchMoved(touch);
-  arrange(touch.location.x - touch.start.x);
+  arrange(_dragOriginX + touch.location.x - touch.start.x);
 }
 
 void LayerPersnalSet::ccTouchEnded(const Touch& touch) {
@@ -119,11 +122,6 @@ void LayerPersnalSet::ccTouchEnded(const Touch& touch) {
   target.width += kTapMarginLeft;
   if (target.contains(touch.location) && std::abs(touch.location.x - touch.start.x) < kTapDistance)
     menuConfirmCallback();
-}
-
-void LayerPersnalSet::ccTouchCancelled(const Touch& touch) {
-  MenuLayer::ccTouchCancelled(touch);
-  arrange(0);
 }
 
 }  // namespace landlord

@@ -30,8 +30,13 @@ class LayerPersnalSet : public MenuLayer<LayerColor> {
   /// Closes and tells the opener; nothing while hidden.
   void selectRole(int head);
 
-  void menuLeftCallback() { centreOn(_index - 1); }
-  void menuRightCallback() { centreOn(_index + 1); }
+  /// Nothing at the end of the row.
+  void menuLeftCallback() {
+    if (_index > 0) centreOn(_index - 1);
+  }
+  void menuRightCallback() {
+    if (_index < kHeadCount - 1) centreOn(_index + 1);
+  }
   void menuConfirmCallback() { selectRole(_index + 1); }
   void menuReturnCallback() { selectRole(kNoHead); }
   void menuMemberCallback() { hide(); }
@@ -39,14 +44,14 @@ class LayerPersnalSet : public MenuLayer<LayerColor> {
 
   bool ccTouchBegan(const Touch& touch) override;
   void ccTouchMoved(const Touch& touch) override;
+  /// A cancelled touch leaves the heads where it dragged them; the next touch drags them on from there.
   void ccTouchEnded(const Touch& touch) override;
-  void ccTouchCancelled(const Touch& touch) override;
 
  private:
   /// An index beyond an end gives that end's head.
   void centreOn(int index);
-  /// Lines the heads up, the centred one `offset` points from the middle.
-  void arrange(float offset);
+  /// Lines the heads up, the centred one at window x `x`.
+  void arrange(float x);
   /// Puts the other heads at whole spacings beside head `k`, where it stands.
   void setOtherSpritePosition(int k);
   /// A head's scale at window x `x`: it shrinks with the distance from the middle.
@@ -54,6 +59,8 @@ class LayerPersnalSet : public MenuLayer<LayerColor> {
 
   SetHead _setHead;
   std::array<Sprite*, kHeadCount> _heads{};
+  /// Where the centred head stood when the touch began.
+  float _dragOriginX = 0;
   int _index = 0;
 };
 

@@ -8,11 +8,12 @@
 
 namespace landlord {
 
-/// The hall's own `text` is shown only for a refusal.
+/// The hall's own `text` is shown only for a refusal, and only if it says something.
 inline void showChangeInfoResult(TipItem& toast, bool succeeded, const std::string& text) {
+  Log::info("SceneNetRoom::onChangeInfo");
   Log::info("SceneNetRoom::onChangeInfo 修改用户信息结果：{}", text);
   if (succeeded) return toast.show("修改用户信息成功");
-  toast.show(text.empty() ? "修改用户信息失败" : text);
+  if (!text.empty()) toast.show(text);
 }
 
 }  // namespace landlord

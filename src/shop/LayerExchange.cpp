@@ -183,7 +183,6 @@ void LayerExchange::show(const std::string& text, int seconds, int priority) {
     _enterEnabled = true;
     SetGoods_Records_Show();
   });
-  schedule(kRedrawTimer, kRedrawSeconds, [this] { SetGoods_Records_Show(); });
 }
 
 void LayerExchange::hide() {
@@ -209,10 +208,13 @@ void LayerExchange::RecordClick() {
   setFocus(kFocusSwitch);
   if (global().exchangeRecords.empty()) SetTipsActive("Pop-Norecord.png");
   CommonFunction::GetExChangGoodsRecord();
+  // The records come back whenever the host has them.
+  schedule(kRedrawTimer, kRedrawSeconds, [this] { SetGoods_Records_Show(); });
 }
 
 void LayerExchange::ListClick() {
   setView(View::Goods);
+  unschedule(kRedrawTimer);
 }
 
 void LayerExchange::setView(View view) {

@@ -3,6 +3,7 @@
 #include "core/Canvas.h"
 #include "engine/Director.h"
 #include "ui/controls/BoundedTextField.h"
+#include "ui/controls/FrameImageMenuItem.h"
 
 namespace landlord {
 namespace {
@@ -16,6 +17,7 @@ constexpr float kCaptionSize = CommonFunction::GetValueByDev(15);
 constexpr int kMaxCharacters = 16;
 constexpr float kFieldShareOfBox = 0.9f;
 constexpr int kDepthText = 3;
+constexpr int kTagInputItem = 211, kTagField = 212;
 
 }  // namespace
 
@@ -30,13 +32,17 @@ LayerTextInput::LayerTextInput()
   addChild(Label::create("请填写您的电话号码，以便工作人员与您联系：", kTextFont, kCaptionSize, kBrownText),
            ptp(kCaptionAt), kDepthText);
 
-  MenuItem* box = addButton("nicknameedit.png", {}, {}, ptp(kFieldAt));
+  // An ordinary menu of its own: while the dialog is shown its modal touch handler comes first, so the box
+  // answers no tap, and the keyboard comes with the dialog and with the arrows.
+  Menu* boxMenu = addChild(Menu::create(), kDepthText);
+  MenuItem* box = boxMenu->addChild(
+      FrameImageMenuItem::itemFromNormalImageFrame("nicknameedit.png", {}, [this] { menuInputCallback(); }),
+      ptp(kFieldAt), 0, kTagInputItem);
   _field =
       addChild(BoundedTextField::textFieldWithMyPlaceHolder({}, "Thonburi", kFieldFontSize, kMaxCharacters,
                                                             kFieldShareOfBox * box->contentSize().width),
-               box->position(), kDepthText);
+               box->position(), kDepthText, kTagField);
   _field->setColor(kBrownText);
-  box->setCallback([this] { _field->attachWithIME(); });
 
   // Hints for the remote, not buttons.
   addImage("Exchang-ok.png", ptp(kOkAt));
@@ -47,6 +53,10 @@ void LayerTextInput::show(const std::string& text, int seconds, int priority) {
   _field->setString({});
   _field->attachWithIME();
   LayerDlgBase::show(text, seconds, priority);
+}
+
+void LayerTextInput::menuInputCallback() {
+  _field->attachWithIME();
 }
 
 const std::string& LayerTextInput::number() const {

@@ -18,6 +18,8 @@ class LayerTextInput : public LayerDlgBase {
 
   const std::string& number() const;
 
+  /// The box under the field: opens the keyboard.
+  void menuInputCallback();
   /// Any arrow brings the keyboard back.
   void keyArrowClicked(Key arrow) override;
 

@@ -1,5 +1,6 @@
 #include "shop/PhoneNumberBox.h"
 
+#include "core/Canvas.h"
 #include "ui/controls/BoundedTextField.h"
 #include "ui/text/TipItem.h"
 
@@ -14,7 +15,7 @@ void PhoneNumberBox::addForm(const Form& form) {
       form.inputFrame, {}, [this] { menuInputCallback(); }, form.inputAt, kTagInput)
       ->setScale(form.inputScale);
   _field = addChild(BoundedTextField::textFieldWithMyPlaceHolder("输入手机号码", kTextFont, kFieldFontSize,
-                                                                 kMaxCharacters, kFieldWidth),
+                                                                 kMaxCharacters, changeDX(kFieldWidth)),
                     form.fieldAt, kDepthField);
   _field->setColor(kBrownText);
   addButton(

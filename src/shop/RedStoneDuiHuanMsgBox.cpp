@@ -88,7 +88,8 @@ void RedStoneDuiHuanMsgBox::menuOkCallback() {
   if (!checkNumber({"电话号码是:{}", "RedStoneDuiHuanMsgBox::menuOkCallback 电话号码不符合规则,有其他字符",
                     "RedStoneDuiHuanMsgBox::menuOkCallback 电话号码不符合规则，长度不为11"}))
     return;
-  if (!_boxes[0]->isSelect() && !_boxes[1]->isSelect()) return toast()->show("请先选择一项奖品");
+  // Without a tick the choice would default to the second prize, which may need rubies the player lacks.
+  if (!_boxes[0]->isSelect() && !_boxes[1]->isSelect()) return;
 
   GlobalData& global = *GlobalData::getGlobalData();
   global.prizeChoice = _boxes[0]->isSelect() ? 1 : 2;

@@ -11,12 +11,13 @@ namespace landlord {
 namespace {
 
 constexpr Size kFrameSize{739, 576};
-constexpr Point kTrophyAt{640, 160};
-constexpr Size kTextBox{620, 170};
-constexpr Point kTextAt{640, 315};
+/// The text's box is narrower than the window's 0.6 and centred, so that the left-aligned text starts on the
+/// dialog's paper and wraps before its right edge.
+constexpr Size kTextBox{620, 216};
+constexpr Point kTextAt{640, 300};
 constexpr Point kToastAt{640, 320};
-constexpr Point kFieldAt{640, 440};
-constexpr Point kConfirmAt{640, 540};
+constexpr Point kInputAt{475, 440};
+constexpr Point kConfirmAt{475, 512};
 
 constexpr int kDepthOnScreen = 100;
 constexpr int kTouchPriority = -132;
@@ -29,10 +30,9 @@ Ref<TaoTaiDuiHuanMsgBox> TaoTaiDuiHuanMsgBox::create() {
 
 TaoTaiDuiHuanMsgBox::TaoTaiDuiHuanMsgBox() : PhoneNumberBox(changeDX(kFrameSize.width), kFrameSize.height) {
   SpriteFrameCache::loadSheet("Image/set/set.plist");
-  addImage("match_trophy.png", ptp(kTrophyAt));
   addLabel(sts(kTextBox.width, kTextBox.height), ptp(kTextAt), Align::Left, kTextFont, kPromptFontSize,
            kPromptColor);
-  addForm({.inputAt = ptp(kFieldAt), .confirmAt = ptp(kConfirmAt), .toastAt = ptp(kToastAt)});
+  addForm({.inputAt = ptp(kInputAt), .confirmAt = ptp(kConfirmAt), .toastAt = ptp(kToastAt)});
 }
 
 TaoTaiDuiHuanMsgBox* TaoTaiDuiHuanMsgBox::showSignUp(Node& screen, const std::string& text) {

@@ -126,7 +126,8 @@ TEST_F(AccountDialogs, AnInvitationCanFailOrBeCancelled) {
 
   game.open("NotifyFriendMsgBox");
   invite("13800000007");  // A desktop sends no text messages.
-  EXPECT_TRUE(game.shows("短信发送失败"));
+  EXPECT_FALSE(game.shows("短信发送成功"));
+  EXPECT_FALSE(game.find<NotifyFriendMsgBox>()->isVisible());
 }
 
 TEST_F(AccountDialogs, HelpAndNoticeCloseByTheirButtonAlone) {

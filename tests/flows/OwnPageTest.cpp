@@ -1,6 +1,8 @@
 // The personal-information screen and its avatar chooser, against the stand-in hall.
 #include "account/LayerPersnalSet.h"
+#include "core/Canvas.h"
 #include "engine/scene/Layout.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/TextField.h"
 #include "tests/flows/HallFlow.h"
 
@@ -121,6 +123,30 @@ TEST_F(OwnPage, ADragSnapsToTheNearestHeadAndATapChoosesIt) {
     EXPECT_FALSE(isChoosing());
     EXPECT_EQ(headAtHall(), headId) << from << " to " << to;
   }
+}
+
+TEST_F(OwnPage, ACancelledDragLeavesTheHeadsWhereItTookThem) {
+  Driver& game = toOwnPage();
+  tap("HeadButton");
+  const auto centredX = [&] {
+    float x = 0, scale = 0;
+    for (const Ref<Node>& child : game.find<LayerPersnalSet>()->children())
+      if (const auto* head = dynamic_cast<const Sprite*>(child.get());
+          head && head->frameName().starts_with("show") && head->scaleX() > scale)
+        std::tie(x, scale) = std::pair(head->position().x, head->scaleX());
+    return x;
+  };
+  const auto dragThenCancel = [&](float from, float to) {
+    Input::touch(TouchPhase::Began, ptp(from, 150));
+    Input::touch(TouchPhase::Moved, ptp(to, 150));
+    Input::touch(TouchPhase::Cancelled, ptp(to, 150));
+    game.frame();
+  };
+  dragThenCancel(640, 600);
+  EXPECT_EQ(centredX(), ptp(600, 0).x);
+  dragThenCancel(640, 600);
+  EXPECT_EQ(centredX(), ptp(560, 0).x) << "the next drag goes on from there";
+  EXPECT_TRUE(isChoosing());
 }
 
 TEST_F(OwnPage, AChannelWithoutAShopSaysSo) {

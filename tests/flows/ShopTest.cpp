@@ -314,6 +314,12 @@ TEST_F(Exchange, RecordsArriveLateAndTheNextOpeningIsOnThePrizesAgain) {
   press({Enter});
   EXPECT_TRUE(game.showsPicture("mm_lstitle_Exchang.png"));
   EXPECT_FALSE(game.shows("4242"));
+  game.wait(0.6);
+  global().goodsList.clear();
+  game.wait(2.1);
+  EXPECT_TRUE(game.shows("Vennor10元话费")) << "only the records are redrawn by the clock";
+  press({Up});
+  EXPECT_FALSE(game.shows("Vennor10元话费"));
   press({Back});
   EXPECT_FALSE(game.find<LayerExchange>()->isVisible());
   EXPECT_EQ(game.screen(), "rooms");

@@ -33,7 +33,8 @@ void NotifyFriendMsgBox::menuOkCallback() {
     return;
   const bool sent = CommonFunction::notifyFriend(number(), NetUser::getMyNetUser()->getDBIDbyString());
   hide();
-  _screenToast(sent ? "短信发送成功" : "短信发送失败", kOutcomeSeconds);
+  // A host that cannot send text messages has sent nothing, so nothing is reported.
+  if (sent) _screenToast("短信发送成功", kOutcomeSeconds);
 }
 
 }  // namespace landlord

@@ -1,13 +1,13 @@
 #include "account/panel/LayerSend.h"
 
 #include "account/panel/PanelPage.h"
-#include "engine/Director.h"
 
 namespace landlord {
 namespace {
 
+/// Spread wider than at x 420, 540, 660 and 680, where position and gold would lie on each other.
 constexpr RankingRows::Layout kRows{
-    {{{240, 70, kWhite}, {400, 230, kWhite}, {590, 130, kWhite}, {730, 130, kWhite}}}, 190, 30};
+    {{{400, 70, kWhite}, {560, 230, kWhite}, {750, 130, kWhite}, {890, 130, kWhite}}}, 250, 30};
 
 }  // namespace
 
@@ -15,8 +15,7 @@ Ref<LayerSend> LayerSend::create() {
   return make<LayerSend>();
 }
 
-LayerSend::LayerSend()
-    : _rows(addChild(RankingRows::create(kRows), winSize().centre() - Board::kSize.centre())) {
+LayerSend::LayerSend() : _rows(addChild(RankingRows::create(kRows))) {
   ShowRank(RankingKind::Overall);
 }
 

@@ -13,10 +13,9 @@ namespace landlord {
 class BoundedTextField;
 class Sprite;
 
-/// The panel keeps this shape in any window: it is centred and scaled as a whole.
+/// Where the panel and its pages lie: design points, from the window's top-left corner.
 namespace Board {
 
-inline constexpr Size kSize{960, 640};
 inline constexpr int kFontSize = CommonFunction::GetValueByDev(13);
 /// The pages and the props list hear a touch before the panel swallows it.
 inline constexpr int kPageTouchPriority = kModalTouchPriority - 1;
@@ -27,14 +26,14 @@ struct Picture {
   Point place;
 };
 
-/// The point, within the board, of a place that is counted from the board's top-left corner.
-constexpr Point at(Point place) {
-  return {place.x, kSize.height - place.y};
+/// The window point of a place.
+inline Point at(Point place) {
+  return ptp(place);
 }
 
 void loadSheet();
 
-// These add to a node that has the board's origin. Places count from the top left.
+// These add to a node that has the window's origin. Places count from the top left.
 Sprite* addPicture(Node& parent, const Picture& picture, int depth);
 /// One centred line, at first empty. A text that is wider than `width` is drawn smaller.
 Label* addLine(Node& parent, Point place, float width, Color color, int depth, float fontSize = kFontSize);

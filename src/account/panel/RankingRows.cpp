@@ -4,11 +4,6 @@
 #include "core/GlobalData.h"
 
 namespace landlord {
-namespace {
-
-constexpr int kFontSize = CommonFunction::GetValueByDev(11);
-
-}  // namespace
 
 Ref<RankingRows> RankingRows::create(const Layout& layout) {
   return make<RankingRows>(layout);
@@ -19,7 +14,7 @@ RankingRows::RankingRows(const Layout& layout) : _rows(std::tuple_size_v<Ranking
   for (auto& cells : _rows) {
     for (size_t index = 0; index < kColumns; ++index) {
       const Column& column = layout.columns[index];
-      cells[index] = Board::addLine(*this, {column.x, y}, column.width, column.color, 0, kFontSize);
+      cells[index] = Board::addLine(*this, {column.x, y}, column.width, column.color, 0);
     }
     y += layout.pitch;
   }

@@ -1,6 +1,5 @@
 #include "account/panel/UserInfo.h"
 
-#include <algorithm>
 #include <functional>
 
 #include "account/LayerPersnalSet.h"
@@ -8,11 +7,12 @@
 #include "account/panel/LayerRank.h"
 #include "account/panel/LayerSafeInfo.h"
 #include "account/panel/LayerShopProperty.h"
+#include "core/Canvas.h"
 #include "core/CommonFunction.h"
 #include "core/NetUser.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
-#include "ui/Backdrop.h"
+#include "engine/scene/Sprite.h"
 #include "ui/controls/BoundedTextField.h"
 #include "ui/pictures/HeadAnimation.h"
 #include "ui/pictures/NinePic.h"
@@ -22,31 +22,48 @@
 namespace landlord {
 namespace {
 
-// Places on the board.
-constexpr Point kTitle{480, 34}, kPaper{603, 378}, kColumn{112, 336}, kHead{106, 122}, kHeadFrame{106, 204};
-constexpr Point kRecharge{112, 594}, kClose{903, 587}, kTabStrip{266, 102}, kFirstMarker{296, 117};
-constexpr float kPaperWidth = 690;
-constexpr Size kColumnSize{208, 594};
-constexpr float kHeadScale = 0.8f;
+// Design points from the top left, or (for the left column) fractions of the window from the bottom left.
+// The paper lies lower than at (603, 272): there its top would cover the tabs and its bottom would end above
+// the pages' last figures and the save and close buttons. The recharge button lies lower than at (123, 594),
+// where it would cover the area rank and the rule under it.
+constexpr Point kPaper{603, 378}, kColumn{120, 340};
+constexpr Point kRecharge{123, 614}, kClose{903, 587}, kTabStrip{266, 102};
+constexpr float kPaperShare = 0.5390625f;
+constexpr Size kColumnSize{224, 636};
+constexpr Point kTitle{0.5f, 0.955f}, kHead{0.11f, 0.8f}, kHeadFrame{0.11f, 0.7f};
 constexpr float kTabOverlap = 2;
 constexpr Point kFirstSpreadTab{345, 102};
-// These two are given by their bottom-left corners, y up.
-constexpr Rect kHeadArea{24, 420, 175, 165};
-constexpr Rect kPropsArea{263, 68, 680, 445};
+/// Given by their bottom-left corners, with sizes in design points.
+constexpr Point kHeadAreaCorner{24, 220}, kPropsAreaCorner{263, 572};
+constexpr Size kHeadAreaSize{175, 165}, kPropsAreaSize{700, 465};
+constexpr float kPropsAreaInset = 10;
 
 /// The left column: a caption, a figure under it and a rule, four times.
 struct Figure {
   std::string_view caption;
   std::function<std::string(const NetUser&)> read;
+  Point captionAt, figureAt, ruleAt;
   int fontSize = Board::kFontSize;
 };
-const Figure kFigures[] = {{"nameid.png", &NetUser::getDBIDbyString, CommonFunction::GetValueByDev(14)},
-                           {"goldbean.png", &NetUser::getBeanStr},
-                           {"area.png", &NetUser::getArea},
-                           {"rank.png", &NetUser::getAreaRankStr}};
-constexpr Point kFirstCaption{58, 252}, kFirstFigure{112, 282}, kFirstRule{112, 308};
-constexpr float kFigurePitch = 78, kFigureWidth = 170;
+const Figure kFigures[] = {
+    {"nameid.png",
+     &NetUser::getDBIDbyString,
+     {0.06f, 0.61f},
+     {0.1f, 0.56f},
+     {0.11f, 0.53f},
+     CommonFunction::GetValueByDev(14)},
+    {"goldbean.png", &NetUser::getBeanStr, {0.05f, 0.51f}, {0.1f, 0.46f}, {0.11f, 0.43f}},
+    {"area.png", &NetUser::getArea, {0.063f, 0.39f}, {0.1f, 0.33f}, {0.11f, 0.3f}},
+    {"rank.png", &NetUser::getAreaRankStr, {0.05f, 0.26f}, {0.1f, 0.22f}, {0.11f, 0.19f}}};
+constexpr float kFigureWidth = 170;
 constexpr Color kFigureColor{15, 78, 95};
+
+/// Where the marker stands over each tab.
+constexpr Point kMarkers[] = {{306, 125}, {472, 125}, {638, 125}, {804, 125}};
+
+Point fraction(Point share) {
+  return changePoint(share.x, share.y);
+}
 
 const ButtonPics kTabPictures[] = {{"ui_tabmyinfo.png", "ui_tabmyinfos.png"},
                                    {"ui_tabsafe.png", "ui_tabsafes.png"},
@@ -56,12 +73,8 @@ const ButtonPics kTabPictures[] = {{"ui_tabmyinfo.png", "ui_tabmyinfos.png"},
 constexpr int kTagPanel = 1000;
 
 Ref<Node> makeBoard() {
-  const Size window = winSize();
   Ref<Node> board = Node::create();
-  board->setContentSize(Board::kSize);
-  board->setAnchor(kAnchorCentre);
-  board->setPosition(window.centre());
-  board->setScale(std::min(window.width / Board::kSize.width, window.height / Board::kSize.height));
+  board->setContentSize(winSize());
   return board;
 }
 
@@ -75,10 +88,9 @@ UserInfo::UserInfo() : _board(addChild(makeBoard(), kDepthBoard)) {
   Board::loadSheet();
   setTag(kTagPanel);
   setVisible(false);
-  addChild(makeBackdrop("Image/background/room.jpg"));
-  _board->addChild(
-      ThreePicHorizon::create("ui_bgl.png", "ui_bgm.png", "ui_bgr.png", kPaperWidth, Board::at(kPaper)));
-  Board::addPicture(*_board, {"ui_lbpc.png", kTitle}, kDepthCaptions);
+  _board->addChild(ThreePicHorizon::create("ui_bgl.png", "ui_bgm.png", "ui_bgr.png",
+                                           winSize().width * kPaperShare, Board::at(kPaper)));
+  _board->addChild(Sprite::create("ui_lbpc.png"), fraction(kTitle), kDepthCaptions);
   addColumn();
 
   addMenu(kDepthMenu, _board);
@@ -88,7 +100,10 @@ UserInfo::UserInfo() : _board(addChild(makeBoard(), kDepthBoard)) {
   addTabs();
 
   _props = _board->addChild(LayerShopProperty::create(), kDepthProps);
-  _props->setScissorArea(kPropsArea, enPropertyDisplayPage::UserPanel);
+  const Point propsCorner = ptp(kPropsAreaCorner);
+  const Rect propsArea{propsCorner.x + changeDX(kPropsAreaInset), propsCorner.y,
+                       changeDX(kPropsAreaSize.width - 2 * kPropsAreaInset), changeDy(kPropsAreaSize.height)};
+  _props->setScissorArea(propsArea, enPropertyDisplayPage::UserPanel);
   _tip = addChild(TipItem::create(), winSize().centre(), kDepthToast);
   setHead(kOwnHead);
   reset();
@@ -96,18 +111,17 @@ UserInfo::UserInfo() : _board(addChild(makeBoard(), kDepthBoard)) {
 
 void UserInfo::addColumn() {
   _board->addChild(NinePic::create("ui_column", kColumnSize.width, kColumnSize.height, Board::at(kColumn)));
-  Board::addPicture(*_board, {"headframe.png", kHeadFrame}, kDepthCaptions);
-  _head = _board->addChild(HeadAnimation::create(), Board::at(kHead), kDepthFront);
+  _board->addChild(Sprite::create("headframe.png"), fraction(kHeadFrame), kDepthCaptions);
   // Left without its per-frame update: the panel's head does not blink.
-  _head->setScale(kHeadScale);
+  _head = _board->addChild(HeadAnimation::create(), fraction(kHead), kDepthFront);
 
-  Point down;
   for (const Figure& figure : kFigures) {
-    Board::addPicture(*_board, {figure.caption, kFirstCaption + down}, kDepthCaptions);
-    Board::addPicture(*_board, {"hallline.png", kFirstRule + down}, kDepthCaptions);
-    _figures.push_back(Board::addLine(*_board, kFirstFigure + down, kFigureWidth, kFigureColor, kDepthFront,
-                                      static_cast<float>(figure.fontSize)));
-    down.y += kFigurePitch;
+    _board->addChild(Sprite::create(figure.caption), fraction(figure.captionAt), kDepthCaptions);
+    _board->addChild(Sprite::create("hallline.png"), fraction(figure.ruleAt), kDepthCaptions);
+    Label* line = Board::addLine(*_board, {}, kFigureWidth, kFigureColor, kDepthFront,
+                                 static_cast<float>(figure.fontSize));
+    line->setPosition(fraction(figure.figureAt));
+    _figures.push_back(line);
   }
 }
 
@@ -119,7 +133,7 @@ void UserInfo::addTabs() {
     item->setPosition(edge + item->contentSize().width / 2 - kTabOverlap, item->position().y);
     edge = item->boundingBox().right();
   }
-  _tabMarker = Board::addPicture(*_board, {"ui_jiazi.png", kFirstMarker}, kDepthMenu);
+  _tabMarker = Board::addPicture(*_board, {"ui_jiazi.png", kMarkers[kTabMyInfo]}, kDepthMenu);
   markTab(kTabMyInfo);
 }
 
@@ -203,7 +217,7 @@ void UserInfo::closePages() {
 
 void UserInfo::markTab(Tab chosen) {
   _tabs.choose(chosen);
-  _tabMarker->setPosition(Board::at(kFirstMarker) + _tabs[chosen].position() - _tabs[kTabMyInfo].position());
+  _tabMarker->setPosition(Board::at(kMarkers[chosen]));
 }
 
 void UserInfo::menuTabSelect(Tab tab) {
@@ -236,7 +250,9 @@ void UserInfo::menuRechargeCallback() {
 
 void UserInfo::ccTouchEnded(const Touch& touch) {
   MenuLayer::ccTouchEnded(touch);
-  if (isVisible() && kHeadArea.contains(_board->convertToNodeSpace(touch.location))) clickHead();
+  const Point corner = ptp(kHeadAreaCorner);
+  const Rect headArea{corner.x, corner.y, changeDX(kHeadAreaSize.width), changeDy(kHeadAreaSize.height)};
+  if (isVisible() && headArea.contains(touch.location)) clickHead();
 }
 
 void UserInfo::clickHead() {

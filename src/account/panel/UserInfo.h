@@ -1,5 +1,5 @@
 // The tabbed panel about the own player: head, account and beans on the left, four pages on the right. It
-// covers its screen, starts hidden and is worked by touch; the screen passes it the Back key.
+// lies over its screen, starts hidden and is worked by touch; the screen passes it the Back key.
 #pragma once
 
 #include <string>
