@@ -116,7 +116,6 @@ void LayerPersonalInformation::setPageEnabled(bool enabled) {
 }
 
 void LayerPersonalInformation::clickHead() {
-  _nickname->detachWithIME();
   removeChild(_chooser);
   _chooser = addChild(LayerPersnalSet::layer(), kDepthChooser);
   _chooser->show([this](int head) { setHead(head); }, ownHead() - 1);
