@@ -15,12 +15,6 @@ constexpr Point kPictureAt{-2, 61};
 constexpr Point kBaseScoreAt{-49, -100};
 constexpr Point kEntryBeansAt{20, -142};
 
-// On the ribbon at the picture's foot.
-constexpr float kNameY = 34;
-constexpr Size kNameBox{216, 42};
-constexpr float kNameFontSize = 32;
-constexpr Color kNameColor{255, 233, 163};
-
 constexpr std::string_view kBoldFont = "Arial-Bold";
 constexpr float kFontSize = 36;
 constexpr Color kFigureColor{115, 73, 1};
@@ -35,11 +29,6 @@ constexpr std::pair<std::string_view, std::string_view> kPictures[] = {
     {"新手", "xuanchang_01.png"},   {"畅玩", "xuanchang_02.png"},   {"初级场(带癞子)", "xuanchang_06.png"},
     {"初级场", "xuanchang_03.png"}, {"中级场", "xuanchang_04.png"}, {"高级场", "xuanchang_05.png"}};
 constexpr std::string_view kOtherPicture = "xuanchang_06.png";
-
-void addName(Node& picture, const std::string& name) {
-  const auto label = Label::create(name, kBoldFont, kNameFontSize, kNameBox, Align::Centre, VAlign::Centre);
-  picture.addChild(label, {picture.contentSize().centre().x, kNameY})->setColor(kNameColor);
-}
 
 Label* addFigure(Node& tile, int32_t value, Point offset) {
   const Point at = tile.contentSize().centre() + offset;
@@ -66,7 +55,6 @@ LayerOfRoomItem::LayerOfRoomItem(const StationEx& station, Ref<Menu> menu, Callb
   _glow->setVisible(false);
   addChild(std::move(menu), 1)->addChild(item, centre);
   _picture = item->addChild(Sprite::create(pictureFor(station.getName())), centre + kPictureAt);
-  addName(*_picture, station.getName());
   _baseScoreLabel = addFigure(*item, station.getDizhu(), kBaseScoreAt);
   _entryBeansLabel = addFigure(*item, station.getEnterNeedGold(), kEntryBeansAt);
 }
