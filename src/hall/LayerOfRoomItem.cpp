@@ -20,8 +20,6 @@ constexpr float kFontSize = 36;
 constexpr Color kFigureColor{115, 73, 1};
 /// Kept free at the tile's right edge.
 constexpr float kRimWidth = 24;
-/// The rows are too close for figures of the full size.
-constexpr float kFigureScale = 0.86f;
 
 /// The first word that a name contains counts, so the wild-card station comes before the one it is named
 /// after.
@@ -35,7 +33,8 @@ Label* addFigure(Node& tile, int32_t value, Point offset) {
   Label* label = tile.addChild(Label::create(std::to_string(value), kBoldFont, kFontSize, kFigureColor), at);
   label->setAnchor(kAnchorLeft);
   const float room = tile.contentSize().width - kRimWidth - at.x;
-  if (room > 0) label->setScale(std::min(kFigureScale, room / label->contentSize().width));
+  // A long figure shrinks rather than run off the tile.
+  if (room > 0) label->setScale(std::min(1.0f, room / label->contentSize().width));
   return label;
 }
 
