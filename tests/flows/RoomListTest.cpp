@@ -156,15 +156,21 @@ TEST_F(RoomList, EveryStationHasATileAndTheDotsFollowThePageThatIsLeft) {
     EXPECT_EQ(dot(step.litDot), "pageselectfocus.png") << step.station;
   }
   EXPECT_EQ(strip.contentOffset().x, -4 * 978) << "the fifth page holds the last two";
-  game.key(Enter);
-  EXPECT_EQ(chosenStation(), "场107");
 
-  game.drag({600, 300}, {1100, 300});
+  // Enter takes the station under the hand; these eight have no rooms, so the list stays.
+  for (int station = 13; station >= 6; --station) {
+    ASSERT_EQ(LayerRoomNew::stationOfFocus(focus()), station);
+    game.key(Enter);
+    EXPECT_EQ(chosenStation(), fmt::format("场{}", 94 + station));
+    game.key(Left);
+  }
   game.wait(0.3);
-  EXPECT_EQ(strip.contentOffset().x, -3 * 978);
-  EXPECT_EQ(LayerRoomNew::stationOfFocus(focus()), 10);
+  game.drag({1100, 300}, {600, 300});
+  game.wait(0.3);
+  EXPECT_EQ(strip.contentOffset().x, -2 * 978);
+  EXPECT_EQ(LayerRoomNew::stationOfFocus(focus()), 8);
   game.key(Enter);
-  EXPECT_EQ(chosenStation(), "场104");
+  EXPECT_EQ(chosenStation(), "场102");
 }
 
 TEST_F(RoomList, ATapOnATileIsAQuickChoice) {
