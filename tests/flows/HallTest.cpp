@@ -168,6 +168,7 @@ TEST_F(HallFlow, ASilentHallGivesItsToastAndOnlyStartTriesAgain) {
   game.key(Key::Enter);
   ASSERT_TRUE(reaches("rooms"));
   EXPECT_TRUE(game.showsPicture("xuanchang_01.png"));
+  EXPECT_FALSE(game.shows("新手场")) << "a tile names no station";
 }
 
 TEST_F(HallFlow, AShakeThatFindsNoPlaceSaysSo) {
