@@ -16,6 +16,7 @@ using CommonFunction::GetValueByDev;
 constexpr float kFirstSlotX = 270, kSlotStep = 185;
 constexpr float kCaptionY = 212, kSlotY = 338, kAmountY = 397;
 constexpr Point kVipMarkOffset{26, -22};
+/// Low enough for both lines to stand on the paper: any higher, the first one runs into the frame's border.
 constexpr Point kMessageAt{480, 152};
 /// Hidden whenever the dialog is filled.
 constexpr Point kDaysAt{586, 152}, kGrantAt{796, 152};

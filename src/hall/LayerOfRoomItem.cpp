@@ -15,19 +15,11 @@ constexpr Point kPictureAt{-2, 61};
 constexpr Point kBaseScoreAt{-49, -100};
 constexpr Point kEntryBeansAt{20, -142};
 
-// On the ribbon at the picture's foot.
-constexpr float kNameY = 34;
-constexpr Size kNameBox{216, 42};
-constexpr float kNameFontSize = 32;
-constexpr Color kNameColor{255, 233, 163};
-
 constexpr std::string_view kBoldFont = "Arial-Bold";
 constexpr float kFontSize = 36;
 constexpr Color kFigureColor{115, 73, 1};
 /// Kept free at the tile's right edge.
 constexpr float kRimWidth = 24;
-/// The rows are too close for figures of the full size.
-constexpr float kFigureScale = 0.86f;
 
 /// The first word that a name contains counts, so the wild-card station comes before the one it is named
 /// after.
@@ -36,17 +28,13 @@ constexpr std::pair<std::string_view, std::string_view> kPictures[] = {
     {"初级场", "xuanchang_03.png"}, {"中级场", "xuanchang_04.png"}, {"高级场", "xuanchang_05.png"}};
 constexpr std::string_view kOtherPicture = "xuanchang_06.png";
 
-void addName(Node& picture, const std::string& name) {
-  const auto label = Label::create(name, kBoldFont, kNameFontSize, kNameBox, Align::Centre, VAlign::Centre);
-  picture.addChild(label, {picture.contentSize().centre().x, kNameY})->setColor(kNameColor);
-}
-
 Label* addFigure(Node& tile, int32_t value, Point offset) {
   const Point at = tile.contentSize().centre() + offset;
   Label* label = tile.addChild(Label::create(std::to_string(value), kBoldFont, kFontSize, kFigureColor), at);
   label->setAnchor(kAnchorLeft);
   const float room = tile.contentSize().width - kRimWidth - at.x;
-  if (room > 0) label->setScale(std::min(kFigureScale, room / label->contentSize().width));
+  // A long figure shrinks rather than run off the tile.
+  if (room > 0) label->setScale(std::min(1.0f, room / label->contentSize().width));
   return label;
 }
 
@@ -66,7 +54,6 @@ LayerOfRoomItem::LayerOfRoomItem(const StationEx& station, Ref<Menu> menu, Callb
   _glow->setVisible(false);
   addChild(std::move(menu), 1)->addChild(item, centre);
   _picture = item->addChild(Sprite::create(pictureFor(station.getName())), centre + kPictureAt);
-  addName(*_picture, station.getName());
   _baseScoreLabel = addFigure(*item, station.getDizhu(), kBaseScoreAt);
   _entryBeansLabel = addFigure(*item, station.getEnterNeedGold(), kEntryBeansAt);
 }

@@ -139,6 +139,7 @@ void LayerRoomNew::setScollview() {
   scrollView->setScale(fitScale());
   scrollView->setPosition(uiLayer->widget("roomListScrollView").position() -
                           kStripSize.centre() * fitScale());
+  scrollView->onSwipe = [this](int page) { followSwipe(page); };
 
   for (int index = 0; index < count; ++index) {
     const int page = index / kTilesPerPage;
@@ -163,61 +164,82 @@ void LayerRoomNew::setPageIndex() {
 
 void LayerRoomNew::turnPage(int step) {
   setPageIndex();
-  scrollView->scrollToPage(scrollView->page() + step, kPageTurnSeconds);
   pageIndex += step;
+  // To the page's own offset, so that turns that follow each other faster than the strip moves, or a swipe
+  // before them, cannot leave the strip between pages.
+  scrollView->scrollToPage(pageIndex - 1, kPageTurnSeconds);
 }
 
 // The focus.
 
+int LayerRoomNew::focusOfStation(int station) {
+  return station < kHead ? station : station - kHead + kLaterTiles;
+}
+
+int LayerRoomNew::stationOfFocus(int target) {
+  if (target < kHead) return target;
+  return target >= kLaterTiles ? target - kLaterTiles + kHead : -1;
+}
+
 void LayerRoomNew::setFocus(int target) {
   focusIndex = target;
-  if (target < kHead) {
+  const int station = stationOfFocus(target);
+  if (station >= 0) {
     // The strip keeps its shape on every canvas, so the hand keeps its distance from the strip's centre.
-    const Point point = focusPoints[target];
+    const Point point = focusPoints[station % kTilesPerPage];
     const float stripX = uiLayer->widget("roomListScrollView").position().x;
     cursor->setPosition(stripX + (point.x - stripX / changeDX(1)) * fitScale(), ptp(point).y);
   } else {
     cursor->setPosition(ptp(focusPoints[target]));
   }
-  for (int index = 0; index < std::ssize(_tiles); ++index) _tiles[index]->setFocused(index == target);
+  for (int index = 0; index < std::ssize(_tiles); ++index) _tiles[index]->setFocused(index == station);
+}
+
+void LayerRoomNew::followSwipe(int page) {
+  // Else the hand would mark a tile of the page in view while Enter entered one of the page that was left.
+  pageIndex = page + 1;
+  const int station = stationOfFocus(focusIndex);
+  if (station < 0) return;
+  const int lastStation = static_cast<int>(_tiles.size()) - 1;
+  setFocus(focusOfStation(std::min(page * kTilesPerPage + station % kTilesPerPage, lastStation)));
 }
 
 void LayerRoomNew::keyArrowClicked(Key arrow) {
-  // The arrows walk the first four pages; the tiles of a page stand by its number, not by the strip.
-  constexpr int kLastTile = kHead - 1;
+  // The tiles of a page stand by its number, not by the strip. Pages beyond the fourth are walked as the
+  // first four are.
   const int stations = std::ssize(RoomManager::getRoomManager()->getStationEx(kArea));
   const int firstOfPage = kTilesPerPage * (pageIndex - 1);
-  const bool onTile = focusIndex < kHead;
-  const int column = focusIndex % kTilesPerPage;
+  const int station = stationOfFocus(focusIndex);
+  const int column = station % kTilesPerPage;
   int target = focusIndex;
   switch (arrow) {
     case Key::Left:
-      if (focusIndex == 0) {
+      if (station == 0) {
         target = kHead;
-      } else if (focusIndex > kShop || (onTile && column != 0)) {
+      } else if (station > 0) {
+        target = focusOfStation(station - 1);
+        if (column == 0) turnPage(-1);
+      } else if (focusIndex > kShop) {
         --target;
-      } else if (onTile) {
-        --target;
-        turnPage(-1);
       }
       break;
     case Key::Up:
-      if (focusIndex > kHead && pageIndex >= 1 && pageIndex <= kHead / kTilesPerPage) target = firstOfPage;
+      if (focusIndex > kHead && focusIndex <= kReturn && pageIndex >= 1) target = focusOfStation(firstOfPage);
       break;
     case Key::Right:
       if (focusIndex == kHead) {
         target = 0;
       } else if (focusIndex > kHead && focusIndex < kReturn) {
         ++target;
-      } else if (onTile && column + 1 < kTilesPerPage) {
-        if (stations > firstOfPage + column + 1) ++target;
-      } else if (onTile && focusIndex < kLastTile && stations > kTilesPerPage * pageIndex) {
-        ++target;
+      } else if (station >= 0 && column + 1 < kTilesPerPage) {
+        if (stations > firstOfPage + column + 1) target = focusOfStation(station + 1);
+      } else if (station >= 0 && stations > kTilesPerPage * pageIndex) {
+        target = focusOfStation(station + 1);
         turnPage(1);
       }
       break;
     case Key::Down:
-      if (focusIndex <= kHead) target = kQuickEnter;
+      if (station >= 0 || focusIndex == kHead) target = kQuickEnter;
       break;
     default: break;
   }
@@ -225,13 +247,14 @@ void LayerRoomNew::keyArrowClicked(Key arrow) {
 }
 
 void LayerRoomNew::keyEnterClicked() {
-  if (focusIndex >= kHead) {
+  const int station = stationOfFocus(focusIndex);
+  if (station < 0) {
     const auto click = kButtons[focusIndex - kHead].click;
     return (this->*click)();
   }
   playClick();
-  if (focusIndex < std::ssize(RoomManager::getRoomManager()->getStationEx(kArea)))
-    RoomManager::getRoomManager()->enterRoom(kArea, focusIndex);
+  if (station < std::ssize(RoomManager::getRoomManager()->getStationEx(kArea)))
+    RoomManager::getRoomManager()->enterRoom(kArea, station);
 }
 
 // The buttons.

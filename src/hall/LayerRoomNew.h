@@ -19,8 +19,13 @@ class TipItem;
 
 class LayerRoomNew : public Layer {
  public:
-  /// The focus targets. Those below `kHead` are the tiles, by their station's index.
-  enum Target { kHead = 12, kShop, kExchange, kVote, kQuickEnter, kReturn };
+  /// The focus targets. Those below `kHead` are the tiles of the first twelve stations, by their index; the
+  /// tiles of any further stations follow `kReturn`, from `kLaterTiles` on.
+  enum Target { kHead = 12, kShop, kExchange, kVote, kQuickEnter, kReturn, kLaterTiles };
+
+  /// The target of a station's tile, and the station of a tile's target (-1 for a button).
+  static int focusOfStation(int station);
+  static int stationOfFocus(int target);
 
   static Ref<LayerRoomNew> create(SceneNetRoom& screen);
   explicit LayerRoomNew(SceneNetRoom& screen);
@@ -62,6 +67,8 @@ class LayerRoomNew : public Layer {
   /// One page on (1) or back (-1), lighting the dots first.
   void turnPage(int step);
   void setFocus(int target);
+  /// A swipe turned the strip: the focus keeps its column on the new page.
+  void followSwipe(int page);
   void setPageIndex();
   void showNotOpenYet();
 
@@ -72,8 +79,8 @@ class LayerRoomNew : public Layer {
   Node* cursor;
   int focusIndex = kQuickEnter;
   ScrollView* scrollView = nullptr;
-  /// In design points, by target.
-  std::array<Point, kReturn + 1> focusPoints{};
+  /// In design points, by target; the tiles of later stations stand where those of the first page do.
+  std::array<Point, kLaterTiles> focusPoints{};
   int pageIndex = 1;
   std::vector<LayerOfRoomItem*> _tiles;
   LazyChild<LayerMsgBoxTip> msgBoxTip;

@@ -4,9 +4,9 @@
 #include "core/store/UserXML.h"
 #include "core/util/ResourceLoader.h"
 #include "engine/Director.h"
+#include "engine/scene/Sprite.h"
 #include "hall/HallScreen.h"
 #include "net/NetTimer.h"
-#include "ui/Backdrop.h"
 
 namespace landlord {
 namespace {
@@ -32,7 +32,7 @@ Ref<Scene> SceneLogo::scene() {
 
 SceneLogo::SceneLogo() {
   setKeysEnabled(true);
-  addChild(makeBackdrop(channelLogo()));
+  addChild(Sprite::createFromFile(channelLogo()))->setAnchor(kAnchorBottomLeft);
 
   NetTimer::getNetTimer();
   UserXML* accounts = UserXML::getUserXML();
@@ -49,9 +49,7 @@ SceneLogo::SceneLogo() {
 
 void SceneLogo::update(float /*seconds*/) {
   if (!ResourceLoader::getResourceLoader()->isLoadFinish()) return;
-  // The picture's own margin puts its ribbon in the middle of the design canvas.
-  const Point corner{(winSize().width - kDesignSize.width) / 2, 0};
-  addChild(Sprite::createFromFile("Image/loading/Movralogo_TV.png"), corner)->setAnchor(kAnchorBottomLeft);
+  addChild(Sprite::createFromFile("Image/loading/Movralogo_TV.png"))->setAnchor(kAnchorBottomLeft);
   unscheduleUpdate();
   scheduleOnce("SetNextCscene", kShownSeconds, [] { Navigation::goTo(UI_Menu); });
 }

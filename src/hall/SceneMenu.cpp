@@ -260,7 +260,6 @@ void SceneMenu::keyBackClicked() {
   setSMenuCursor(enCursor::Start);
   if (layerLoginSend.isVisible()) return getLayerLoginSend()->hide();
   if (layerSet.isVisible()) return layerSet->hide();
-  if (msgBoxTip.isVisible()) return msgBoxTip->hide();
   if (Dialog* dialog = openAccountDialog()) return dialog->hide();
   askBeforeExit();
 }

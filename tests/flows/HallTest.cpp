@@ -123,7 +123,7 @@ TEST_F(HallFlow, TheExitQuestionGivesTheFocusBackHoweverItIsCancelled) {
   EXPECT_TRUE(Director::get().hasEnded());
 }
 
-TEST_F(HallFlow, TheExitQuestionHoldsNoGiftBackAndATipBoxTakesNoEnter) {
+TEST_F(HallFlow, TheExitQuestionHoldsNoGiftBackAndATipBoxTakesNeitherEnterNorBack) {
   Driver& game = toHall();
   press({Key::Back, Key::Back});
   ASSERT_TRUE(game.shows("确认要退出吗"));
@@ -137,6 +137,11 @@ TEST_F(HallFlow, TheExitQuestionHoldsNoGiftBackAndATipBoxTakesNoEnter) {
   ASSERT_EQ(hall().focus(), enCursor::Start);
   hall().menuNoticeButtonCallback();
   ASSERT_TRUE(hall().getLayerMsgBoxTip()->isVisible());
+  game.key(Key::Back);
+  EXPECT_TRUE(hall().getLayerMsgBoxTip()->isVisible());
+  EXPECT_TRUE(game.shows("确认要退出吗")) << "the box was closed instead";
+  EXPECT_EQ(hall().focus(), enCursor::ExitConfirm);
+  game.tap(*hall().getLayerMsgBoxYesOrNo()->cancelButton());
   game.key(Key::Enter);
   EXPECT_TRUE(reaches("rooms")) << "the box was closed instead";
 }
@@ -162,7 +167,8 @@ TEST_F(HallFlow, ASilentHallGivesItsToastAndOnlyStartTriesAgain) {
 
   game.key(Key::Enter);
   ASSERT_TRUE(reaches("rooms"));
-  EXPECT_TRUE(game.shows("新手场"));
+  EXPECT_TRUE(game.showsPicture("xuanchang_01.png"));
+  EXPECT_FALSE(game.shows("新手场")) << "a tile names no station";
 }
 
 TEST_F(HallFlow, AShakeThatFindsNoPlaceSaysSo) {

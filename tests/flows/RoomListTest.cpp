@@ -78,19 +78,38 @@ TEST_F(RoomList, TheArrowsWalkTilesPagesAndButtons) {
   EXPECT_EQ(game.find<ScrollView>()->contentOffset().x, -978);
 }
 
-TEST_F(RoomList, ASwipeMovesTheStripAloneAndEnterTakesTheFocusedStation) {
+TEST_F(RoomList, ASwipeTakesTheFocusAlongAndEnterTakesThatStation) {
   Driver& game = toRoomList();
+  ScrollView& strip = *game.find<ScrollView>();
+  const auto swipe = [&](Point from, Point to) {
+    game.drag(from, to);
+    game.wait(0.3);
+  };
+  swipe({1100, 300}, {600, 300});
+  EXPECT_EQ(focus(), LayerRoomNew::kQuickEnter);
   game.key(Up);
-  game.drag({1100, 300}, {600, 300});
-  game.wait(0.3);
-  EXPECT_EQ(game.find<ScrollView>()->contentOffset().x, -978);
+  EXPECT_EQ(focus(), 3) << "the first tile of the page in view";
+  swipe({600, 300}, {1100, 300});
   EXPECT_EQ(focus(), 0);
-  EXPECT_EQ(rooms().getLayerRoomNew()->page(), 1);
-  EXPECT_EQ(dot("SecondPageSprite"), "pageselect.png");
+  swipe({1100, 300}, {600, 300});
+  EXPECT_EQ(strip.contentOffset().x, -978);
+  ASSERT_EQ(focus(), 3);
+  EXPECT_EQ(rooms().getLayerRoomNew()->page(), 2);
+
+  // The arrows then turn from the page in view, each time to that page's own offset.
+  game.key(Left);
+  EXPECT_EQ(focus(), 2);
+  game.wait(0.3);
+  EXPECT_EQ(strip.contentOffset().x, 0);
+  game.key(Right);
+  EXPECT_EQ(focus(), 3);
+  game.wait(0.3);
+  EXPECT_EQ(strip.contentOffset().x, -978);
+
   EXPECT_FALSE(hasRoomLink());
   game.key(Enter);
   EXPECT_TRUE(reaches("table"));
-  EXPECT_EQ(chosenStation(), "新手场");
+  EXPECT_EQ(chosenStation(), "初级场(带癞子)");
 }
 
 TEST_F(RoomList, EveryStationHasATileAndTheDotsFollowThePageThatIsLeft) {
@@ -112,28 +131,46 @@ TEST_F(RoomList, EveryStationHasATileAndTheDotsFollowThePageThatIsLeft) {
   game.key(Up);
   struct Step {
     Key key;
-    int presses, focus, page;
+    int presses, station, page;
     const char* litDot;
   };
-  // Lit: the second dot when the first page is left, the first one when any other page is.
+  constexpr int kButton = -1;
+  // The arrows reach every tile, the later pages' as the first four's. Lit: the second dot when the first
+  // page is left, the first one when any other page is.
   for (const Step& step : {Step{Right, 2, 2, 1, "firstPageSprite"},
                            {Right, 1, 3, 2, "SecondPageSprite"},
                            {Right, 2, 5, 2, "SecondPageSprite"},
                            {Right, 1, 6, 3, "firstPageSprite"},
                            {Right, 5, 11, 4, "firstPageSprite"},
-                           {Left, 3, 8, 3, "firstPageSprite"},
-                           {Down, 1, LayerRoomNew::kQuickEnter, 3, "firstPageSprite"},
-                           {Up, 1, 6, 3, "firstPageSprite"}}) {
+                           {Right, 1, 12, 5, "firstPageSprite"},
+                           {Right, 2, 13, 5, "firstPageSprite"},
+                           {Left, 2, 11, 4, "firstPageSprite"},
+                           {Right, 1, 12, 5, "firstPageSprite"},
+                           {Down, 1, kButton, 5, "firstPageSprite"},
+                           {Up, 1, 12, 5, "firstPageSprite"},
+                           {Right, 1, 13, 5, "firstPageSprite"}}) {
     for (int press = 0; press < step.presses; ++press) game.key(step.key);
     game.wait(0.3);
-    ASSERT_EQ(focus(), step.focus);
-    ASSERT_EQ(rooms().getLayerRoomNew()->page(), step.page);
-    EXPECT_EQ(dot(step.litDot), "pageselectfocus.png") << step.focus;
+    ASSERT_EQ(LayerRoomNew::stationOfFocus(focus()), step.station) << step.station;
+    ASSERT_EQ(rooms().getLayerRoomNew()->page(), step.page) << step.station;
+    EXPECT_EQ(dot(step.litDot), "pageselectfocus.png") << step.station;
   }
-  EXPECT_EQ(strip.contentOffset().x, -2 * 978);
-  for (int swipe = 0; swipe < 4; ++swipe) game.drag({1100, 300}, {600, 300});
-  game.wait(0.3);
   EXPECT_EQ(strip.contentOffset().x, -4 * 978) << "the fifth page holds the last two";
+
+  // Enter takes the station under the hand; these eight have no rooms, so the list stays.
+  for (int station = 13; station >= 6; --station) {
+    ASSERT_EQ(LayerRoomNew::stationOfFocus(focus()), station);
+    game.key(Enter);
+    EXPECT_EQ(chosenStation(), fmt::format("场{}", 94 + station));
+    game.key(Left);
+  }
+  game.wait(0.3);
+  game.drag({1100, 300}, {600, 300});
+  game.wait(0.3);
+  EXPECT_EQ(strip.contentOffset().x, -2 * 978);
+  EXPECT_EQ(LayerRoomNew::stationOfFocus(focus()), 8);
+  game.key(Enter);
+  EXPECT_EQ(chosenStation(), "场102");
 }
 
 TEST_F(RoomList, ATapOnATileIsAQuickChoice) {

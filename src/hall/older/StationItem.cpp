@@ -31,7 +31,6 @@ Ref<StationItem> StationItem::create(const StationEx& station, Callback onTap) {
 StationItem::StationItem(const StationEx& station, Callback onTap) : _onTap(std::move(onTap)) {
   Layout* layout = addChild(Layout::create("Image/StationItem_1.json"));
   layout->widget<Sprite>("xuanChangSprite").setFrame(LayerOfRoomItem::pictureFor(station.getName()));
-  layout->widget<Label>("nameLabel").setString(station.getName());
   layout->widget<Label>("diZhuLabel").setString(std::to_string(station.getDizhu()));
   layout->widget<Label>("needGoldLabel").setString(std::to_string(station.getEnterNeedGold()));
   _backgroundSize = layout->widget("backgroundSprite").contentSize();

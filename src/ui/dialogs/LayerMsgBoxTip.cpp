@@ -11,8 +11,10 @@ namespace {
 
 constexpr Size kWindowToFrame{1.5f, 1.3f};
 constexpr float kFontSize = 24;
-constexpr Size kTextBox{768, 400};
-constexpr Point kTextAt{640, 400};
+/// Of the window.
+constexpr float kTextBoxShare = 0.6f;
+/// As low as the frame allows, so that the hand does not cover the first lines.
+constexpr Point kTextAt{640, 381};
 constexpr Point kHandAt{776, 136};
 constexpr float kTextMargin = 40;
 constexpr int kDepthHand = 8;
@@ -30,8 +32,9 @@ Ref<LayerMsgBoxTip> LayerMsgBoxTip::create() {
 
 LayerMsgBoxTip::LayerMsgBoxTip()
     : LayerDlgBase(winSize().width / kWindowToFrame.width, winSize().height / kWindowToFrame.height) {
-  LayerMsgBoxTip::addLabel(sts(kTextBox.width, kTextBox.height), ptp(kTextAt), Align::Left, kTextFont,
-                           kFontSize, kBlack);
+  const Size window = winSize();
+  LayerMsgBoxTip::addLabel({window.width * kTextBoxShare, window.height * kTextBoxShare}, ptp(kTextAt),
+                           Align::Left, kTextFont, kFontSize, kBlack);
   addChild(HandSprite::create(), ptp(kHandAt), kDepthHand);
 }
 
