@@ -24,6 +24,7 @@ landlord_setting(TEST_HALL_ADDRESS 1 "127.0.0.1" "The hall of a debug host")
 landlord_setting(PROXY_ADDRESSES 2 "127.0.0.1;127.0.0.1" "The SOCKS5 proxies of channel 7020")
 landlord_setting(CLIENT_TAG 1 "LANDLORD-TV" "Eleven ASCII characters by which the servers know the client")
 landlord_setting(SERVICE_TELEPHONE 1 "400-000-0000" "The number shown in the payment notices")
+landlord_setting(PAYMENT_IDS 4 "288272;80452;P24536;10001" "The identifiers that the payment service expects")
 
 string(LENGTH "${LANDLORD_CLIENT_TAG}" tag_length)
 if(NOT tag_length EQUAL 11)

@@ -30,6 +30,7 @@ struct BuildSettings {
 
   std::string clientTag;  ///< Eleven ASCII characters by which the servers know the client.
   std::string serviceTelephone;
+  std::array<std::string, 4> paymentIds;  ///< In the order of the payment call's arguments.
 };
 
 }  // namespace landlord

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/BuildSettings.h"
 #include "core/CoreListener.h"
 #include "core/GlobalData.h"
 #include "core/NetUser.h"
@@ -33,12 +34,13 @@ std::string describe(int yuan) {
 bool payfee(const PayReq& request) {
   const int yuan = request.info.yuan;
   const std::string channel = CommonFunction::getMarketID();
+  const auto& ids = BuildSettings::get().paymentIds;
   Log::debug("PayManager::payfee  sourceNo channel ID={}", channel);
   Log::info("PayManager::payfee 调用JAVA函数 , userID = {}, yuan = {} , type = {}", request.dbid, yuan,
             static_cast<int>(request.type));
   const bool asked = Host::get().payFeeCallByCpp(
-      request.dbid, {std::to_string(wire::kGameId), channel, "0", "OTT", channel, "288272", "PrenvikTV版",
-                     "80452", std::to_string(yuan), "P24536", describe(yuan), "10001"});
+      request.dbid, {std::to_string(wire::kGameId), channel, "0", "OTT", channel, ids[0], "PrenvikTV版",
+                     ids[1], std::to_string(yuan), ids[2], describe(yuan), ids[3]});
   if (!asked) Log::info("jni: PayManager::payfee : payFeeCallByCpp 此函数不存在");
   return asked;
 }
