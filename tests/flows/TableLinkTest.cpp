@@ -47,6 +47,7 @@ TEST_F(TableLink, ASilentLinkIsReopenedWithTheServersCards) {
   ASSERT_TRUE(game.waitUntil([&] { return !player.table().isCovered(); }));
   game.wait(0.1);
   EXPECT_EQ(player.shownCards(), truth().cards);
+  EXPECT_EQ(played.childByTag(kOwnSeat), nullptr) << "the play that never arrived is off the table";
   EXPECT_FALSE(GlobalData::getGlobalData()->isReconnect);
   EXPECT_FALSE(player.view().GetAutoPlay());
   EXPECT_TRUE(player.playToResult());

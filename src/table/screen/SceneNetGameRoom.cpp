@@ -11,6 +11,7 @@
 #include "net/NetManager.h"
 #include "table/controller/CGameView.h"
 #include "table/controller/TipPoints.h"
+#include "table/layers/cards/LayerOutCards.h"
 #include "table/layers/cards/LayerSmallCard.h"
 #include "table/layers/chat/LayerNetChat.h"
 #include "table/layers/controls/GameMenu.h"
@@ -204,6 +205,8 @@ void SceneNetGame::reconnect() {
   RoomManager* rooms = RoomManager::getRoomManager();
   rooms->enterType = enEnterRoomType::Reconnect;
   NetManager::getNetManager()->ConnectToRoom(rooms->lastRoom().address, rooms->lastRoom().port);
+  // The played cards stay on show until the server's snapshot, which must then redraw them.
+  getLayerOutCards()->trustNextRefresh();
   getWaitLayer()->begin({}, [this] { onReconnectTimeOut(); });
   getWaitLayer()->show();
 }

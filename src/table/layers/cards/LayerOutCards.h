@@ -23,6 +23,9 @@ class LayerOutCards : public Layer {
   /// Redraws all seats from the controller. After a call with `skipNext` one call is ignored, so that the
   /// server's echo of the own play does not fly in again.
   void SetOutCard(bool skipNext);
+  /// The next `SetOutCard` redraws, whatever the own play asked: after a lost link the server's snapshot
+  /// tells what reached it, and a play sent meanwhile may not have.
+  void trustNextRefresh() { skipNextRefresh = false; }
   void InitForReady();
 
  private:
