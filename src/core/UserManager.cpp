@@ -109,8 +109,11 @@ void UserManager::onUserStatus(const CMD_GR_BroadCast_UserStatus& broadcast) {
   NetUser* user = getUserByDBID(broadcast.dwUserDBID);
   if (!user) return;
   user->changeStatus(broadcast);
-  Log::info("收到状态改变:用户名={},  DBID = {}, status = {}, table = {}, chair  = {} ", user->getName(),
-            user->dbid, user->status, user->table, user->chair);
+  // A record without a nickname would show its account name, which a partner hall's short launch text
+  // fills with the password.
+  const std::string name = user->getNickName().empty() ? std::string("(left out)") : user->getName();
+  Log::info("收到状态改变:用户名={},  DBID = {}, status = {}, table = {}, chair  = {} ", name, user->dbid,
+            user->status, user->table, user->chair);
 }
 
 void UserManager::checkIsUserLeft(int32_t dbid) {

@@ -347,9 +347,9 @@ void SceneMenu::showGiftMessage(int seconds) {
 }
 
 void SceneMenu::onGiftGold() {
-  Log::info("SceneMenu::onGiftGold 1");
+  Log::debug("SceneMenu::onGiftGold 1");
   if (!layerLoginSend.isVisible()) DelayShowLoginSend();
-  Log::info("SceneMenu::onGiftGold 2");
+  Log::debug("SceneMenu::onGiftGold 2");
 }
 
 void SceneMenu::onCloseLoadingPage(bool goToTable) {
