@@ -19,22 +19,22 @@ void setLevel(Level level);
 void setListener(std::function<void(std::string_view)> listener);
 
 template <class... Args>
-void debug(fmt::format_string<const Args&...> format, const Args&... args) {
+void debug(fmt::format_string<Args...> format, Args... args) {
   write(Level::Debug, fmt::vformat(format, fmt::make_format_args(args...)));
 }
 
 template <class... Args>
-void info(fmt::format_string<const Args&...> format, const Args&... args) {
+void info(fmt::format_string<Args...> format, Args... args) {
   write(Level::Info, fmt::vformat(format, fmt::make_format_args(args...)));
 }
 
 template <class... Args>
-void warning(fmt::format_string<const Args&...> format, const Args&... args) {
+void warning(fmt::format_string<Args...> format, Args... args) {
   write(Level::Warning, fmt::vformat(format, fmt::make_format_args(args...)));
 }
 
 template <class... Args>
-void error(fmt::format_string<const Args&...> format, const Args&... args) {
+void error(fmt::format_string<Args...> format, Args... args) {
   write(Level::Error, fmt::vformat(format, fmt::make_format_args(args...)));
 }
 

@@ -158,11 +158,11 @@ bool RoomManager::enterRoom(uint32_t stationId, enEnterRoomType type) {
     const std::string name = CommonFunction::Code_Convert(server.szName);
     if (isFull(server)) {
       Log::debug("{}", fmt::sprintf("游戏房间:%s ,在线人数:%d,最大在线人数:%d,人数超过90%%了", name,
-                                    server.wOnline, server.wCapacity));
+                                    int{server.wOnline}, int{server.wCapacity}));
       full.push_back(&server);
     } else {
       Log::debug("{}", fmt::sprintf("游戏房间:%s ,在线人数:%d,最大在线人数:%d,人数没有超过90%%", name,
-                                    server.wOnline, server.wCapacity));
+                                    int{server.wOnline}, int{server.wCapacity}));
       if (!open) open = &server;
     }
   }
