@@ -39,9 +39,9 @@ constexpr std::array<Point, 2> kLights{{{485, 264}, {637, 106}}};
 constexpr std::array<Point, kChairCount> kSeatScores{{{77, 482}, {77, 252}, {1197, 252}}};
 constexpr Point kFigures{640, 412};
 constexpr Point kQuit{450, 478}, kContinue{830, 478};  ///< Just above the cards that are left in the hand.
+/// Above the prize text, which it would cover at two thirds of the window's height.
+constexpr Point kBox{640, 200};
 constexpr Point kPrizeScore{607, 224}, kPrizeText{640, 320}, kShake{640, 454};
-// Fractions of the window.
-constexpr Point kBox{0.5f, 0.65f};
 // From the middle of the figures' row.
 constexpr float kBaseScoreCaption = -260, kBaseScore = -170;
 constexpr float kBombCaption = -10, kBombs = 60;
@@ -315,7 +315,7 @@ void GameResult::continuePlay20Set(int kind) {
   for (Node* covering : std::initializer_list<Node*>{stamp, banner, figures, _menu})
     covering->setVisible(false);
   removeBoxPictures();
-  addChild(Sprite::create(boxPicture(kind)), changePoint(kBox.x, kBox.y), kDepthControls, kTagBox)
+  addChild(Sprite::create(boxPicture(kind)), ptp(kBox), kDepthControls, kTagBox)
       ->runAction(act::sequence(
           {act::scaleTo(kBoxBeatSeconds, kBoxLargest), act::scaleTo(kBoxBeatSeconds, kBoxSmallest),
            act::scaleTo(kBoxBeatSeconds, 1), act::delay(kBoxRestSeconds), act::call([this] { boxHide(); })}));
