@@ -77,6 +77,10 @@ TEST_F(OwnHandTest, OneCursorWrapsAroundAndLeavesRaisedCardsAfterAPlay) {
   hand.SelectMyCardByTip(SampleTable::cards("KJ"));
   hand.SetCursor_AfterOutcard();
   EXPECT_THAT(tinted(), ElementsAre(4));
+  hand.SelectMyCardByTip(SampleTable::cards("3"));
+  hand.SetCursor_AfterOutcard();
+  EXPECT_THAT(tinted(), testing::IsEmpty());
+  EXPECT_TRUE(hand.IsCursorCardSelected());
 }
 
 TEST_F(OwnHandTest, UpCompletesAPlayAndEnterPlaysIt) {

@@ -143,6 +143,13 @@ TEST_F(Result, AHeldBoxGivesWayToItsPrize) {
   EXPECT_TRUE(Match::getMatch()->rewardPending);
 }
 
+TEST_F(Result, APrizeWithNoBoxHeldKeepsTheStampAndNamesNoBox) {
+  endHand(kMe, kMe);
+  panel.onBoxOpenRet({.lChange = -1, .cbPrizeKind = kPrizeBeans, .lPrizeAmount = 300});
+  EXPECT_THAT(texts(&panel), Contains(HasSubstr("您从宝箱中开出300金豆奖励")));
+  EXPECT_THAT(frames(&panel), AllOf(Contains("Result_win.png"), Not(Contains("R_LordWin.png"))));
+}
+
 TEST_F(Result, ContinuingCallsOffAPendingChangeOfTable) {
   const SitTableInfo& request = GlobalData::getGlobalData()->sitTableInfo;
   endHand(kMe, kMe);

@@ -167,6 +167,7 @@ void LayerMyCards::SetCardCursor(int index) {
 }
 
 void LayerMyCards::SetCursor_AfterOutcard() {
+  if (myCardArray.empty()) return;
   const int count = static_cast<int>(myCardArray.size());
   const auto isLowered = [this](int i) { return !cardAt(i)->isRaised(); };
   int index = std::min(cursorIndex, count - 1);
@@ -174,6 +175,11 @@ void LayerMyCards::SetCursor_AfterOutcard() {
   if (index < 0) {
     index = 0;
     while (index < count && !isLowered(index)) ++index;
+  }
+  // With every card up, the cursor rests on the last one and no card shows it.
+  if (index == count) {
+    cursorIndex = count - 1;
+    return;
   }
   SetCardCursor(index);
 }

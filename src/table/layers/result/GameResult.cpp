@@ -39,7 +39,9 @@ constexpr std::array<Point, 2> kLights{{{485, 264}, {637, 106}}};
 constexpr std::array<Point, kChairCount> kSeatScores{{{77, 482}, {77, 252}, {1197, 252}}};
 constexpr Point kFigures{640, 412};
 constexpr Point kQuit{450, 478}, kContinue{830, 478};  ///< Just above the cards that are left in the hand.
-constexpr Point kBox{640, 200}, kPrizeScore{607, 224}, kPrizeText{640, 320}, kShake{640, 454};
+/// Above the prize text, which it would cover at two thirds of the window's height.
+constexpr Point kBox{640, 200};
+constexpr Point kPrizeScore{607, 224}, kPrizeText{640, 320}, kShake{640, 454};
 // From the middle of the figures' row.
 constexpr float kBaseScoreCaption = -260, kBaseScore = -170;
 constexpr float kBombCaption = -10, kBombs = 60;
@@ -348,7 +350,6 @@ void GameResult::onBoxOpenRet(const CMD_GR_GameProp_Change& change) {
   _menu->setVisible(true);
   figures->setVisible(true);
   banner->setVisible(false);
-  stamp->setVisible(false);
   for (ScoreItem* score : seatScores) score->setVisible(false);
   showLights(true);
 }

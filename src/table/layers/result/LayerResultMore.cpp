@@ -11,6 +11,7 @@
 #include "table/layers/SeatPlaces.h"
 #include "table/layers/result/BoxPrize.h"
 #include "table/layers/result/ResultUserData.h"
+#include "ui/Style.h"
 #include "ui/animation/HandSprite.h"
 #include "ui/pictures/HeadAnimation.h"
 
@@ -36,7 +37,6 @@ constexpr Point kBeanCaption{-64, 152}, kBeans{28, 153}, kScoreCaption{-64, 190}
 
 constexpr int kDepthText = 2, kDepthMarks = 3;
 constexpr float kWinMarkScale = 0.5f;
-constexpr std::string_view kBoldFont = "Arial-Bold";
 constexpr float kSmallFont = CommonFunction::GetValueByDev(10), kFont = CommonFunction::GetValueByDev(12);
 constexpr Color kFigureColor{105, 80, 3}, kMissionColor{22, 60, 103};
 
@@ -97,7 +97,7 @@ Sprite* LayerResultMore::addPicture(std::string_view frame, Point place, int dep
 }
 
 Label* LayerResultMore::addText(std::string_view text, Point place, float size, Color color) {
-  return _sheet->addChild(Label::create(text, kBoldFont, size, color), onSheet(place), kDepthText);
+  return _sheet->addChild(Label::create(text, kTextFont, size, color), onSheet(place), kDepthText);
 }
 
 void LayerResultMore::addPlayer(size_t seat) {
