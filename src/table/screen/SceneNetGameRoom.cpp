@@ -197,7 +197,7 @@ void SceneNetGame::showConnectionLost(const std::string& text) {
   CGameView::getGameView()->endDecision();
   hideTip();
   if (_wait.peek()) _wait->hide();
-  getLayerMsgBoxOnConnectClose()->show(text);
+  getLayerMsgBoxOnConnectClose()->show(CommonFunction::retDiffStrBetweenAndroidAndWin32UnicodeUTF(text));
   setCursor_Reconnect(true);
 }
 
