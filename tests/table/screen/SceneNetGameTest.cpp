@@ -263,6 +263,9 @@ TEST_F(TableScreen, TheRankingKeepsEveryColumnInItsFrame) {
         << dynamic_cast<const TextNode*>(node)->text();
   }
   EXPECT_EQ(labels, 4 * 11 + 1);
+  // A text box: Back closes it, and it has no button of its own.
+  EXPECT_THAT(frames(&box), Not(Contains("close0.png")));
+  EXPECT_THAT(frames(&box), Contains("Cursor_0.png"));
 }
 
 }  // namespace
