@@ -70,5 +70,10 @@ const std::array<std::string, 8>& getPhrases();
 /// Empty for an index that names no phrase.
 std::string getPhrases(int index);
 
+/// A text of the program's own, for a box: it is UTF-8 already on every platform, so it stays as it is.
+inline std::string retDiffStrBetweenAndroidAndWin32UnicodeUTF(std::string_view text) {
+  return std::string(text);
+}
+
 }  // namespace CommonFunction
 }  // namespace landlord

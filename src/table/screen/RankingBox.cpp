@@ -4,6 +4,7 @@
 
 #include "core/Canvas.h"
 #include "engine/Director.h"
+#include "ui/animation/HandSprite.h"
 
 namespace landlord {
 namespace {
@@ -21,6 +22,9 @@ constexpr Point kOwnLineAt{640, 515};
 constexpr float kOwnLineWidth = 660;
 constexpr Color kOwnLineColor{255, 93, 116};
 constexpr float kFontSize = CommonFunction::GetValueByDev(10);
+/// Where a text box keeps its pointing hand.
+constexpr Point kHandAt{776, 136};
+constexpr int kDepthHand = 8;
 
 }  // namespace
 
@@ -39,7 +43,7 @@ RankingBox::RankingBox(std::span<const Row> rows, const Row& own)
   }
   addCell(fmt::format("我的{}: {} 我的排名: {}", scoreName, +own.lScore, +own.lRank), kOwnLineAt,
           kOwnLineWidth, kOwnLineColor);
-  closeButton()->setVisible(true);
+  addChild(HandSprite::create(), ptp(kHandAt), kDepthHand);
   LayerDlgBase::show({}, kNoAutoHide, kModalTouchPriority - 1);
 }
 

@@ -197,7 +197,7 @@ void SceneNetGame::showConnectionLost(const std::string& text) {
   CGameView::getGameView()->endDecision();
   hideTip();
   if (_wait.peek()) _wait->hide();
-  getLayerMsgBoxOnConnectClose()->show(text);
+  getLayerMsgBoxOnConnectClose()->show(CommonFunction::retDiffStrBetweenAndroidAndWin32UnicodeUTF(text));
   setCursor_Reconnect(true);
 }
 
@@ -215,10 +215,8 @@ void SceneNetGame::finishReconnect() {
   Log::info("SceneNetGame::onNetUserStatus 设置断线重新连接标志为False");
   getWaitLayer()->hide();
   GlobalData::getGlobalData()->setReconnect(false);
-  if (me().status == wire::kUserPlaying)
-    getLayerDelegate()->CloseDelegate();
-  else
-    reset(true, true, true, true);
+  // A hand still running goes on as it was, auto-play included; the server's next snapshot redraws it.
+  if (me().status != wire::kUserPlaying) reset(true, true, true, true);
   setUserStatus();
 }
 
@@ -229,8 +227,11 @@ void SceneNetGame::checkIsReConnect() {
   Log::info("SceneNetGame::checkIsReConnect 设置断线重新连接标志为false");
   GlobalData::getGlobalData()->setReconnect(false);
   showPlayLayout();
+  // What the controller knew of the hand stands until the server's snapshot arrives.
   const int state = view->m_sEnvironment.nGameState;
-  if (state == enGame_Double || state == enGame_OutCard) view->showLandlord();
+  if (state == enGame_Double || state == enGame_OutCard) getLayerHead()->setLord();
+  getLayerSmallCard()->setDiPai(view->m_sEnvironment.lstDiPai);
+  getLayerMark()->setLaizi(true);
   view->OnBtnAutoCancel();
   getLayerDelegate()->CloseDelegate();
 }

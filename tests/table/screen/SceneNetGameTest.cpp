@@ -5,7 +5,10 @@
 #include "core/UserManager.h"
 #include "core/rooms/RoomManager.h"
 #include "table/layers/cards/LayerMyCards.h"
+#include "table/layers/cards/LayerSmallCard.h"
+#include "table/layers/cards/MyCard.h"
 #include "table/layers/controls/GameMenu.h"
+#include "table/layers/controls/LayerDelegate.h"
 #include "table/layers/notices/LayerBid.h"
 #include "table/layers/notices/LayerTimer.h"
 #include "table/layers/seats/LayerHead.h"
@@ -15,6 +18,7 @@
 #include "tests/table/layers/TableLayerTest.h"
 #include "ui/animation/HandSprite.h"
 #include "ui/dialogs/LayerMsgBoxYesOrNo.h"
+#include "ui/dialogs/WaitLayer.h"
 
 namespace landlord {
 namespace {
@@ -118,6 +122,36 @@ TEST_F(TableScreen, AStatusReplayedDuringAHandKeepsItAndLeavingTheTableResetsIt)
   EXPECT_FALSE(screen.isResultShown());
   EXPECT_EQ(view.m_sEnvironment.nGameState, enGame_Free);
   EXPECT_TRUE(screen.getGameMenu()->readyItem->isVisible());
+}
+
+TEST_F(TableScreen, AHandThatGoesOnAfterAReconnectionKeepsItsAutoPlay) {
+  table.startPlay(kLeft);
+  setMyStatus(wire::kUserPlaying);
+  screen.getLayerDelegate()->ShowDelegate();
+  RoomManager::getRoomManager()->enterType = enEnterRoomType::Reconnect;
+  screen.getWaitLayer()->begin();
+  screen.getWaitLayer()->show();
+
+  screen.onNetUserStatus({.dwUserDBID = me().dbid});
+  EXPECT_FALSE(screen.getWaitLayer()->isVisible());
+  EXPECT_TRUE(view.GetAutoPlay());
+  EXPECT_TRUE(screen.getLayerDelegate()->isVisible());
+  EXPECT_EQ(view.m_sEnvironment.nGameState, enGame_OutCard);
+  RoomManager::getRoomManager()->enterType = enEnterRoomType::Chosen;
+}
+
+TEST_F(TableScreen, ANewTableForAHandUnderWayShowsTheBottomCardsThatWereKnown) {
+  table.startPlay(kMe);
+  table.enter(enGame_LastOutCard, kNoChair);
+  setMyStatus(wire::kUserPlaying);
+  Director::get().replaceScene(SceneNetGame::scene());
+  Director::get().step(0);
+  SceneNetGame& again = *view._pUI;
+  ASSERT_NE(&again, &screen);
+
+  const std::vector<std::string> shown = frames(again.getLayerSmallCard());
+  for (const SSlandlordCard& card : view.m_sEnvironment.lstDiPai)
+    EXPECT_THAT(shown, Contains(MyCard::GetSmallCardImageByIndex(card)));
 }
 
 TEST_F(TableScreen, ReadyWaitsForTheOthersUnderATipUntilTheTableIsFull) {
@@ -229,6 +263,9 @@ TEST_F(TableScreen, TheRankingKeepsEveryColumnInItsFrame) {
         << dynamic_cast<const TextNode*>(node)->text();
   }
   EXPECT_EQ(labels, 4 * 11 + 1);
+  // A text box: Back closes it, and it has no button of its own.
+  EXPECT_THAT(frames(&box), Not(Contains("close0.png")));
+  EXPECT_THAT(frames(&box), Contains("Cursor_0.png"));
 }
 
 }  // namespace
