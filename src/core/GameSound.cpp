@@ -17,6 +17,8 @@ using namespace std::chrono_literals;
 
 constexpr int kDealtCards = 17;
 constexpr auto kDealInterval = 100ms;
+/// How long a chained effect keeps the chain busy.
+constexpr auto kEffectLength = 1s;
 
 /// One of the takes `name`1 to `name``takes`.
 std::string anyTake(std::string_view name, int takes) {
@@ -89,16 +91,23 @@ void GameSound::playDuanYu(std::string_view text, int chair) {
 void GameSound::playOutCard(int chair, const CARD_SUIT& play) {
   if (!SetConfig::getSetConfig()->getReadCard()) return;
   const PlaySound sound = soundOf(play);
-  if (sound.effect) _chain = {{sound.effect, Clock::now() + sound.delay}};
+  if (sound.effect) {
+    // The first entry only holds the effect back for its delay.
+    _chain.begin(-1);
+    _chain.add("", sound.delay);
+    _chain.add(sound.effect, kEffectLength);
+    _chain.start();
+  }
   if (sound.voice.empty()) return;
   playVoice(chair, sound.voice);
   Log::debug("播放声音: {}", _path);
 }
 
 void GameSound::playFaPaiEx() {
-  stopSoundReq();
-  for (int card = 0; card < kDealtCards; ++card)
-    _chain.push_back({kDeal, Clock::now() + card * kDealInterval});
+  _chain.begin(-1);
+  _chain.add("", {});
+  for (int card = 0; card < kDealtCards; ++card) _chain.add(kDeal, kDealInterval);
+  _chain.start();
 }
 
 void GameSound::prePlay(int chair) {
@@ -127,12 +136,51 @@ void GameSound::setIsPlayEffect(bool allowed, float seconds) {
 }
 
 void GameSound::update() {
-  if (!_chain.empty() && Clock::now() >= _chain.front().due) {
-    Log::debug("GameSound::update 播放声音:{}", _chain.front().path);
-    playEffect(_chain.front().path);
-    _chain.pop_front();
+  if (SoundPair next; _chain.update(next)) {
+    if (_chain.chair() == -1)
+      _path.clear();
+    else
+      prePlay(_chain.chair());
+    _path.append(next.name).append(getHouzhui());
+    Log::debug("GameSound::update 播放声音:{}", _path);
+    playEffect(_path);
   }
   if (_mute.isTimeOut(true)) _effectsAllowed = true;
+}
+
+void GameSound::SoundReq::begin(int chair) {
+  end();
+  _chair = chair;
+}
+
+void GameSound::SoundReq::add(std::string name, std::chrono::microseconds delay) {
+  _entries.push_back({std::move(name), delay});
+}
+
+GameSound::SoundPair GameSound::SoundReq::start() {
+  _running = !_entries.empty();
+  if (!_running) return {};
+  SoundPair first = std::move(_entries.front());
+  _entries.pop_front();
+  _started = Clock::now();
+  _delay = first.delay;
+  return first;
+}
+
+bool GameSound::SoundReq::update(SoundPair& next) {
+  if (!_running || Clock::now() - _started < _delay) return false;
+  if (_entries.empty()) {
+    end();
+    return false;
+  }
+  next = start();
+  return true;
+}
+
+void GameSound::SoundReq::end() {
+  _entries.clear();
+  _running = false;
+  _chair = -1;
 }
 
 }  // namespace landlord

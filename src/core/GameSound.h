@@ -33,14 +33,14 @@ class GameSound {
   void playOutCard(int chair, const CARD_SUIT& play);
 
   void playClick() { playEffect("sound/click.ogg"); }
-  void playFaiPai() { playEffect(kDeal); }
+  void playFaiPai() { playNamed(kDeal); }
   /// A whole deal: one `playFaiPai` for each card of a hand.
   void playFaPaiEx();
   void playAlarm() { playEffect("sound/alarm.ogg"); }
   void playAddGold() { playEffect("sound/add.ogg"); }
-  void playRocket() { playEffect(kRocket); }
-  void playBombEffect() { playEffect(kBomb); }
-  void playShunEffect() { playEffect(kShun); }
+  void playRocket() { playNamed(kRocket); }
+  void playBombEffect() { playNamed(kBomb); }
+  void playShunEffect() { playNamed(kShun); }
   void playResult(bool won) { playEffect(won ? "sound/Complete.ogg" : "sound/Failed.ogg"); }
 
   /// Plays a file, unless effects are off.
@@ -51,14 +51,15 @@ class GameSound {
   void setIsPlayEffect(bool allowed, float seconds);
 
   /// Drops the effects that still wait: the one that follows a voice, or the rest of a deal.
-  void stopSoundReq() { _chain.clear(); }
+  void stopSoundReq() { _chain.end(); }
 
   /// Every frame.
   void update();
 
  private:
-  static constexpr char kDeal[] = "sound/fapai.ogg", kRocket[] = "sound/rocket.ogg",
-                        kBomb[] = "sound/bomb.ogg", kShun[] = "sound/shun.ogg", kPlane[] = "sound/feiji.ogg";
+  // Effects by name, without the extension that every sound file has.
+  static constexpr char kDeal[] = "sound/fapai", kRocket[] = "sound/rocket", kBomb[] = "sound/bomb",
+                        kShun[] = "sound/shun", kPlane[] = "sound/feiji";
 
   /// How a play sounds: a voice (none when empty), and perhaps an effect some time after it.
   struct PlaySound {
@@ -67,13 +68,33 @@ class GameSound {
     std::chrono::milliseconds delay{};
   };
 
-  /// One entry of the timed chain.
+  /// One entry of the timed chain: a sound's name, and how long the chain waits after it starts.
   struct SoundPair {
-    std::string path;
-    std::chrono::microseconds due;
+    std::string name;
+    std::chrono::microseconds delay{};
   };
-  /// The timed chain, earliest first. A new chain replaces it.
-  using SoundReq = std::deque<SoundPair>;
+
+  /// The timed chain: each entry starts when the one before it has waited its delay.
+  class SoundReq {
+   public:
+    /// Ends the chain. The entries then added are effects when `chair` is -1, else voices of that chair's
+    /// player.
+    void begin(int chair);
+    void add(std::string name, std::chrono::microseconds delay);
+    /// Sets the chain going with its first entry, whose delay starts now, and gives that entry.
+    SoundPair start();
+    /// Gives in `next` the entry that is due now, if one is. A chain whose last delay has passed ends.
+    bool update(SoundPair& next);
+    /// Drops every entry: the chain is idle.
+    void end();
+    int chair() const { return _chair; }
+
+   private:
+    int _chair = -1;
+    std::deque<SoundPair> _entries;
+    bool _running = false;
+    std::chrono::microseconds _started{}, _delay{};
+  };
 
   static PlaySound soundOf(const CARD_SUIT& play);
   static const char* getHouzhui() { return ".ogg"; }
@@ -82,6 +103,7 @@ class GameSound {
   /// Ends the path with a file's name and plays it.
   void playFile(std::string_view name);
   void playVoice(int chair, std::string_view name);
+  void playNamed(std::string_view name) { playEffect(std::string(name) + getHouzhui()); }
 
   SoundReq _chain;
   bool _effectsAllowed = true;

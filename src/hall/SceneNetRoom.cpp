@@ -117,7 +117,7 @@ void SceneNetRoom::onExit() {
 
 void SceneNetRoom::update(float seconds) {
   HallScreen::update(seconds);
-  if (global().isReconnect && global().reconnectWindow.isTimeOut(true)) global().setReconnect(false);
+  if (global().isReconnect && global().reconnectWindow.isTimeOut(true)) global().isReconnect = false;
   // An answer that comes this late is left for the next room list.
   if (!isReplaced()) actOnSignUp();
 }
@@ -246,7 +246,8 @@ void SceneNetRoom::onNetUserStatus(const CMD_GR_BroadCast_UserStatus& status) {
     return;
   waitLayer->hide();
   Navigation::goTo(UI_Game);
-  global().setReconnect(true);
+  // The window goes on from the drop that opened it; a broadcast does not lengthen it.
+  global().isReconnect = true;
 }
 
 void SceneNetRoom::onRoomConnectTimeOut() {

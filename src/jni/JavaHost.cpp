@@ -95,7 +95,6 @@ std::optional<Result> JavaHost::ask(const char* name, const char* signature, con
     clearException(env);
     return {};
   }
-  Log::debug("jni:{} 此函数存在", name);
 
   std::optional<Result> result;
   const std::array<jvalue, sizeof...(Arguments)> values{Java<Arguments>::argument(env, arguments)...};

@@ -24,6 +24,17 @@ TEST_F(HostCalls, TheShopIsHiddenOnItsChannelsOnly) {
   }
 }
 
+TEST_F(HostCalls, EachCallSaysWhetherTheHostHasItsMethod) {
+  Log::setLevel(Log::Level::Debug);
+  getMarketID();
+  downloadPic("head.png");
+  getIMSI();
+  isValidAndroidSysVer();
+  EXPECT_EQ(log,
+            "jni:此函数存在getMarketID\njni:downloadPic 此函数存在\njni:此函数不存在getIMSI\n"
+            "jni:isValidAndroidSysVer此函数不存在\n");
+}
+
 TEST_F(HostCalls, TheTerminalLogCarriesTheDigestButOurLogDoesNot) {
   sendRequest();
   EXPECT_THAT(host.calls,

@@ -99,6 +99,41 @@ TEST_F(Store, APasswordIsReadableOnlyUnalteredAndWithItsInstallationsKey) {
   EXPECT_EQ(SecretBox::open(stored), "");
 }
 
+TEST_F(Store, AKeyThatCannotBeReadIsLeftAndWipesNoPassword) {
+  for (int dbid = 1; dbid <= 3; ++dbid) logIn(dbid);
+  const std::filesystem::path key = data.path() / "account.key", away = data.path() / "away.key";
+  std::filesystem::rename(key, away);
+  std::filesystem::create_directory(key);
+
+  logIn(1);
+  logIn(4);
+  accounts.deleteAtIndex(1);
+  EXPECT_TRUE(std::filesystem::is_directory(key));
+  size_t said = 0;
+  for (size_t at = log.find("not remembered"); at != std::string::npos;
+       at = log.find("not remembered", at + 1))
+    ++said;
+  EXPECT_EQ(said, 1u);
+
+  std::filesystem::remove(key);
+  std::filesystem::rename(away, key);
+  restart();
+  const std::vector<UserXMLInfo> stored = accounts.getUserList();
+  ASSERT_EQ(stored.size(), 3u);
+  EXPECT_EQ(stored[0].password, "secret1");
+  EXPECT_EQ(stored[1].password, "secret3");
+  // No key could seal the new account's password, and none of another account is left in its place.
+  EXPECT_EQ(stored[2].password, "");
+}
+
+TEST_F(Store, ADamagedKeyIsSetAsideBeforeANewOneIsMade) {
+  data.write("account.key", "short");
+  logIn(1);
+  EXPECT_EQ(data.read("account.key.damaged-1"), "short");
+  EXPECT_EQ(std::filesystem::file_size(data.path() / "account.key"), 32u);
+  EXPECT_EQ(SecretBox::open(Settings::getText("net_user_pass_0")), "secret1");
+}
+
 TEST_F(Store, StoredCountsAreClamped) {
   BuyRecordManager& purchases = *BuyRecordManager::getBuyRecordManager();
   for (const int count : {-3, INT32_MAX}) {

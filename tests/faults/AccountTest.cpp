@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 #include <random>
 
 #include "core/NetUser.h"
@@ -71,9 +72,29 @@ TEST_F(Account, StillLogsInAfterAKillInTheMidstOfAWrite) {
 }
 
 TEST_F(Account, IsFoundThroughTheDeviceWhenItsStoredPasswordCannotBeRead) {
+  const std::filesystem::path key = options.dataDir + "/account.key";
   run([&] { EXPECT_EQ(logIn(), Cmd::Register); });
-  ASSERT_TRUE(std::filesystem::remove(options.dataDir + "/account.key"));
+  ASSERT_TRUE(std::filesystem::remove(key));
   run([&] { EXPECT_EQ(logIn(), Cmd::AccountLogin); });
+  run([&] { EXPECT_EQ(logIn(), Cmd::IdLogin); });
+
+  // A damaged key is kept aside for whoever can mend it.
+  const std::string damaged(7, 'x');
+  std::ofstream(key, std::ios::binary | std::ios::trunc) << damaged;
+  run([&] { EXPECT_EQ(logIn(), Cmd::AccountLogin); });
+  EXPECT_EQ(folder.read(key.string() + ".damaged-1"), damaged);
+  run([&] { EXPECT_EQ(logIn(), Cmd::IdLogin); });
+}
+
+TEST_F(Account, KeepsItsPasswordThroughAStartWhoseKeyCannotBeRead) {
+  const std::filesystem::path key = options.dataDir + "/account.key", away = remains / "account.key";
+  run([&] { EXPECT_EQ(logIn(), Cmd::Register); });
+  std::filesystem::rename(key, away);
+  std::filesystem::create_directory(key);
+  run([&] { EXPECT_EQ(logIn(), Cmd::AccountLogin); });
+  ASSERT_TRUE(std::filesystem::is_directory(key));
+  std::filesystem::remove(key);
+  std::filesystem::rename(away, key);
   run([&] { EXPECT_EQ(logIn(), Cmd::IdLogin); });
 }
 

@@ -14,18 +14,23 @@
 namespace landlord::CommonFunction {
 namespace {
 
-/// Passes on whether the host had the method, and logs the `missing` line when it had not.
-bool called(bool hadMethod, std::string_view missing) {
-  if (!hadMethod) Log::info("{}", missing);
-  return hadMethod;
-}
-
 template <class T>
 T answerOr(std::optional<T> answer, std::string_view missing, T fallback = {}) {
   return called(answer.has_value(), missing) ? std::move(*answer) : fallback;
 }
 
 }  // namespace
+
+bool called(bool hadMethod, std::string_view missing) {
+  constexpr std::string_view kMissing = "此函数不存在", kThere = "此函数存在";
+  if (!hadMethod) {
+    Log::info("{}", missing);
+  } else if (const size_t at = missing.find(kMissing); at != std::string_view::npos) {
+    // Every call that the host answers would fill the log at a higher level.
+    Log::debug("{}{}{}", missing.substr(0, at), kThere, missing.substr(at + kMissing.size()));
+  }
+  return hadMethod;
+}
 
 std::string getMarketID() {
   return answerOr(Host::get().getMarketID(), "jni:此函数不存在getMarketID");

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace landlord {
 
@@ -17,6 +18,10 @@ inline constexpr int kFirstWithoutShop = 7047, kLastWithoutShop = 7060;
 }  // namespace Channel
 
 namespace CommonFunction {
+
+/// Logs whether the host had the method of a call: `missing`, the line of a host that lacks it, or the same
+/// line saying that the method is there. Passes `hadMethod` on.
+bool called(bool hadMethod, std::string_view missing);
 
 std::string getMarketID();
 /// `getMarketID` as a number; 0 when it is none.

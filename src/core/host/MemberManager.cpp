@@ -3,6 +3,7 @@
 #include "core/CoreListener.h"
 #include "core/NetUser.h"
 #include "core/host/Host.h"
+#include "core/host/HostCalls.h"
 #include "engine/Log.h"
 
 namespace landlord {
@@ -24,10 +25,9 @@ MemberManager* MemberManager::getMemberManager() {
 }
 
 void MemberManager::queryIsMember(int64_t dbid, const std::string& password) {
-  if (Host::get().queryIsMemberURL(dbid, password))
+  if (CommonFunction::called(Host::get().queryIsMemberURL(dbid, password),
+                             "jni:queryIsMemberURL此函数不存在"))
     _state = Querying;
-  else
-    Log::info("jni:queryIsMemberURL此函数不存在");
 }
 
 void MemberManager::onRet(int status) {

@@ -41,8 +41,7 @@ bool payfee(const PayReq& request) {
   const bool asked = Host::get().payFeeCallByCpp(
       request.dbid, {std::to_string(wire::kGameId), channel, "0", "OTT", channel, ids[0], "PrenvikTV版",
                      ids[1], std::to_string(yuan), ids[2], describe(yuan), ids[3]});
-  if (!asked) Log::info("jni: PayManager::payfee : payFeeCallByCpp 此函数不存在");
-  return asked;
+  return CommonFunction::called(asked, "jni: PayManager::payfee : payFeeCallByCpp 此函数不存在");
 }
 
 }  // namespace

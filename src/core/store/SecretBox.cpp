@@ -11,6 +11,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/Log.h"
@@ -44,6 +45,28 @@ bool writeKey(const std::string& file, const Key& key) {
   return false;
 }
 
+/// Keeps a damaged key file under a name of its own, as the settings keep a damaged settings file.
+bool setAside(const std::string& file) {
+  std::error_code error;
+  std::string aside;
+  int number = 0;
+  do {
+    aside = fmt::format("{}.damaged-{}", file, ++number);
+  } while (std::filesystem::exists(aside, error));
+  std::filesystem::rename(file, aside, error);
+  if (!error) Log::warning("SecretBox {} was damaged and is now {}", file, aside);
+  return !error;
+}
+
+/// Says once in a run why no password can be remembered.
+std::optional<Key> noKey(const std::string& why) {
+  static bool isSaid = false;
+  if (!std::exchange(isSaid, true)) Log::error("SecretBox {}: passwords are not remembered in this run", why);
+  return {};
+}
+
+/// A key file that is there but cannot be read is never replaced: the passwords sealed with it would be
+/// lost for good, when the trouble may pass (a read error, a folder restored with another owner).
 std::optional<Key> installationKey() {
   if (Settings::folder().empty()) {
     // Settings that live in memory only need no key that outlasts them.
@@ -51,16 +74,23 @@ std::optional<Key> installationKey() {
     return key;
   }
   const std::string file = Settings::folder() + "/account.key";
-  std::error_code absent;
-  if (std::filesystem::file_size(file, absent) == sizeof(Key)) {
-    if (Key key{};
-        std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(key.data()), key.size()))
-      return key;
-  } else if (const std::optional<Key> key = randomKey(); key && writeKey(file, *key)) {
-    return key;
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(file, error);
+  if (status.type() == std::filesystem::file_type::regular) {
+    const uintmax_t size = std::filesystem::file_size(file, error);
+    if (error) return noKey(fmt::format("cannot read {}", file));
+    if (size == sizeof(Key)) {
+      Key key{};
+      if (std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(key.data()), key.size()))
+        return key;
+      return noKey(fmt::format("cannot read {}", file));
+    }
+    if (!setAside(file)) return noKey(fmt::format("cannot set the damaged {} aside", file));
+  } else if (status.type() != std::filesystem::file_type::not_found) {
+    return noKey(fmt::format("cannot read {}", file));
   }
-  Log::error("SecretBox cannot use {}: passwords are not remembered", file);
-  return {};
+  if (const std::optional<Key> key = randomKey(); key && writeKey(file, *key)) return key;
+  return noKey(fmt::format("cannot write {}", file));
 }
 
 enum Direction { kDecrypt, kEncrypt };

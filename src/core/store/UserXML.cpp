@@ -16,17 +16,24 @@ constexpr char kCountKey[] = "totalusercount", kLastSlotKey[] = "lastloginuserin
 constexpr char kDbidKey[] = "net_user_dbid", kPasswordKey[] = "net_user_pass",
                kNicknameKey[] = "net_user_nickname", kCityKey[] = "net_user_city";
 
+std::string storedPassword(int slot) {
+  return getstrValueByKeyAndIndex(kPasswordKey, slot, "");
+}
+
 UserXMLInfo readSlot(int slot) {
   return {.nickname = getstrValueByKeyAndIndex(kNicknameKey, slot, ""),
           .dbid = intToStr(getIntValueByKeyAndIndex(kDbidKey, slot, 0)),
-          .password = SecretBox::open(getstrValueByKeyAndIndex(kPasswordKey, slot, "")),
+          .password = SecretBox::open(storedPassword(slot)),
           .city = getstrValueByKeyAndIndex(kCityKey, slot, "")};
 }
 
-void saveDataToXML(int slot, const UserXMLInfo& account) {
+/// `kept` is the stored form of the same password, which stays when no key can seal it anew: a password
+/// that cannot be protected now is not to wipe the one that was.
+void saveDataToXML(int slot, const UserXMLInfo& account, const std::string& kept) {
   Log::debug("新写入一个用户到XML ，DBID ={},昵称={}", account.dbid, account.nickname);
   setIntValueByKeyAndIndex(kDbidKey, slot, leadingNumber(account.dbid));
-  setStrValueByKeyAndIndex(kPasswordKey, slot, SecretBox::seal(account.password));
+  const std::string sealed = SecretBox::seal(account.password);
+  setStrValueByKeyAndIndex(kPasswordKey, slot, sealed.empty() ? kept : sealed);
   setStrValueByKeyAndIndex(kNicknameKey, slot, account.nickname);
   if (!account.city.empty()) Log::debug("UserXML::saveDataToXM 写入所在地:{}", account.city);
   setStrValueByKeyAndIndex(kCityKey, slot, account.city);
@@ -82,14 +89,17 @@ void UserXML::save() {
   while (slot < count && getIntValueByKeyAndIndex(kDbidKey, slot, 0) != me.getDBID()) ++slot;
 
   const Settings::Batch batch;
+  // A slot that held another account keeps none of its password.
+  std::string kept;
   if (slot < count) {
     if (own.city.empty()) own.city = getstrValueByKeyAndIndex(kCityKey, slot, "");
+    kept = storedPassword(slot);
   } else if (count == kMaxAccounts) {
     slot = Random::between(0, kMaxAccounts - 1);
   } else {
     setCount(count + 1);
   }
-  saveDataToXML(slot, own);
+  saveDataToXML(slot, own, kept);
   Settings::setInt(kLastSlotKey, slot);
 }
 
@@ -105,7 +115,7 @@ void UserXML::deleteAtIndex(int slot) {
   const int last = lastSlot(count);
 
   const Settings::Batch batch;
-  for (int i = slot; i + 1 < count; ++i) saveDataToXML(i, readSlot(i + 1));
+  for (int i = slot; i + 1 < count; ++i) saveDataToXML(i, readSlot(i + 1), storedPassword(i + 1));
   eraseSlot(count - 1);
   setCount(count - 1);
   Settings::setInt(kLastSlotKey, last == slot ? 0 : last - (last > slot ? 1 : 0));

@@ -214,7 +214,7 @@ void SceneNetGame::reconnect() {
 void SceneNetGame::finishReconnect() {
   Log::info("SceneNetGame::onNetUserStatus 设置断线重新连接标志为False");
   getWaitLayer()->hide();
-  GlobalData::getGlobalData()->setReconnect(false);
+  GlobalData::getGlobalData()->isReconnect = false;
   // A hand still running goes on as it was, auto-play included; the server's next snapshot redraws it.
   if (me().status != wire::kUserPlaying) reset(true, true, true, true);
   setUserStatus();
@@ -225,7 +225,7 @@ void SceneNetGame::checkIsReConnect() {
   if (me().status != wire::kUserPlaying) return view->clear();
 
   Log::info("SceneNetGame::checkIsReConnect 设置断线重新连接标志为false");
-  GlobalData::getGlobalData()->setReconnect(false);
+  GlobalData::getGlobalData()->isReconnect = false;
   showPlayLayout();
   // What the controller knew of the hand stands until the server's snapshot arrives.
   const int state = view->m_sEnvironment.nGameState;
