@@ -11,6 +11,7 @@
 #include "net/NetManager.h"
 #include "shop/TaoTaiDuiHuanMsgBox.h"
 #include "tests/flows/HallFlow.h"
+#include "tests/support/LogWatch.h"
 #include "tools/drive/TablePlayer.h"
 #include "ui/animation/HandSprite.h"
 #include "ui/dialogs/LayerMsgBoxYesOrNo.h"
@@ -21,6 +22,7 @@ namespace {
 using enum Key;
 using server::LinkFault;
 using server::LinkKind;
+using testing::HasSubstr;
 
 constexpr Point kSecondTile{775, 300};
 constexpr Point kQuickEnterButton{846, 666};
@@ -237,9 +239,31 @@ TEST_F(RoomList, TooManyOrTooFewBeansKeepThePlayerOnTheList) {
   EXPECT_FALSE(isWaiting() || hasRoomLink());
 
   setBeans(400'000);
+  const LogWatch log;
   game.key(Enter);
   EXPECT_TRUE(game.shows("已超过本服务器上限"));
   EXPECT_FALSE(isWaiting() || hasRoomLink());
+  EXPECT_THAT(log.text, HasSubstr("SceneNetRoom::onEnterRoomBigThenMaxGold"));
+}
+
+TEST_F(RoomList, ARoomThatDropsTheLinkTakesTheOverlayAway) {
+  const LogWatch log;
+  Driver& game = toRoomList();
+  // The hall's overlay and the list's, each logged once as it is made.
+  const auto made = [&] {
+    int count = 0;
+    for (size_t at = 0; (at = log.text.find("LAYER_GET_FUNC layer create", at)) != log.text.npos; ++at)
+      ++count;
+    return count;
+  };
+  EXPECT_EQ(made(), 2);
+  game.server().breakNextLink(LinkKind::Room, LinkFault::Drop);
+  game.key(Enter);
+  ASSERT_TRUE(isWaiting());
+  EXPECT_TRUE(game.waitUntil([&] { return !isWaiting(); }, 5));
+  EXPECT_EQ(game.screen(), "rooms");
+  EXPECT_THAT(log.text, HasSubstr("SceneNetRoom::onNetGameDisConnection"));
+  EXPECT_EQ(made(), 2);
 }
 
 TEST_F(RoomList, ASilentRoomTakesNoKeysUntilItsTimeOutClosesTheLink) {
