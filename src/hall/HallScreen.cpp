@@ -34,6 +34,13 @@ HallScreen::HallScreen(Depths depths, Point toastAt)
   scheduleUpdate();
 }
 
+WaitLayer* HallScreen::WaitLayerChild::get() {
+  return LazyChild::get([] {
+    Log::info("LAYER_GET_FUNC layer create");
+    return WaitLayer::create();
+  });
+}
+
 WaitLayer* HallScreen::getWaitLayer() {
   return waitLayer.get();
 }

@@ -65,7 +65,15 @@ class HallScreen : public Layer, public ScreenEvents {
   /// A toast whose background follows its text.
   void showFittedToast(const std::string& text, int seconds);
 
-  LazyChild<WaitLayer> waitLayer;
+  /// Logs when it makes the overlay.
+  class WaitLayerChild : public LazyChild<WaitLayer> {
+   public:
+    using LazyChild::LazyChild;
+    WaitLayer* get();
+    WaitLayer* operator->() { return get(); }
+  };
+
+  WaitLayerChild waitLayer;
   LazyChild<LayerMsgBoxYesOrNo> msgBoxYesOrNo;
   LazyChild<LayerMsgBoxTip> msgBoxTip;
   LazyChild<UserInfo> userInfo;

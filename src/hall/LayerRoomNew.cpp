@@ -228,7 +228,8 @@ void LayerRoomNew::keyArrowClicked(Key arrow) {
       break;
     case Key::Right:
       if (focusIndex == kHead) {
-        target = 0;
+        // As Up from the buttons: the tile under the hand, also after a swipe has turned the strip.
+        target = focusOfStation(firstOfPage);
       } else if (focusIndex > kHead && focusIndex < kReturn) {
         ++target;
       } else if (station >= 0 && column + 1 < kTilesPerPage) {

@@ -220,6 +220,7 @@ void SceneNetRoom::returnToCutOffHand() {
 }
 
 void SceneNetRoom::onEnterRoomBigThenMaxGold() {
+  Log::info("SceneNetRoom::onEnterRoomBigThenMaxGold");
   getTipItem()->show("您的金豆数量已超过本服务器上限,请进入更高级房间。", kShortToast, 1, 1,
                      /*highlight=*/false, /*fit=*/true);
 }
@@ -239,6 +240,11 @@ void SceneNetRoom::onNetSitDown(const tagANS_SITDOWN& answer) {
   Log::info("坐下失败,主动关闭服务器连接");
   waitLayer->hide();
   net().closeEncTcpRoom();
+}
+
+void SceneNetRoom::onNetGameDisConnection() {
+  Log::info("SceneNetRoom::onNetGameDisConnection");
+  HallScreen::onNetGameDisConnection();
 }
 
 void SceneNetRoom::onNetUserStatus(const CMD_GR_BroadCast_UserStatus& status) {

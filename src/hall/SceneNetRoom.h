@@ -55,6 +55,7 @@ class SceneNetRoom : public HallScreen {
 
   void onEnterRoomBigThenMaxGold() override;
   void onNetSitDown(const tagANS_SITDOWN& answer) override;
+  void onNetGameDisConnection() override;
   void onNetUserStatus(const CMD_GR_BroadCast_UserStatus& status) override;
   void onRoomConnectTimeOut() override;
   void onNetUserBuyGoldTip() override;

@@ -11,7 +11,9 @@
 #include "net/NetManager.h"
 #include "shop/TaoTaiDuiHuanMsgBox.h"
 #include "tests/flows/HallFlow.h"
+#include "tests/support/LogWatch.h"
 #include "tools/drive/TablePlayer.h"
+#include "ui/animation/HandSprite.h"
 #include "ui/dialogs/LayerMsgBoxYesOrNo.h"
 
 namespace landlord {
@@ -20,6 +22,7 @@ namespace {
 using enum Key;
 using server::LinkFault;
 using server::LinkKind;
+using testing::HasSubstr;
 
 constexpr Point kSecondTile{775, 300};
 constexpr Point kQuickEnterButton{846, 666};
@@ -112,6 +115,55 @@ TEST_F(RoomList, ASwipeTakesTheFocusAlongAndEnterTakesThatStation) {
   EXPECT_EQ(chosenStation(), "初级场(带癞子)");
 }
 
+class RoomListAtWidth : public RoomList, public testing::WithParamInterface<Window::Pixels> {};
+
+TEST_P(RoomListAtWidth, AfterASwipeEveryButtonLeadsToTheTileUnderTheHand) {
+  options.size = GetParam();
+  Driver& game = toRoomList();
+  using enum LayerRoomNew::Target;
+  struct Case {
+    std::initializer_list<Key> toButton;
+    int button;
+    Key toTiles;
+  };
+  for (const Case& row : {Case{{Up, Left}, kHead, Right},
+                          {{Left, Left, Left}, kShop, Up},
+                          {{Left, Left}, kExchange, Up},
+                          {{Left}, kVote, Up},
+                          {{}, kQuickEnter, Up},
+                          {{Right}, kReturn, Up}}) {
+    // A new list each time, on the first page with quick enter focused.
+    Director::get().replaceScene(SceneNetRoom::scene());
+    game.wait(0.2);
+    press(row.toButton);
+    ASSERT_EQ(focus(), row.button);
+    game.drag({1100, 300}, {600, 300});
+    game.wait(0.3);
+    ASSERT_EQ(focus(), row.button);
+    game.key(row.toTiles);
+    game.wait(0.3);
+
+    // The hand's point lies on exactly one tile in view.
+    const Node& hand = *game.find<HandSprite>();
+    const Point point = hand.parent()->convertToWorldSpace(hand.position());
+    std::vector<int> under;
+    const auto& tiles = game.find<ScrollView>()->container()->children();
+    for (int index = 0; index < std::ssize(tiles); ++index)
+      if (tiles[index]->hitTest(point)) under.push_back(index);
+    ASSERT_EQ(under.size(), 1u) << row.button;
+    EXPECT_EQ(under.front(), 3) << row.button;
+
+    RoomManager::getRoomManager()->chosenStation = {};
+    game.key(Enter);
+    EXPECT_EQ(chosenStation(),
+              RoomManager::getRoomManager()->getStationEx(enStationArea::Normal)[under.front()].getName())
+        << row.button;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Canvases, RoomListAtWidth,
+                         testing::Values(Window::Pixels{1280, 720}, Window::Pixels{1600, 720}));
+
 TEST_F(RoomList, EveryStationHasATileAndTheDotsFollowThePageThatIsLeft) {
   Driver& game = toRoomList();
   // Eight more, for five pages.
@@ -187,9 +239,31 @@ TEST_F(RoomList, TooManyOrTooFewBeansKeepThePlayerOnTheList) {
   EXPECT_FALSE(isWaiting() || hasRoomLink());
 
   setBeans(400'000);
+  const LogWatch log;
   game.key(Enter);
   EXPECT_TRUE(game.shows("已超过本服务器上限"));
   EXPECT_FALSE(isWaiting() || hasRoomLink());
+  EXPECT_THAT(log.text, HasSubstr("SceneNetRoom::onEnterRoomBigThenMaxGold"));
+}
+
+TEST_F(RoomList, ARoomThatDropsTheLinkTakesTheOverlayAway) {
+  const LogWatch log;
+  Driver& game = toRoomList();
+  // The hall's overlay and the list's, each logged once as it is made.
+  const auto made = [&] {
+    int count = 0;
+    for (size_t at = 0; (at = log.text.find("LAYER_GET_FUNC layer create", at)) != log.text.npos; ++at)
+      ++count;
+    return count;
+  };
+  EXPECT_EQ(made(), 2);
+  game.server().breakNextLink(LinkKind::Room, LinkFault::Drop);
+  game.key(Enter);
+  ASSERT_TRUE(isWaiting());
+  EXPECT_TRUE(game.waitUntil([&] { return !isWaiting(); }, 5));
+  EXPECT_EQ(game.screen(), "rooms");
+  EXPECT_THAT(log.text, HasSubstr("SceneNetRoom::onNetGameDisConnection"));
+  EXPECT_EQ(made(), 2);
 }
 
 TEST_F(RoomList, ASilentRoomTakesNoKeysUntilItsTimeOutClosesTheLink) {
