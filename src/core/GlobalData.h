@@ -107,7 +107,7 @@ class GlobalData {
   int32_t sendGoldGranted = 0;
   bool sendGoldNothingToClaim = true;
   bool sendGoldDialogShown = false;
-  CMD_GP_Logon_SendGoldInfo_V1 sendGoldInfo{};
+  CMD_GP_Logon_SendGoldInfo_V1 _CMD_GP_Logon_SendGoldInfo_V1{};  ///< The last gift record.
 
   // Matches.
   int32_t matchId = 0;

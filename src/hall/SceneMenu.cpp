@@ -340,7 +340,7 @@ void SceneMenu::DelayShowLoginSend() {
 }
 
 void SceneMenu::showGiftMessage(int seconds) {
-  CMD_GP_Logon_SendGoldInfo_V1& record = GlobalData::getGlobalData()->sendGoldInfo;
+  CMD_GP_Logon_SendGoldInfo_V1& record = GlobalData::getGlobalData()->_CMD_GP_Logon_SendGoldInfo_V1;
   if (record.lMsgCount <= 0) return;
   getTipItem()->show(CommonFunction::GB2312ToUTF8(record.szMsg), seconds, kGiftMessageScaleX);
   record.lMsgCount = 0;

@@ -165,10 +165,12 @@ std::optional<MessageDelegate::Scores> MessageDelegate::readScores(wire::ByteSpa
 
 void MessageDelegate::onNetUserCome(NetUser& user, wire::ByteSpan scoreBlock) {
   if (user.status == wire::kUserLookingOn) return;
-  const auto scores = readScores(scoreBlock);
-  if (!scores) return;
+  // The record's columns are zero beyond the block, so a column that the block leaves out reads 0.
+  user.scoreColumns = {};
   std::copy_n(scoreBlock.begin(), std::min(scoreBlock.size(), user.scoreColumns.size()),
               user.scoreColumns.begin());
+  const auto scores = readScores(user.scoreColumns);
+  if (!scores) return;
   user.score = scores->score;
   user.beans = scores->beans;
   user.wins = scores->wins;

@@ -49,7 +49,8 @@ class MessageDelegate final : public CoreListener {
   void onNetRoomLogonFinish();
   void onCloseLoadingPage(bool goToTable);
   void onNetGetScoreHeader(std::span<const tagScoreColumnDesc> columns);
-  /// Fills the user's figures from `scoreBlock`; a user whose block lacks a column is dropped.
+  /// Fills the user's figures from `scoreBlock`, which the record's 64 columns hold with zeros after it. A
+  /// user is dropped only when the header puts a column beyond those 64 bytes.
   void onNetUserCome(NetUser& user, wire::ByteSpan scoreBlock);
   void onNetUserStatus(const CMD_GR_BroadCast_UserStatus& status);
   void onNetUserScore(const CMD_GR_BroadCast_UserScore& score);

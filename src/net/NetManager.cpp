@@ -48,8 +48,8 @@ std::optional<Buffer::Kind> drain(const std::unique_ptr<CEncTcp>& link) {
   while (link) {
     const auto buffer = link->GetFirstRecv();
     if (!buffer) break;
-    if (buffer->kind != Buffer::Kind::Frame) return buffer->kind;
-    OnSocketReadEvent(buffer->m_buf, *link);
+    if (buffer->kind() != Buffer::Kind::Frame) return buffer->kind();
+    OnSocketReadEvent(buffer->getbuf(), *link);
   }
   return std::nullopt;
 }
@@ -125,13 +125,13 @@ void NetManager::login() {
 }
 
 bool NetManager::loginUser(const std::string& userId, const std::string& password) {
-  _road = {.userId = userId, .password = password};
+  _road.setData(userId, {}, {}, password, 0);
   ConnectionToPlaza(enRegisterAndLoginStatus_LoginByDialog);
   return true;
 }
 
 void NetManager::registerUser(const std::string& nickname, const std::string& password, uint16_t headId) {
-  _road = {.nickname = nickname, .password = password, .headId = headId};
+  _road.setData({}, {}, nickname, password, headId);
   ConnectionToPlaza(enRegisterAndLoginStatus_RegisterByDialog);
 }
 
@@ -141,7 +141,7 @@ void NetManager::changeUserInfo(uint16_t headId, const std::string& nickname) {
   asSent.set(nickname);
   me().setNickName(asSent.utf8());
   me().setHeadID(headId);
-  _road = {.nickname = nickname, .headId = headId};
+  _road.setData({}, {}, nickname, {}, headId);
   ConnectionToPlaza(enRegisterAndLoginStatus_ChangeUserInfo);
 }
 
@@ -158,8 +158,7 @@ void NetManager::ConnectionToPlaza(enRegisterAndLoginStatus state) {
     _plazaLogin.start();
     _hasHallData = false;
   }
-  _road.state = state;
-  _road.accepted = _road.listComplete = false;
+  _road.start(state);
   UseTimeLog::start(kLoginStopwatch);
   createEncTcpPlaza();
 
@@ -233,10 +232,8 @@ void NetManager::onNetConnection() {
 
 void NetManager::autoRegister() {
   const DeviceIdentity device = DeviceIdentity::get();
-  _road.account = device.account;
-  _road.setPassWord(device.password);
-  _road.nickname = rememberedAccount().getNickName();
-  _road.headId = rememberedAccount().getFaceID();
+  _road.setData({}, device.account, rememberedAccount().getNickName(), device.password,
+                rememberedAccount().getFaceID());
   SendRegisterCmd(*_plaza, _road.account, _road.nickname, _road.password, _road.headId, true);
 }
 

@@ -141,6 +141,19 @@ class NetManager {
     bool accepted = false;
     bool listComplete = false;
 
+    /// A new road, whose login has not come anywhere yet; the texts stay.
+    void start(enRegisterAndLoginStatus newState) {
+      state = newState;
+      accepted = listComplete = false;
+    }
+    void setData(std::string newUserId, std::string newAccount, std::string newNickname,
+                 std::string newPassword, uint16_t newHeadId) {
+      userId = std::move(newUserId);
+      account = std::move(newAccount);
+      nickname = std::move(newNickname);
+      password = std::move(newPassword);
+      headId = newHeadId;
+    }
     void setPassWord(std::string text) { password = std::move(text); }
   };
 

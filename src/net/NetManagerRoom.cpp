@@ -25,6 +25,8 @@ constexpr char kLogonStopwatch[] = "登陆游戏服务器";
 constexpr char kSitStopwatch[] = "坐下";
 constexpr char kRoomLogonedKey[] = "user_room_logoned";
 constexpr char kLookOnKey[] = "is_enable_lookon";
+/// Of a chat line, as typed and as converted.
+constexpr size_t kChatConversionBytes = 1024;
 
 }  // namespace
 
@@ -154,8 +156,11 @@ bool NetManager::sendEnableLookOn() {
 }
 
 bool NetManager::sendChatMsg(const std::string& text) {
-  return sendOldCommand(wire::Main::Chat,
-                        wire::encode(wire::Chat{.text = CommonFunction::Code_Convert_G2U(text)}));
+  // Only the line's first bytes are converted; half a character at their end is dropped.
+  const std::string_view typed = std::string_view(text).substr(0, kChatConversionBytes);
+  return sendOldCommand(
+      wire::Main::Chat,
+      wire::encode(wire::Chat{.text = CommonFunction::Code_Convert_G2U(typed, kChatConversionBytes)}));
 }
 
 bool NetManager::sendMsgBoxRet(int32_t boxId, int32_t param, int button) {

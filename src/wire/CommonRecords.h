@@ -5,8 +5,9 @@
 
 namespace landlord {
 
+/// A request of any length is taken, with zeros for what it leaves out.
 struct [[gnu::packed]] CMD_CM_MsgBox_Req {
-  static constexpr size_t kMinSize = 41;
+  static constexpr size_t kMinSize = 0;
 
   struct [[gnu::packed]] ButtonInfo {
     uint8_t unused[295] = {};

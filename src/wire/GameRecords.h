@@ -78,11 +78,16 @@ struct [[gnu::packed]] Ruby_Tip_MatchTime {
   uint8_t cbOutsideMatchTime = 0;  ///< 0: it is match time now
 };
 
+/// Whether others may watch: a whole game command, which goes as the payload of `Main::Game`.
 struct [[gnu::packed]] ENABLE_LOOK_ON {
+  uint8_t cbGameCmd = static_cast<uint8_t>(wire::GameCmd::EnableLookOn);
   uint8_t cbAllow = 0;
-  uint32_t dwCount = 0;  ///< of the user ids that follow; the client names none
+  uint32_t dwCount = 0;  ///< of the user ids that would follow; the client names none
+
+  /// The bytes that it takes with its user ids.
+  size_t GetSize() const { return sizeof *this + (dwCount > 0 ? dwCount * sizeof(uint32_t) : 0); }
 };
-static_assert(sizeof(ENABLE_LOOK_ON) == 5);
+static_assert(sizeof(ENABLE_LOOK_ON) == 6);
 
 struct [[gnu::packed]] VERSION_STRUCT {
   uint32_t dwVersion[3] = {1, 2, 0};

@@ -109,8 +109,9 @@ struct [[gnu::packed]] CMD_GP_Logon_Success_Ex {
 };
 static_assert(sizeof(CMD_GP_Logon_Success_Ex) == 119);
 
+/// Kept with zeros for what the hall leaves out, even when that is all of it: a refusal without a message.
 struct [[gnu::packed]] CMD_GP_Logon_Rigister_Result {
-  static constexpr size_t kMinSize = 1;
+  static constexpr size_t kMinSize = 0;
   /// In the message of a refusal, this makes a first start log in to the device's account instead.
   static constexpr std::string_view kNameTaken = "您的帐号名已被人注册过";
 

@@ -39,7 +39,7 @@ struct OpenLink {
     EXPECT_FALSE(link->Write(numbered(0)));
     link->Connect(listener.endpoint, std::move(proxy));
     peer = listener.accept();
-    EXPECT_EQ(nextOf(*link).kind, Kind::Connected);
+    EXPECT_EQ(nextOf(*link).kind(), Kind::Connected);
     EXPECT_TRUE(link->Write(numbered(1)));
     EXPECT_EQ(numberIn(peer.receive()), 1u);
   }
@@ -48,6 +48,18 @@ struct OpenLink {
   std::unique_ptr<CEncTcp> link = std::make_unique<CEncTcp>(CEncTcp::Kind::Room);
   Peer peer;
 };
+
+TEST(Link, ABufferTakesOnlyWhatFitsAndDropsOnlyWhatItHolds) {
+  Buffer buffer(4);
+  EXPECT_TRUE(buffer.add(bytes("01 02 03")));
+  EXPECT_FALSE(buffer.add(bytes("04 05")));
+  EXPECT_TRUE(buffer.add(bytes("04")));
+  EXPECT_FALSE(buffer.del(5));
+  EXPECT_TRUE(buffer.del(3));
+  EXPECT_EQ(buffer.getbuf(), bytes("04"));
+  EXPECT_TRUE(buffer.del(1));
+  EXPECT_EQ(buffer.getlen(), 0u);
+}
 
 TEST(Link, DeliversFramesThatTrickleInThenTheClose) {
   OpenLink open;
@@ -61,9 +73,9 @@ TEST(Link, DeliversFramesThatTrickleInThenTheClose) {
   open.peer.send(numbered(3, 4087));
   open.peer = Peer();
 
-  EXPECT_EQ(numberIn(nextOf(*open.link).m_buf), 2u);
-  EXPECT_EQ(numberIn(nextOf(*open.link).m_buf), 3u);
-  EXPECT_EQ(nextOf(*open.link).kind, Kind::Closed);
+  EXPECT_EQ(numberIn(nextOf(*open.link).getbuf()), 2u);
+  EXPECT_EQ(numberIn(nextOf(*open.link).getbuf()), 3u);
+  EXPECT_EQ(nextOf(*open.link).kind(), Kind::Closed);
   EXPECT_FALSE(open.link->GetTcpAlive());
 
   ASSERT_TRUE(eventually([] { return LinkProbe::snapshot().links.at(0).phase == Phase::Closed; }));
@@ -82,7 +94,7 @@ TEST(Link, KeepsOrderThroughPartialSendsWhileReceiving) {
   }
   for (uint32_t i = 0; i < kFrames; ++i) {
     ASSERT_EQ(numberIn(open.peer.receive()), i);
-    ASSERT_EQ(numberIn(nextOf(*open.link).m_buf), i);
+    ASSERT_EQ(numberIn(nextOf(*open.link).getbuf()), i);
   }
 }
 
@@ -93,7 +105,7 @@ TEST(Link, ClosesWhenFramingOrTheChecksumIsLost) {
     ASSERT_TRUE(open.peer.cipher.EncryptData(frame));
     (garble ? frame.back() : frame.front()) ^= std::byte{1};
     open.peer.sendRaw(frame);
-    EXPECT_EQ(nextOf(*open.link).kind, Kind::Closed);
+    EXPECT_EQ(nextOf(*open.link).kind(), Kind::Closed);
     EXPECT_FALSE(open.link->GetTcpAlive());
     EXPECT_TRUE(open.peer.seesClose());
   }
@@ -103,14 +115,14 @@ TEST(Link, ARefusedConnectIsClosedAndNeverConnected) {
   CEncTcp link(CEncTcp::Kind::Room);
   const Endpoint nobody = Listener().endpoint;
   link.Connect(nobody);
-  EXPECT_EQ(nextOf(link).kind, Kind::Closed);
+  EXPECT_EQ(nextOf(link).kind(), Kind::Closed);
 }
 
 TEST(Link, SurvivesWritingToAPeerThatHasGone) {
   OpenLink open;
   open.peer = Peer();
   for (uint32_t i = 0; i < 200; ++i) open.link->Write(numbered(i, 4000));
-  EXPECT_EQ(nextOf(*open.link).kind, Kind::Closed);
+  EXPECT_EQ(nextOf(*open.link).kind(), Kind::Closed);
 }
 
 TEST(Link, ASendAfterThePeerHasGoneRaisesNoSignal) {
@@ -179,10 +191,10 @@ TEST(Link, ShakesHandsWithScriptedProxies) {
     if (c.outcome == Kind::Closed) {
       EXPECT_TRUE(proxy.seesClose());
     }
-    ASSERT_EQ(transport.Read().kind, c.outcome);
+    ASSERT_EQ(transport.Read().kind(), c.outcome);
     if (c.outcome == Kind::Closed) continue;
     proxy.sendRaw(bytes("ff 0100 2a"));
-    EXPECT_EQ(transport.Read().m_buf, bytes("ff 0100 2a"));
+    EXPECT_EQ(transport.Read().getbuf(), bytes("ff 0100 2a"));
   }
 }
 
@@ -199,7 +211,7 @@ class Microsocks {
         0);
     EXPECT_TRUE(eventually([&] {
       CAsynTcp knock;
-      return knock.Connect(proxy.endpoint) && knock.Read().kind == Kind::Connected;
+      return knock.Connect(proxy.endpoint) && knock.Read().kind() == Kind::Connected;
     }));
   }
 
@@ -217,7 +229,7 @@ TEST(Link, TalksThroughARealProxy) {
     const Microsocks running(proxy);
     OpenLink open(proxy);
     open.peer.send(numbered(2));
-    EXPECT_EQ(numberIn(nextOf(*open.link).m_buf), 2u);
+    EXPECT_EQ(numberIn(nextOf(*open.link).getbuf()), 2u);
   }
 }
 

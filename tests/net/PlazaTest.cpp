@@ -92,6 +92,14 @@ TEST_F(Plaza, ADeviceThatIsKnownAlreadyLogsInByNameOnce) {
   expectSent("64 02 0000 cad6bbfad3c3bba7 '-0cc175b9c0' 00*13 '28e17f72' 00*8" + clientBlock());
   EXPECT_EQ(screen.heard(), Notes{});
   EXPECT_EQ(fromHall(kNameTaken), Notes{"register 抱歉,您的帐号名已被人注册过"});
+
+  // A result that stops short is kept with zeros for the rest: an empty one is a refusal without a message.
+  global.registrationPending = true;
+  EXPECT_EQ(fromHall("64 42 0000"), Notes{"register "});
+  EXPECT_FALSE(global.registrationPending);
+  EXPECT_EQ(fromHall("64 42 0000 01 00*32 'ok'"), Notes{"register ok"});
+  EXPECT_EQ(std::tuple(+global.registrationResult.cbResult, global.registrationResult.szMsg.utf8()),
+            std::tuple(1, "ok"));
 }
 
 TEST_F(Plaza, ADeviceWithoutAMacAddressStillHasAnIdentityOfItsOwn) {

@@ -76,6 +76,11 @@ TEST_F(Room, RequestsHaveTheirLayouts) {
 
   net.sendChatMsg(std::string(1003, 'a') + "斗");
   EXPECT_EQ(nextSent().size(), 1 + 20 + 1003u);
+  // Of a long line only its first 1024 bytes are converted: 341 characters, and half of one is dropped.
+  std::string longLine;
+  for (int i = 0; i < 400; ++i) longLine += "斗";
+  net.sendChatMsg(longLine);
+  EXPECT_EQ(nextSent().size(), 1 + 20 + 341 * 2u);
 }
 
 TEST_F(Room, TheShakeRoomGetsAPositionInsteadOfASitRequest) {
@@ -176,6 +181,14 @@ TEST_F(Room, UsersComeScoreChatAndLeave) {
   ASSERT_TRUE(user);
   EXPECT_EQ(std::tuple(user->getNickName(), user->beans, user->score, user->wins, user->losses),
             std::tuple("斗", 1, 2, 3, 4));
+  // A block that stops before the wins and the losses leaves them at 0, and the player is still seated.
+  fromRoom(
+      "98 01 0000 2d00 09000000 0c00 0000 1804 0000 0500 00*8 00 03 01 00 00 00 00 09 ee 05000000 06000000 "
+      "04 04 b6b7");
+  const NetUser* shortBlock = users.getUserByDBID(9);
+  ASSERT_TRUE(shortBlock);
+  EXPECT_EQ(std::tuple(shortBlock->beans, shortBlock->score, shortBlock->wins, shortBlock->losses),
+            std::tuple(5, 6, 0, 0));
 
   EXPECT_EQ(fromRoom("98 04 0000 08000000 11 ee 0a000000 fbffffff 00*8"), Notes{"score 8 10 -5"});
   EXPECT_EQ(fromRoom("98 04 0000 08000000 10 ee*16"), Notes{});

@@ -26,6 +26,11 @@ TEST_F(Texts, BoxesAndSpecialMessagesAreStoredBeforeTheyAreShown) {
   show(UI_Room);
   EXPECT_EQ(fromRoom("c8 0d 0000 25000000 02000000 00*33 'sure?'"), Notes{"box sure?"});
   EXPECT_EQ(std::tuple(+global.msgBox.dwBoxID, +global.msgBox.dwParam), std::tuple(37, 2));
+  // A request too short to reach its text is still a box, with zeros for what it leaves out.
+  EXPECT_EQ(fromRoom("c8 0d 0000 26000000 03"), Notes{"box "});
+  EXPECT_EQ(std::tuple(+global.msgBox.dwBoxID, +global.msgBox.dwParam), std::tuple(38, 3));
+  EXPECT_EQ(fromRoom("c8 0d 0000"), Notes{"box "});
+  EXPECT_EQ(global.msgBox.dwBoxID, 0);
 
   const std::string clientBox = "9b 02 0000 00*41 'MBMSG:hi' 00*137 01 00*295";
   EXPECT_EQ(fromRoom(clientBox), Notes{"hi"});

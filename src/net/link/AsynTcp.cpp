@@ -43,7 +43,7 @@ bool CAsynTcp::Connect(Endpoint peer, std::optional<Proxy> proxy, std::chrono::m
 
 bool CAsynTcp::Write(wire::Bytes frame) {
   if (!m_thrdsendid.joinable()) return false;
-  _toSend.WriteSendTail({.m_buf = std::move(frame)});
+  _toSend.WriteSendTail(Buffer::holding(frame));
   m_pack.wake();
   return true;
 }
@@ -73,7 +73,7 @@ bool CAsynTcp::receive() {
   const auto count = m_pack.receiveSome(bytes);
   if (!count) return false;
   m_recvbuf.append(std::span(bytes).first(*count));
-  while (auto frame = m_recvbuf.next()) _received.WriteRecvTail({.m_buf = std::move(*frame)});
+  while (auto frame = m_recvbuf.next()) _received.WriteRecvTail(Buffer::holding(*frame));
   if (m_recvbuf.broken()) Log::warning("CAsynTcp::receive lost the framing");
   return !m_recvbuf.broken();
 }
@@ -82,11 +82,10 @@ bool CAsynTcp::receive() {
 /// first.
 bool CAsynTcp::send() {
   while (Buffer* first = _toSend.GetFirstSend()) {
-    wire::Bytes& unsent = first->m_buf;
-    const auto sent = m_pack.sendSome(unsent);
+    const auto sent = m_pack.sendSome(first->getbuf());
     if (!sent) return false;
-    unsent.erase(unsent.begin(), unsent.begin() + static_cast<ptrdiff_t>(*sent));
-    if (!unsent.empty()) return true;
+    first->del(*sent);
+    if (first->getlen() > 0) return true;
     _toSend.DropFirstSend();
   }
   return true;

@@ -45,8 +45,8 @@ class CAsynTcp {
   void asyntcp_send_proc(Endpoint peer);
   /// Asks the proxy for a way through to `peer`.
   bool ConnectProxy(Endpoint peer);
-  void InsertConnectBuffer() { _received.WriteRecvTail({Buffer::Kind::Connected}); }
-  void InsertCloseBuffer() { _received.WriteRecvTail({Buffer::Kind::Closed}); }
+  void InsertConnectBuffer() { _received.WriteRecvTail(Buffer(Buffer::Kind::Connected)); }
+  void InsertCloseBuffer() { _received.WriteRecvTail(Buffer(Buffer::Kind::Closed)); }
   bool receive();
   bool send();
 

@@ -19,7 +19,7 @@ void GETRAND(void* out, int size) {
 }
 
 void queueRecord(CEncTcp& link, Buffer::Kind kind) {
-  link.queue().WriteRecvTail({kind});
+  link.queue().WriteRecvTail(Buffer(kind));
 }
 
 }  // namespace
@@ -110,13 +110,13 @@ bool CEncTcp::deliver(Buffer buffer) {
     Log::debug("接收线程 退出标志为TRUE，退出 game_net_proc ");
     return false;
   }
-  if (buffer.kind == Buffer::Kind::Closed) {
+  if (buffer.kind() == Buffer::Kind::Closed) {
     Log::info("\ngame_net_proc 断开连接，貌似是服务器主动关的");
     m_alive = false;
     if (m_disconnectcb) m_disconnectcb(this);
     return false;
   }
-  if (buffer.kind == Buffer::Kind::Connected) {
+  if (buffer.kind() == Buffer::Kind::Connected) {
     if (m_connectcb) {
       m_alive = true;
       m_connectcb(*this, 0);
@@ -125,10 +125,10 @@ bool CEncTcp::deliver(Buffer buffer) {
     return true;
   }
 
-  const size_t sizeOnWire = buffer.m_buf.size();
+  const size_t sizeOnWire = buffer.getlen();
   {
     const std::lock_guard lock(m_cipherLock);
-    if (!wire::CEncrypt_DecryptData(m_encrypt, buffer.m_buf, m_firstframe)) {
+    if (!wire::CEncrypt_DecryptData(m_encrypt, buffer.getbuf(), m_firstframe)) {
       Log::warning("\n 解密数据包失败 \n !!!!");
       m_alive = false;
       if (m_disconnectcb) m_disconnectcb(this);
@@ -136,13 +136,13 @@ bool CEncTcp::deliver(Buffer buffer) {
     }
     m_firstframe = false;
   }
-  if (m_readcb) m_readcb(*this, std::move(buffer.m_buf));
+  if (m_readcb) m_readcb(*this, std::move(buffer.getbuf()));
   _probe.bytesDelivered += sizeOnWire;
   return true;
 }
 
 void ReadSocketCallBack(CEncTcp& link, wire::Bytes frame) {
-  if (!frame.empty() && frame[0] == wire::kFrameMark) link.queue().WriteRecvTail({.m_buf = std::move(frame)});
+  if (!frame.empty() && frame[0] == wire::kFrameMark) link.queue().WriteRecvTail(Buffer::holding(frame));
 }
 
 void ConnectGameCallBack(CEncTcp& link, int status) {

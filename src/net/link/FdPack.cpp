@@ -1,5 +1,6 @@
 #include "net/link/FdPack.h"
 
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
 #include "engine/Log.h"
 
@@ -16,9 +18,9 @@ namespace {
 
 constexpr int kForever = -1;
 
-void switchOn(int fd, int level, int option) {
+int switchOn(int fd, int level, int option) {
   const int on = 1;
-  setsockopt(fd, level, option, &on, sizeof on);
+  return setsockopt(fd, level, option, &on, sizeof on);
 }
 
 bool shouldTryAgain(int error) {
@@ -26,6 +28,19 @@ bool shouldTryAgain(int error) {
 }
 
 }  // namespace
+
+int setnonblock(int fd) {
+  const int flags = fcntl(fd, F_GETFL);
+  return flags < 0 ? flags : fcntl(fd, F_SETFL, flags | O_NONBLOCK);
+}
+
+int setkeepalive(int fd, long /*seconds*/) {
+  return switchOn(fd, SOL_SOCKET, SO_KEEPALIVE);
+}
+
+int setreuseaddr(int fd) {
+  return switchOn(fd, SOL_SOCKET, SO_REUSEADDR);
+}
 
 FdPack::FdPack() : _wakeFd(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
 
@@ -35,17 +50,25 @@ FdPack::~FdPack() {
 }
 
 void FdPack::close() {
-  if (m_fd >= 0) ::close(m_fd);
-  m_fd = -1;
+  if (m_fd >= 0) ::close(Detach());
+}
+
+bool FdPack::Attach(int fd, Endpoint addr) {
+  m_fd = fd;
+  m_addr = addr;
+  return true;
+}
+
+int FdPack::Detach() {
+  return std::exchange(m_fd, -1);
 }
 
 bool FdPack::startConnect(Endpoint peer, std::chrono::milliseconds limit) {
-  m_addr = peer;
+  Attach(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0), peer);
   m_conntime = std::chrono::steady_clock::now();
   _limit = limit;
-  m_fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-  if (m_fd < 0 || _wakeFd < 0) return false;
-  switchOn(m_fd, SOL_SOCKET, SO_KEEPALIVE);
+  if (m_fd < 0 || _wakeFd < 0 || setnonblock(m_fd) < 0) return false;
+  setkeepalive(m_fd, 0);
   switchOn(m_fd, IPPROTO_TCP, TCP_NODELAY);  // frames are small, and somebody waits for each
 
   const sockaddr_in address{

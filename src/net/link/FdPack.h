@@ -10,6 +10,13 @@
 
 namespace landlord {
 
+// Options of a socket. Each gives the system call's result.
+
+int setnonblock(int fd);
+/// Keep-alive with the system's own interval, whatever `seconds` says.
+int setkeepalive(int fd, long seconds);
+int setreuseaddr(int fd);
+
 /// One thread at a time uses it; `wake` and `abort` are safe on any.
 class FdPack {
  public:
@@ -22,6 +29,11 @@ class FdPack {
   bool startConnect(Endpoint peer, std::chrono::milliseconds limit);
   uint16_t localPort() const;
   void close();
+
+  /// Takes `fd` as its socket, to `addr`.
+  bool Attach(int fd, Endpoint addr);
+  /// Gives up the socket without closing it, and answers it.
+  int Detach();
 
   // These wait, and fail once the connect's time limit has run out.
   bool finishConnect();

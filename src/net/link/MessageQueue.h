@@ -14,10 +14,48 @@ namespace landlord {
 using SingleLock = std::mutex;
 
 /// A whole frame, or a signal in its place. A link yields at most one Connected, then frames, then Closed.
-struct Buffer {
+class Buffer {
+ public:
   enum class Kind { Frame, Connected, Closed };
 
-  Kind kind = Kind::Frame;
+  Buffer() = default;
+  explicit Buffer(Kind kind) : _kind(kind) {}
+  /// Room for `size` bytes of a frame, none of them in use.
+  explicit Buffer(size_t size) : m_size(size) { m_buf.reserve(size); }
+
+  /// A buffer of exactly the size of `bytes`, holding them.
+  static Buffer holding(wire::ByteSpan bytes) {
+    Buffer buffer(bytes.size());
+    buffer.add(bytes);
+    return buffer;
+  }
+
+  Kind kind() const { return _kind; }
+
+  /// Appends `bytes`. False, and nothing changes, when they do not fit in the room that is left.
+  bool add(wire::ByteSpan bytes) {
+    if (getlen() + bytes.size() > m_size) return false;
+    m_buf.insert(m_buf.end(), bytes.begin(), bytes.end());
+    return true;
+  }
+  /// Drops the first `count` bytes. False, and nothing changes, when there are fewer.
+  bool del(size_t count) {
+    if (count > getlen()) return false;
+    m_buf.erase(m_buf.begin(), m_buf.begin() + static_cast<ptrdiff_t>(count));
+    return true;
+  }
+  void clear() { m_buf.clear(); }
+
+  /// The bytes in use, which their owner may change in place.
+  wire::Bytes& getbuf() { return m_buf; }
+  const wire::Bytes& getbuf() const { return m_buf; }
+  size_t getlen() const { return m_buf.size(); }
+  /// Bytes past those in use read as zeros; the room is not checked.
+  void setlen(size_t length) { m_buf.resize(length); }
+
+ private:
+  Kind _kind = Kind::Frame;
+  size_t m_size = 0;  ///< the room
   wire::Bytes m_buf;
 };
 

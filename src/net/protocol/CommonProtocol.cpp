@@ -149,10 +149,9 @@ void OnSubCRMsgBoxReq(const wire::Message& message) {
 void RecvCMMessage(const wire::Message& message) {
   switch (message.command()) {
     case Cmd::ServerText: return ifSound(message, wire::decodeServerText(message.body), OnSubCMMessage);
-    // A record without data is dropped with its handler's line.
-    case Cmd::MsgBox:
-      if (message.body.empty()) return Log::warning("OnSubCMMsgBoxReq cbBuffer == NULL  ");
-      return withRecord<CMD_CM_MsgBox_Req>(message, OnSubCMMsgBoxReq);
+    // A box is handed on however short, even empty: what it leaves out reads as zeros.
+    case Cmd::MsgBox: return withRecord<CMD_CM_MsgBox_Req>(message, OnSubCMMsgBoxReq);
+    // Any other record without data is dropped with its handler's line.
     case Cmd::SystemMessage:
       if (message.body.empty()) return Log::warning("OnSubCMMB_SYS_MSG cbBuffer == NULL  ");
       return withRecord<CMD_CM_MB_Sys_Msg>(message, OnSubCMMB_SYS_MSG);

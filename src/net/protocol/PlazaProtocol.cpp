@@ -40,7 +40,7 @@ void onRegisterResult(const CMD_GP_Logon_Rigister_Result& result) {
 
 void onDailyGift(const CMD_GP_Logon_SendGoldInfo_V1& gift) {
   GlobalData& global = *GlobalData::getGlobalData();
-  global.sendGoldInfo = gift;
+  global._CMD_GP_Logon_SendGoldInfo_V1 = gift;
   global.sendGoldGranted = gift.lGranted;
   global.sendGoldDays = gift.cbDays;
   global.sendGoldNothingToClaim = gift.cbClaimable == 0;

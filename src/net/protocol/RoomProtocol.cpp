@@ -152,7 +152,8 @@ bool SendSitCmd(CEncTcp& link, uint16_t table, uint8_t chair, bool lookOn) {
 }
 
 bool SendEnableLookOnCmd(CEncTcp& link, bool allow) {
-  return SendGameCmd(link, wire::GameCmd::EnableLookOn, wire::bytesOf(ENABLE_LOOK_ON{.cbAllow = allow}));
+  const ENABLE_LOOK_ON setting{.cbAllow = allow};
+  return SendOldCommand(link, wire::Main::Game, wire::bytesOf(setting).first(setting.GetSize()));
 }
 
 bool SendRefreshBeanCmd(CEncTcp& link, int32_t dbid) {
