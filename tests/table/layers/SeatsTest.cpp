@@ -2,6 +2,7 @@
 #include "core/UserManager.h"
 #include "core/rooms/Match.h"
 #include "engine/Assets.h"
+#include "table/layers/controls/GameMenu.h"
 #include "table/layers/seats/HeadItem.h"
 #include "table/layers/seats/LayerHead.h"
 #include "table/layers/seats/LayerMark.h"
@@ -38,6 +39,22 @@ TEST_F(Seats, AHeadFollowsItsPlayersStatus) {
   EXPECT_FALSE(heads.head(kLeft)->isVisible());
   changeStatus(user(kMe), wire::kUserFree, kMe);
   EXPECT_TRUE(heads.head(kMe)->isVisible());
+}
+
+TEST_F(Seats, TheOwnReadyTextStaysBesideTheHeadOnceAHandHasBeenPlayed) {
+  const HeadItem& own = *heads.head(kMe);
+  const auto readyOffset = [&own] {
+    return own.readySprite->worldBox().centre() - own.convertToWorldSpace({});
+  };
+  table.startPlay(kMe);
+  table.finish(kMe);
+  press({Key::Back});
+  EXPECT_TRUE(screen.getGameMenu()->readyItem->isVisible());
+  press({Key::Enter});
+  changeStatus(user(kMe), wire::kUserReady, kMe);
+  ASSERT_TRUE(own.readySprite->isVisible());
+  EXPECT_NEAR(readyOffset().x, 0.1f * winSize().width, 0.01f);
+  EXPECT_NEAR(readyOffset().y, 0, 0.01f);
 }
 
 TEST_F(Seats, MarksGoToTheChairsSeatAndAreClearedTogether) {

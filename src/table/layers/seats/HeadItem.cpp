@@ -161,9 +161,8 @@ void HeadItem::setHead(NetUser& user) {
   if (index != -1) headAnimation->create(index, seat, [this] { headClick(); });
 }
 
-void HeadItem::setPlaying(bool playing) {
-  if (seat == kOwnSeat)
-    readySprite->setPosition(offset(playing ? kReadyWhilePlaying : kLayouts[kOwnSeat].ready));
+void HeadItem::moveReadyAside() {
+  if (seat == kOwnSeat) readySprite->setPosition(offset(kReadyWhilePlaying));
 }
 
 void HeadItem::setLord(bool isLord) {

@@ -26,8 +26,9 @@ class HeadItem : public Node {
   void setByUser(NetUser& user);
   /// Places the marks, the count and the bubbles for the seat.
   void setPos();
-  /// The own seat's ready text stands above the head while it waits, and beside it at the window's edge.
-  void setPlaying(bool playing);
+  /// The own seat's ready text moves from above the head to beside it, where it stays for the table's life:
+  /// going back to the waiting layout moves the heads, not the text.
+  void moveReadyAside();
 
   void setLord(bool isLord);
   /// A negative count hides it.
