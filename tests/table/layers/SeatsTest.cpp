@@ -57,6 +57,15 @@ TEST_F(Seats, TheOwnReadyTextStaysBesideTheHeadOnceAHandHasBeenPlayed) {
   EXPECT_NEAR(readyOffset().y, 0, 0.01f);
 }
 
+TEST_F(Seats, TheLandlordsPuffGoesWhenItsFramesHaveRun) {
+  HeadItem& right = *heads.head(kRight);
+  right.changeToLord();
+  EXPECT_THAT(frames(&right), Contains("changelord0.png"));
+  wait(0.9f);
+  EXPECT_THAT(frames(&right), Not(Contains(testing::StartsWith("changelord"))));
+  EXPECT_THAT(frames(&right), Contains(testing::StartsWith("show")));
+}
+
 TEST_F(Seats, MarksGoToTheChairsSeatAndAreClearedTogether) {
   const auto bare = frames(&heads);
   user(kMe).chair = 2;

@@ -50,6 +50,8 @@ class HeadItem : public Node {
   /// A puff of smoke over the head, after which its picture is set anew.
   void changeToLord();
   void changeToNormal();
+  /// The end of the puff: the smoke goes and the head shows its player's picture again.
+  void onChangeToLordFinish();
 
  private:
   Sprite* addMark(const char* frame, Point place);
