@@ -72,12 +72,33 @@ TEST_F(CardLayersTest, EachSeatShowsItsPlayOrPassUntilItsTurn) {
   EXPECT_THAT(frames(played), Contains("unout_text.png")) << "but not in the next hand";
 }
 
-TEST_F(CardLayersTest, LongPlaysOfBothSidesDoNotOverlap) {
-  table.startPlay(kRight);
-  table.play(kRight, "3456789TJQK");
-  table.play(kLeft, "456789TJQKA");
-  const LayerOutCards* played = screen.getLayerOutCards();
-  EXPECT_LT(played->childByTag(kLeft)->boundingBox().right(), played->childByTag(kRight)->boundingBox().x);
+TEST_F(CardLayersTest, SideRowsShrinkOnlyAsFarAsTheyWouldOverlap) {
+  struct Case {
+    const char* right;
+    const char* left;
+    bool openHands;
+    bool shrinks;
+  };
+  for (const Case& c :
+       {Case{"7777", "3456789TJQ", false, false}, Case{"3456789TJQ", "7777", false, false},
+        Case{"3456789TJQK", "456789TJQKA", false, true}, Case{"3456789T", "56789TJQ", true, true}}) {
+    SampleTable sample;
+    for (wire::SnapshotSeat& seat : sample.snapshot.seats) seat.bMingPai = c.openHands;
+    sample.startPlay(kRight);
+    sample.play(kRight, c.right);
+    sample.play(kLeft, c.left);
+    const LayerOutCards* played = sample.screen().getLayerOutCards();
+    const Node& left = *played->childByTag(kLeft);
+    const Node& right = *played->childByTag(kRight);
+    SCOPED_TRACE(testing::Message() << c.left << " against " << c.right);
+    EXPECT_EQ(left.scaleX(), right.scaleX());
+    if (c.shrinks) {
+      EXPECT_LT(left.scaleX(), 1);
+      EXPECT_NEAR(left.boundingBox().right(), right.boundingBox().x, 0.01f) << "they just meet";
+    } else {
+      EXPECT_EQ(left.scaleX(), 1);
+    }
+  }
 }
 
 TEST_F(CardLayersTest, SmallCardsWithstandWhatAServerMaySend) {

@@ -1,7 +1,9 @@
+#include "core/Canvas.h"
 #include "core/GlobalData.h"
 #include "core/UserManager.h"
 #include "core/rooms/Match.h"
 #include "engine/Assets.h"
+#include "table/layers/controls/GameMenu.h"
 #include "table/layers/seats/HeadItem.h"
 #include "table/layers/seats/LayerHead.h"
 #include "table/layers/seats/LayerMark.h"
@@ -38,6 +40,31 @@ TEST_F(Seats, AHeadFollowsItsPlayersStatus) {
   EXPECT_FALSE(heads.head(kLeft)->isVisible());
   changeStatus(user(kMe), wire::kUserFree, kMe);
   EXPECT_TRUE(heads.head(kMe)->isVisible());
+}
+
+TEST_F(Seats, TheOwnReadyTextStaysBesideTheHeadOnceAHandHasBeenPlayed) {
+  const HeadItem& own = *heads.head(kMe);
+  const auto readyOffset = [&own] {
+    return own.readySprite->worldBox().centre() - own.convertToWorldSpace({});
+  };
+  table.startPlay(kMe);
+  table.finish(kMe);
+  press({Key::Back});
+  EXPECT_TRUE(screen.getGameMenu()->readyItem->isVisible());
+  press({Key::Enter});
+  changeStatus(user(kMe), wire::kUserReady, kMe);
+  ASSERT_TRUE(own.readySprite->isVisible());
+  EXPECT_NEAR(readyOffset().x, 0.1f * winSize().width, 0.01f);
+  EXPECT_NEAR(readyOffset().y, 0, 0.01f);
+}
+
+TEST_F(Seats, TheLandlordsPuffGoesWhenItsFramesHaveRun) {
+  HeadItem& right = *heads.head(kRight);
+  right.changeToLord();
+  EXPECT_THAT(frames(&right), Contains("changelord0.png"));
+  wait(0.9f);
+  EXPECT_THAT(frames(&right), Not(Contains(testing::StartsWith("changelord"))));
+  EXPECT_THAT(frames(&right), Contains(testing::StartsWith("show")));
 }
 
 TEST_F(Seats, MarksGoToTheChairsSeatAndAreClearedTogether) {
@@ -128,6 +155,32 @@ TEST_F(Seats, AMatchsStandingReplacesProgressAndNameOnce) {
   bar.updateBean();
   EXPECT_THAT(texts(&bar), AllOf(IsSupersetOf({"12", "7"}), Not(Contains("玩家1024"))));
   EXPECT_THAT(frames(&bar), Contains("B_CurPaiming.png").Times(1));
+}
+
+TEST_F(Seats, TheBarsCaptionsNarrowOnlyWhereTheyWouldMeet) {
+  GlobalData::getGlobalData()->matchInfo.cbShowFigures = 1;
+  for (const float width : {1059.0f, 1152.0f, 1280.0f}) {
+    Director::get().setDesignResolution({width, 720}, ResolutionPolicy::NoBorder);
+    for (const bool match : {false, true}) {
+      SampleTable sample;
+      LayerMark& narrow = *sample.screen().getLayerMark();
+      if (match) narrow.addRankButton();
+      std::vector<const Sprite*> captions;
+      for (const auto& child : narrow.children())
+        if (const auto* caption = dynamic_cast<const Sprite*>(child.get());
+            caption && caption->isVisible() && caption->frameName().starts_with("B_"))
+          captions.push_back(caption);
+      ASSERT_EQ(captions.size(), 3);
+      SCOPED_TRACE(testing::Message() << width << (match ? " in a match" : ""));
+      for (size_t i = 1; i < captions.size(); ++i)
+        EXPECT_LE(captions[i - 1]->boundingBox().right(), captions[i]->boundingBox().x)
+            << captions[i]->frameName();
+      for (const Sprite* caption : captions) {
+        const bool meets = caption->frameName() == "B_nicheng.png" || caption->frameName() == "B_jindou.png";
+        EXPECT_EQ(caption->scaleX() == 1, !meets || width == kDesignSize.width) << caption->frameName();
+      }
+    }
+  }
 }
 
 TEST_F(Seats, ATimedTipPictureTakesTheTipLineWithIt) {

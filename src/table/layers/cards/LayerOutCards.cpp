@@ -1,6 +1,6 @@
 #include "table/layers/cards/LayerOutCards.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "core/Canvas.h"
 #include "engine/Director.h"
@@ -21,9 +21,6 @@ constexpr float kOwnRowY = 0.44f, kSideRowY = 0.74f;
 constexpr float kLeftRowX = 0.16f, kLeftRowXOpenHand = 0.24f;
 constexpr float kRightRowX = 0.82f, kRightRowXOpenHand = 0.75f;
 
-// What a side's row keeps free, in points: before the middle, and before the other side's marker or clock.
-constexpr float kMiddleClearance = 8, kMarkerClearance = 60;
-
 const SuperLandlordPlayer& playerAt(int seat) {
   const CGameView* view = CGameView::getGameView();
   return view->player(CommonFunction::GetOrignalChair(view->m_myChair, seat));
@@ -39,7 +36,7 @@ bool showsPlay(int seat) {
   return inTrick && !isToAct(seat) && !playerAt(seat).sLastOut.lstCards.IsEmpty();
 }
 
-/// Puts a side seat's row at its own edge, shrunk if it would reach what the other side shows.
+/// Puts a side seat's row at its own edge: the left row starts there, the right one ends there.
 void placeSideRow(Node& row, int seat) {
   const bool left = seat == kLeftSeat;
   const bool openHand = CGameView::getGameView()->isMingPai(seat);
@@ -47,11 +44,16 @@ void placeSideRow(Node& row, int seat) {
       left ? (openHand ? kLeftRowXOpenHand : kLeftRowX) : (openHand ? kRightRowXOpenHand : kRightRowX);
   row.setAnchor(left ? kAnchorLeft : kAnchorRight);
   row.setPosition(changePoint(x, kSideRowY));
+}
 
-  const int other = left ? kRightSeat : kLeftSeat;
-  const float room = showsPlay(other) ? std::abs(winSize().width / 2 - row.position().x) - kMiddleClearance
-                                      : std::abs(badgePlace(other).x - row.position().x) - kMarkerClearance;
-  row.setScale(std::min(1.0f, room / row.contentSize().width));
+/// Two side rows that would overlap shrink by one factor, until they just meet.
+void fitSideRows(Node* left, Node* right) {
+  if (!left || !right) return;
+  const float room = right->position().x - left->position().x;
+  const float widths = left->contentSize().width + right->contentSize().width;
+  if (widths <= room) return;
+  left->setScale(room / widths);
+  right->setScale(room / widths);
 }
 
 }  // namespace
@@ -99,6 +101,7 @@ void LayerOutCards::SetOutCard(bool skipNext) {
     else if (playerAt(seat).bPass && !isToAct(seat))
       addChild(Sprite::create("unout_text.png"), badgePlace(seat), 0, seat);
   }
+  fitSideRows(childByTag<OutCardItem>(kLeftSeat), childByTag<OutCardItem>(kRightSeat));
 }
 
 void LayerOutCards::InitForReady() {

@@ -45,6 +45,7 @@ constexpr Point kDistanceIcon{-0.055f, -0.2f}, kDistanceText{-0.05f, -0.2f};
 constexpr float kNamePlateLead = 8;
 
 constexpr int kDepthMarks = 2, kDepthBubbles = 3, kDepthSmoke = 10;
+constexpr int kTagSmoke = 1000;
 constexpr float kFontSize = CommonFunction::GetValueByDev(10);
 constexpr float kDigitStep = 17;
 constexpr float kJiaBeiScale = 0.8f, kLeftCardBackScale = 0.5f;
@@ -161,9 +162,8 @@ void HeadItem::setHead(NetUser& user) {
   if (index != -1) headAnimation->create(index, seat, [this] { headClick(); });
 }
 
-void HeadItem::setPlaying(bool playing) {
-  if (seat == kOwnSeat)
-    readySprite->setPosition(offset(playing ? kReadyWhilePlaying : kLayouts[kOwnSeat].ready));
+void HeadItem::moveReadyAside() {
+  if (seat == kOwnSeat) readySprite->setPosition(offset(kReadyWhilePlaying));
 }
 
 void HeadItem::setLord(bool isLord) {
@@ -244,17 +244,20 @@ void HeadItem::changeToNormal() {
 void HeadItem::transform(bool backwards) {
   std::vector<std::string> frames{"changelord0.png", "changelord1.png", "changelord2.png", "changelord3.png"};
   if (backwards) std::ranges::reverse(frames);
-  const auto finish = [this] {
-    if (NetUser* player = user())
-      setHead(*player);
-    else
-      Log::info("严重的错误，HeadItem::onChangeToLordFinish 取不到用户");
-  };
-  Sprite* smoke = addChild(Sprite::create(frames.front()), kDepthSmoke);
+  Sprite* smoke = addChild(Sprite::create(frames.front()), kDepthSmoke, kTagSmoke);
   smoke->setFlipX(seat == kRightSeat);
   smoke->runAction(
-      act::sequence({act::animate(frames, kFrameSeconds), act::call(finish), act::removeSelf()}));
+      act::sequence({act::animate(frames, kFrameSeconds), act::call([this] { onChangeToLordFinish(); })}));
   GameSound::getGameSound()->playAddGold();
+}
+
+void HeadItem::onChangeToLordFinish() {
+  Log::info("HeadItem::onChangeToLordFinish ");
+  removeChildByTag(kTagSmoke);
+  if (NetUser* player = user())
+    setHead(*player);
+  else
+    Log::info("严重的错误，HeadItem::onChangeToLordFinish 取不到用户");
 }
 
 }  // namespace landlord

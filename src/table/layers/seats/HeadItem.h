@@ -26,8 +26,9 @@ class HeadItem : public Node {
   void setByUser(NetUser& user);
   /// Places the marks, the count and the bubbles for the seat.
   void setPos();
-  /// The own seat's ready text stands above the head while it waits, and beside it at the window's edge.
-  void setPlaying(bool playing);
+  /// The own seat's ready text moves from above the head to beside it, where it stays for the table's life:
+  /// going back to the waiting layout moves the heads, not the text.
+  void moveReadyAside();
 
   void setLord(bool isLord);
   /// A negative count hides it.
@@ -49,6 +50,8 @@ class HeadItem : public Node {
   /// A puff of smoke over the head, after which its picture is set anew.
   void changeToLord();
   void changeToNormal();
+  /// The end of the puff: the smoke goes and the head shows its player's picture again.
+  void onChangeToLordFinish();
 
  private:
   Sprite* addMark(const char* frame, Point place);

@@ -16,6 +16,11 @@ using Layout = std::array<Point, kChairCount>;
 constexpr Layout kWaiting{{{0.5f, 0.25f}, {0.2f, 0.6f}, {0.8f, 0.6f}}};
 constexpr Layout kPlaying{{{0.06f, 0.43f}, {0.06f, 0.75f}, {0.935f, 0.75f}}};
 
+void place(const std::array<HeadItem*, kChairCount>& heads, const Layout& layout) {
+  for (size_t seat = 0; seat < heads.size(); ++seat)
+    heads[seat]->setPosition(changePoint(layout[seat].x, layout[seat].y));
+}
+
 }  // namespace
 
 Ref<LayerHead> LayerHead::create() {
@@ -56,12 +61,13 @@ void LayerHead::onNetUserLeft(int32_t dbid) {
   CGameView::getGameView()->KillGameTimeCount();
 }
 
-void LayerHead::place(bool playing) {
-  const Layout& layout = playing ? kPlaying : kWaiting;
-  for (size_t seat = 0; seat < _heads.size(); ++seat) {
-    _heads[seat]->setPosition(changePoint(layout[seat].x, layout[seat].y));
-    _heads[seat]->setPlaying(playing);
-  }
+void LayerHead::setPos() {
+  place(_heads, kWaiting);
+}
+
+void LayerHead::setPlayPos() {
+  place(_heads, kPlaying);
+  _heads[kOwnSeat]->moveReadyAside();
 }
 
 void LayerHead::clear() {

@@ -25,9 +25,9 @@ class LayerHead : public Layer {
   /// Clears the seat that the user last sat on and stops the start countdown.
   void onNetUserLeft(int32_t dbid);
 
-  /// The waiting layout, and the playing layout.
-  void setPos() { place(false); }
-  void setPlayPos() { place(true); }
+  /// The waiting layout, and the playing layout, which also moves the own ready text beside its head.
+  void setPos();
+  void setPlayPos();
 
   /// Hides every mark and count of the last hand.
   void clear();
@@ -55,7 +55,6 @@ class LayerHead : public Layer {
   bool ccTouchBegan(const Touch& touch) override;
 
  private:
-  void place(bool playing);
   HeadItem* headOfChair(int chair) const;
 
   std::array<HeadItem*, 3> _heads{};

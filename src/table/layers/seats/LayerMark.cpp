@@ -57,15 +57,10 @@ LayerMark::LayerMark() {
   laiziCard->setScale(kLaiziScale);
   laiziCard->setVisible(false);
 
-  const auto addCaption = [this](const char* frame, float x) {
-    Sprite* caption = addChild(Sprite::create(frame), changePoint(x, kBarY));
-    caption->setScaleX(fitScale());
-    return caption;
-  };
-  duijuSprite = addCaption("B_duiju.png", kProgressCaptionX);
-  nichengSprite = addCaption("B_nicheng.png", kNameCaptionX);
-  jindouSprite = addCaption("B_jindou.png", kBeansCaptionX);
-  jindouLxSprite = addCaption("B_jindou_lx.png", kBeansCaptionX);
+  duijuSprite = addCaption("B_duiju.png", kProgressCaptionX, false);
+  nichengSprite = addCaption("B_nicheng.png", kNameCaptionX, true);
+  jindouSprite = addCaption("B_jindou.png", kBeansCaptionX, true);
+  jindouLxSprite = addCaption("B_jindou_lx.png", kBeansCaptionX, true);
   jindouLxSprite->setVisible(false);
   progressLabel = addBarLabel("0/0", kProgressX);
   nameLabel = addBarLabel(NetUser::getMyNetUser()->getName(), kNameX);
@@ -84,6 +79,12 @@ LayerMark::LayerMark() {
   updateDifen();
   updateBean();
   if (GlobalData::getGlobalData()->matchInfo.dwMatchType != 0) addRankButton();
+}
+
+Sprite* LayerMark::addCaption(const char* frame, float x, bool squeezed) {
+  Sprite* caption = addChild(Sprite::create(frame), changePoint(x, kBarY));
+  if (squeezed) caption->setScaleX(fitScale());
+  return caption;
 }
 
 Label* LayerMark::addBarLabel(const std::string& text, float x) {
@@ -179,9 +180,8 @@ void LayerMark::addRankButton() {
     figure->setVisible(false);
   // The pictures are added once; a later call refreshes the two figures.
   if (!rankButtonAdded) {
-    addChild(Sprite::create("B_CurWinCount.png"), changePoint(kProgressCaptionX, kBarY))
-        ->setScaleX(fitScale());
-    addChild(Sprite::create("B_CurPaiming.png"), changePoint(kNameCaptionX, kBarY))->setScaleX(fitScale());
+    addCaption("B_CurWinCount.png", kProgressCaptionX, false);
+    addCaption("B_CurPaiming.png", kNameCaptionX, false);
     rankButtonAdded = true;
   }
   winCountLabel->setString(std::to_string(data.accumulatedWins));

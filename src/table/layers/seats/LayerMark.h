@@ -54,6 +54,9 @@ class LayerMark : public Layer {
   void onEnter() override;
 
  private:
+  /// A caption of the bottom bar. On a canvas narrower than the design's the name's and the beans' captions
+  /// are wider than the room between their places, so those two are `squeezed` across by the canvas's width.
+  Sprite* addCaption(const char* frame, float x, bool squeezed);
   /// A text of the bottom bar, centred on its place.
   Label* addBarLabel(const std::string& text, float x);
   void popMultiple(int multiple);
