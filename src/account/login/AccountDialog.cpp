@@ -27,9 +27,9 @@ std::string_view withSheetLoaded(std::string_view title) {
 AccountDialog::AccountDialog(std::string_view title, Callback awaitAnswer)
     : LayerDlgBase(kFrame.width, kFrame.height, withSheetLoaded(title)),
       _awaitAnswer(std::move(awaitAnswer)),
-      _messageLabel(
+      messageLabel(
           addChild(Label::create("", kTextFont, GetValueByDev(kNoteFontSize), kMessageColor), kDepthText)) {
-  _messageLabel->setVisible(false);
+  messageLabel->setVisible(false);
 }
 
 void AccountDialog::hide() {
@@ -37,7 +37,7 @@ void AccountDialog::hide() {
   LayerDlgBase::hide();
 }
 
-BoundedTextField* AccountDialog::addField(const Field& field) {
+AccountDialog::Input AccountDialog::addField(const Field& field) {
   addImage(field.caption, aboutCentre(field.captionAt));
   // The picture is no part of the menu item, so that it stays behind a button that lies on it.
   Sprite* box = addImage("mm_bgelg.png", aboutCentre(field.at));
@@ -48,7 +48,8 @@ BoundedTextField* AccountDialog::addField(const Field& field) {
                                      box->position(), kDepthText);
   input->setColor(kBrownText);
   addTouchArea(field.at, kFieldBox, [input] { input->attachWithIME(); });
-  return _fields.emplace_back(input);
+  _fields.push_back(input);
+  return {input, box};
 }
 
 void AccountDialog::addTouchArea(Point at, Size size, Callback onTap) {
@@ -60,14 +61,14 @@ void AccountDialog::addHint(std::string_view text, Point at) {
            kDepthContent);
 }
 
-void AccountDialog::refuse(std::string_view reason, Point at) {
-  _messageLabel->setString(reason);
-  _messageLabel->setPosition(aboutCentre(at));
-  _messageLabel->setVisible(true);
+void AccountDialog::refuse(std::string_view reason, Point windowAt) {
+  messageLabel->setString(reason);
+  messageLabel->setPosition(windowAt);
+  messageLabel->setVisible(true);
 }
 
 void AccountDialog::onRequestSent() {
-  _messageLabel->setVisible(false);
+  messageLabel->setVisible(false);
   hide();
   _awaitAnswer();
 }
