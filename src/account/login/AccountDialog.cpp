@@ -1,5 +1,7 @@
 #include "account/login/AccountDialog.h"
 
+#include <algorithm>
+
 #include "core/Canvas.h"
 #include "ui/controls/BoundedTextField.h"
 
@@ -8,13 +10,19 @@ namespace {
 
 using CommonFunction::GetValueByDev;
 
-constexpr Size kFrame{656, 410};
+/// What the form needs. The frame takes the window's width as its scale, but never gets smaller than that:
+/// the form's places are design points about the centre, which no window moves.
+constexpr Size kForm{656, 410};
 constexpr Size kFieldBox{284, 46};
 constexpr float kTextShareOfBox = 0.9f;
 constexpr int kNoteFontSize = 10;
 constexpr Color kMessageColor{255, 93, 116};
 constexpr Color kHintColor{163, 128, 47};
 constexpr int kDepthText = 3;
+
+float frameSide(float formSide) {
+  return std::max(changeDX(formSide), formSide);
+}
 
 /// The base class draws the title, so its sheet has to be there first.
 std::string_view withSheetLoaded(std::string_view title) {
@@ -25,7 +33,7 @@ std::string_view withSheetLoaded(std::string_view title) {
 }  // namespace
 
 AccountDialog::AccountDialog(std::string_view title, Callback awaitAnswer)
-    : LayerDlgBase(kFrame.width, kFrame.height, withSheetLoaded(title)),
+    : LayerDlgBase(frameSide(kForm.width), frameSide(kForm.height), withSheetLoaded(title)),
       _awaitAnswer(std::move(awaitAnswer)),
       messageLabel(
           addChild(Label::create("", kTextFont, GetValueByDev(kNoteFontSize), kMessageColor), kDepthText)) {
