@@ -6,6 +6,7 @@
 #include "core/GlobalData.h"
 #include "core/NetUser.h"
 #include "engine/Director.h"
+#include "engine/Log.h"
 #include "engine/Settings.h"
 #include "engine/scene/Layout.h"
 #include "engine/scene/TextField.h"
@@ -73,7 +74,7 @@ LayerPersonalInformation::LayerPersonalInformation()
   showFigures();
   showProfile();
   showSex();
-  setFocus(kHead);
+  setHead(LayerPersnalSet::kNoHead);
 }
 
 void LayerPersonalInformation::showFigures() {
@@ -116,6 +117,7 @@ void LayerPersonalInformation::setPageEnabled(bool enabled) {
 }
 
 void LayerPersonalInformation::clickHead() {
+  Log::debug("LayerPersonalInformation::clickHead");
   removeChild(_chooser);
   _chooser = addChild(LayerPersnalSet::layer(), kDepthChooser);
   _chooser->show([this](int head) { setHead(head); }, ownHead() - 1);
@@ -124,6 +126,7 @@ void LayerPersonalInformation::clickHead() {
 }
 
 void LayerPersonalInformation::setHead(int head) {
+  Log::debug("LayerPersonalInformation::setHead {}", head);
   if (head != LayerPersnalSet::kNoHead && head != ownHead()) save(head);
   setFocus(kHead);
   setPageEnabled(true);

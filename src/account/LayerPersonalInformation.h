@@ -60,7 +60,8 @@ class LayerPersonalInformation : public Layer, public ScreenEvents {
   void touchReturnButtonEvent() { keyBackClicked(); }
 
   void clickHead();
-  /// The chooser has closed. Another head than the one shown is saved at once.
+  /// The chooser has closed, or the page is built (`kNoHead`). Another head than the one shown is saved at
+  /// once.
   void setHead(int head);
   void save(int head);
   void showLayerShop();

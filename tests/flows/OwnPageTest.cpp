@@ -5,6 +5,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TextField.h"
 #include "tests/flows/HallFlow.h"
+#include "tests/support/LogWatch.h"
 
 namespace landlord {
 namespace {
@@ -90,6 +91,7 @@ TEST_F(OwnPage, ARefusalRestoresNameAndHeadOnWhateverScreen) {
 TEST_F(OwnPage, TheChooserSendsNothingUnlessTheHeadChanges) {
   Driver& game = toOwnPage();
   game.server().takeReceivedFrames();
+  const LogWatch log;
   press({Enter});
   // The page stays behind the chooser, with its three buttons dimmed.
   for (const char* card : {"profileCard", "recordCard"}) EXPECT_TRUE(widget(card).isShown()) << card;
@@ -101,6 +103,9 @@ TEST_F(OwnPage, TheChooserSendsNothingUnlessTheHeadChanges) {
   EXPECT_FALSE(isChoosing());
   game.wait(0.5);
   EXPECT_THAT(game.server().takeReceivedFrames(), testing::IsEmpty());
+  // The return button tells the page of no head.
+  EXPECT_THAT(log.text, testing::HasSubstr("LayerPersonalInformation::clickHead"));
+  EXPECT_THAT(log.text, testing::HasSubstr("LayerPersonalInformation::setHead -1"));
 
   press({Enter, Back});
   EXPECT_EQ(game.screen(), "rooms");

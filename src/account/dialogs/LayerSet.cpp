@@ -14,9 +14,12 @@ constexpr Size kFrame{652, 469};
 constexpr Point kMusicCaption{-232, 124}, kMusicSlider{-175, 109};
 constexpr Point kEffectsCaption{-232, 50}, kEffectsSlider{-175, 39};
 constexpr Point kDivider{0, 18};
-constexpr float kLeftBoxes = -237, kRightBoxes = 63;
-constexpr float kBoxRows[] = {-16, -86, -154};
-constexpr Point kBoxToLabel{34, 0};
+/// The x of a column's boxes and the x on which its labels are centred.
+struct Column {
+  float box, label;
+};
+constexpr Column kLeft{-237, -148}, kRight{63, 138};
+constexpr float kRows[] = {-16, -86, -154};
 
 constexpr int kFontSize = CommonFunction::GetValueByDev(13);
 constexpr Color kLabelColor{156, 127, 56};
@@ -37,7 +40,8 @@ std::string_view loadTitle() {
 struct LayerSet::Option {
   Tag tag;
   std::string_view label;
-  Point place;
+  Column column;
+  float row;
   bool (SetConfig::*get)() const;
   void (SetConfig::*set)(bool);
 };
@@ -48,16 +52,12 @@ Ref<LayerSet> LayerSet::create() {
 
 LayerSet::LayerSet() : LayerDlgBase(kFrame.width, kFrame.height, loadTitle()) {
   static constexpr Option kOptions[] = {
-      {kTagNoChat, "屏蔽聊天", {kLeftBoxes, kBoxRows[0]}, &SetConfig::getNoChat, &SetConfig::setNoChat},
-      {kTagShock, "震动", {kRightBoxes, kBoxRows[0]}, &SetConfig::getShock, &SetConfig::setShock},
-      {kTagOpenHelp, "打开帮助", {kLeftBoxes, kBoxRows[1]}, &SetConfig::getOpenHelp, &SetConfig::setOpenHelp},
-      {kTagNoSound, "静音", {kRightBoxes, kBoxRows[1]}, &SetConfig::getNoSound, &SetConfig::setNoSound},
-      {kTagReadCard, "语音报牌", {kLeftBoxes, kBoxRows[2]}, &SetConfig::getReadCard, &SetConfig::setReadCard},
-      {kTagTipOutCard,
-       "提示出牌",
-       {kRightBoxes, kBoxRows[2]},
-       &SetConfig::getTipOutCard,
-       &SetConfig::setTipOutCard},
+      {kTagNoChat, "屏蔽聊天", kLeft, kRows[0], &SetConfig::getNoChat, &SetConfig::setNoChat},
+      {kTagShock, "震动", kRight, kRows[0], &SetConfig::getShock, &SetConfig::setShock},
+      {kTagOpenHelp, "打开帮助", kLeft, kRows[1], &SetConfig::getOpenHelp, &SetConfig::setOpenHelp},
+      {kTagNoSound, "静音", kRight, kRows[1], &SetConfig::getNoSound, &SetConfig::setNoSound},
+      {kTagReadCard, "语音报牌", kLeft, kRows[2], &SetConfig::getReadCard, &SetConfig::setReadCard},
+      {kTagTipOutCard, "提示出牌", kRight, kRows[2], &SetConfig::getTipOutCard, &SetConfig::setTipOutCard},
   };
   for (const Option& option : kOptions) addOption(option);
 
@@ -73,13 +73,14 @@ LayerSet::LayerSet() : LayerDlgBase(kFrame.width, kFrame.height, loadTitle()) {
 }
 
 void LayerSet::addOption(const Option& option) {
-  const Point place = frameRect().centre() + option.place;
+  const Point centre = frameRect().centre();
+  const Point place = centre + Point{option.column.box, option.row};
   const auto box = SelectSprite::selectWithFrameName("set_checkbox0.png", "set_checkbox1.png");
   box->setState((config().*option.get)());
   addButton(
       box, nullptr, [this, option] { checkBoxClick(option); }, place, option.tag);
-  addChild(Label::create(option.label, kTextFont, kFontSize, kLabelColor), place + kBoxToLabel, kDepthContent)
-      ->setAnchor(kAnchorLeft);
+  addChild(Label::create(option.label, kTextFont, kFontSize, kLabelColor),
+           centre + Point{option.column.label, option.row}, kDepthContent);
 }
 
 SelectSprite* LayerSet::checkBox(Tag tag) const {

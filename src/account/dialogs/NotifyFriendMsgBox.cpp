@@ -2,6 +2,7 @@
 
 #include "core/CommonFunction.h"
 #include "core/NetUser.h"
+#include "engine/Director.h"
 
 namespace landlord {
 namespace {
@@ -9,9 +10,11 @@ namespace {
 constexpr Size kFrame{600, 440};
 
 // From the frame's centre, y up.
-constexpr Point kPrompt{0, 100}, kInput{0, -20}, kConfirm{0, -140}, kToast{0, 40};
+constexpr Point kPrompt{0, 70}, kInput{0, -20}, kConfirm{0, -140}, kToast{0, 40};
 
-constexpr Size kPromptBox{490, 130};
+/// The prompt's box is as high as the window gives it, but only as wide as the frame's paper, so that the
+/// lines it wraps stay off the frame.
+constexpr float kPromptWidth = 490, kPromptShareOfHeight = 0.3f;
 constexpr int kOutcomeSeconds = 5;
 
 }  // namespace
@@ -23,7 +26,8 @@ Ref<NotifyFriendMsgBox> NotifyFriendMsgBox::create(ScreenToast screenToast) {
 NotifyFriendMsgBox::NotifyFriendMsgBox(ScreenToast screenToast)
     : PhoneNumberBox(kFrame.width, kFrame.height), _screenToast(std::move(screenToast)) {
   const Point centre = frameRect().centre();
-  LayerDlgBase::addLabel(kPromptBox, centre + kPrompt, Align::Left, kTextFont, kPromptFontSize, kPromptColor);
+  LayerDlgBase::addLabel({kPromptWidth, kPromptShareOfHeight * winSize().height}, centre + kPrompt,
+                         Align::Left, kTextFont, kPromptFontSize, kPromptColor);
   addForm({.inputAt = centre + kInput, .confirmAt = centre + kConfirm, .toastAt = centre + kToast});
 }
 

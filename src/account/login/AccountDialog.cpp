@@ -1,5 +1,7 @@
 #include "account/login/AccountDialog.h"
 
+#include <algorithm>
+
 #include "core/Canvas.h"
 #include "ui/controls/BoundedTextField.h"
 
@@ -8,13 +10,19 @@ namespace {
 
 using CommonFunction::GetValueByDev;
 
-constexpr Size kFrame{656, 410};
+/// What the form needs. The frame takes the window's width as its scale, but never gets smaller than that:
+/// the form's places are design points about the centre, which no window moves.
+constexpr Size kForm{656, 410};
 constexpr Size kFieldBox{284, 46};
 constexpr float kTextShareOfBox = 0.9f;
 constexpr int kNoteFontSize = 10;
 constexpr Color kMessageColor{255, 93, 116};
 constexpr Color kHintColor{163, 128, 47};
 constexpr int kDepthText = 3;
+
+float frameSide(float formSide) {
+  return std::max(changeDX(formSide), formSide);
+}
 
 /// The base class draws the title, so its sheet has to be there first.
 std::string_view withSheetLoaded(std::string_view title) {
@@ -25,11 +33,11 @@ std::string_view withSheetLoaded(std::string_view title) {
 }  // namespace
 
 AccountDialog::AccountDialog(std::string_view title, Callback awaitAnswer)
-    : LayerDlgBase(kFrame.width, kFrame.height, withSheetLoaded(title)),
+    : LayerDlgBase(frameSide(kForm.width), frameSide(kForm.height), withSheetLoaded(title)),
       _awaitAnswer(std::move(awaitAnswer)),
-      _messageLabel(
+      messageLabel(
           addChild(Label::create("", kTextFont, GetValueByDev(kNoteFontSize), kMessageColor), kDepthText)) {
-  _messageLabel->setVisible(false);
+  messageLabel->setVisible(false);
 }
 
 void AccountDialog::hide() {
@@ -37,7 +45,7 @@ void AccountDialog::hide() {
   LayerDlgBase::hide();
 }
 
-BoundedTextField* AccountDialog::addField(const Field& field) {
+AccountDialog::Input AccountDialog::addField(const Field& field) {
   addImage(field.caption, aboutCentre(field.captionAt));
   // The picture is no part of the menu item, so that it stays behind a button that lies on it.
   Sprite* box = addImage("mm_bgelg.png", aboutCentre(field.at));
@@ -48,7 +56,8 @@ BoundedTextField* AccountDialog::addField(const Field& field) {
                                      box->position(), kDepthText);
   input->setColor(kBrownText);
   addTouchArea(field.at, kFieldBox, [input] { input->attachWithIME(); });
-  return _fields.emplace_back(input);
+  _fields.push_back(input);
+  return {input, box};
 }
 
 void AccountDialog::addTouchArea(Point at, Size size, Callback onTap) {
@@ -60,14 +69,14 @@ void AccountDialog::addHint(std::string_view text, Point at) {
            kDepthContent);
 }
 
-void AccountDialog::refuse(std::string_view reason, Point at) {
-  _messageLabel->setString(reason);
-  _messageLabel->setPosition(aboutCentre(at));
-  _messageLabel->setVisible(true);
+void AccountDialog::refuse(std::string_view reason, Point windowAt) {
+  messageLabel->setString(reason);
+  messageLabel->setPosition(windowAt);
+  messageLabel->setVisible(true);
 }
 
 void AccountDialog::onRequestSent() {
-  _messageLabel->setVisible(false);
+  messageLabel->setVisible(false);
   hide();
   _awaitAnswer();
 }

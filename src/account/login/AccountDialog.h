@@ -34,19 +34,26 @@ class AccountDialog : public LayerDlgBase {
   /// `awaitAnswer` covers the hall while a request is under way.
   AccountDialog(std::string_view title, Callback awaitAnswer);
 
+  struct Input {
+    BoundedTextField* field;
+    /// The field's background.
+    Sprite* box;
+  };
+
   /// A tap on the field's box brings up its keyboard, unless a button that was added earlier lies there.
-  BoundedTextField* addField(const Field& field);
+  Input addField(const Field& field);
   /// A button without a picture.
   void addTouchArea(Point at, Size size, Callback onTap);
   void addHint(std::string_view text, Point at);
 
-  void refuse(std::string_view reason, Point at);
+  /// The message is centred at `windowAt`.
+  void refuse(std::string_view reason, Point windowAt);
   /// Closes the dialog and waits for the hall server.
   void onRequestSent();
 
  private:
   Callback _awaitAnswer;
-  Label* _messageLabel;
+  Label* messageLabel;
   std::vector<BoundedTextField*> _fields;
 };
 

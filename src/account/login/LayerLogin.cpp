@@ -13,7 +13,8 @@ namespace {
 
 constexpr Point kIdAt{650, 335}, kIdCaptionAt{450, 335};
 constexpr Point kPasswordAt{650, 399}, kPasswordCaptionAt{440, 399};
-constexpr Point kMessageFromField{205, 0};
+/// In window points.
+constexpr Point kMessageFromBox{205, 0};
 constexpr Point kListButtonAt{754, 333};
 constexpr Point kLoginAt{822, 488}, kRegisterAt{458, 488};
 constexpr Point kPartnersAt{434, 255}, kFirstPartnerAt{825, 255}, kSecondPartnerAt{619, 255};
@@ -30,13 +31,17 @@ Ref<LayerLogin> LayerLogin::create(Node& hall, Callback awaitAnswer) {
 LayerLogin::LayerLogin(Node& hall, Callback awaitAnswer)
     : AccountDialog("mm_lgtitle.png", awaitAnswer),
       _awaitRegistration(std::move(awaitAnswer)),
-      _layerRegister(hall, kDepthInHall) {
+      layerRegister(hall, kDepthInHall) {
   addButton(
       "mm_btndown0.png", "mm_btndown1.png", [this] { menuShowLoginListCallback(); },
       aboutCentre(kListButtonAt));
-  _idField = addField({"mm_txtid.png", kIdCaptionAt, kIdAt, "输入或选取账号ID", kIdCharacters});
-  _passwordField =
+  const Input id = addField({"mm_txtid.png", kIdCaptionAt, kIdAt, "输入或选取账号ID", kIdCharacters});
+  idField = id.field;
+  idBox = id.box;
+  const Input password =
       addField({"mm_txtpsw.png", kPasswordCaptionAt, kPasswordAt, "输入账号密码", kPasswordCharacters, true});
+  passwordField = password.field;
+  passwordBox = password.box;
 
   addButton(
       "mm_btnlg0.png", "mm_btnlg1.png", [this] { menuLoginCallback(); }, aboutCentre(kLoginAt));
@@ -48,41 +53,42 @@ LayerLogin::LayerLogin(Node& hall, Callback awaitAnswer)
   addButton(
       "mm_bglgsina.png", "", [this] { menuSinaCallback(); }, aboutCentre(kSecondPartnerAt));
 
-  _layerUserList = addChild(LayerUserList::create([this](const UserXMLInfo& account) {
-                              SelectLoginUser(account.dbid, account.password);
-                            }),
-                            kDepthOverForm);
-  _tipItem = addChild(TipItem::create(), winSize().centre(), kDepthOverForm);
+  layerUserList = addChild(LayerUserList::create([this](const UserXMLInfo& account) {
+                             SelectLoginUser(account.dbid, account.password);
+                           }),
+                           kDepthOverForm);
+  tipItem = addChild(TipItem::create(), winSize().centre(), kDepthOverForm);
 }
 
 void LayerLogin::hide() {
-  _layerUserList->closeUserList();
+  layerUserList->closeUserList();
   AccountDialog::hide();
 }
 
 void LayerLogin::SelectLoginUser(const std::string& id, const std::string& password) {
-  _idField->setString(id);
-  _passwordField->setString(password);
+  idField->setString(id);
+  passwordField->setString(password);
 }
 
 void LayerLogin::menuLoginCallback() {
-  if (_idField->getString().empty()) return refuse("请填写帐号ID", kIdAt + kMessageFromField);
-  if (_passwordField->getString().empty()) return refuse("请填写密码", kPasswordAt + kMessageFromField);
-  NetManager::getNetManager()->loginUser(_idField->getString(), _passwordField->getString());
+  if (idField->getString().empty()) return refuse("请填写帐号ID", idBox->position() + kMessageFromBox);
+  if (passwordField->getString().empty())
+    return refuse("请填写密码", passwordBox->position() + kMessageFromBox);
+  NetManager::getNetManager()->loginUser(idField->getString(), passwordField->getString());
   onRequestSent();
 }
 
 void LayerLogin::menuRegCallback() {
   hide();
-  _layerRegister.get([this] { return LayerRegister::create(_awaitRegistration); })->Show();
+  layerRegister.get([this] { return LayerRegister::create(_awaitRegistration); })->Show();
 }
 
 void LayerLogin::menuShowLoginListCallback() {
-  _layerUserList->showUserList();
+  layerUserList->showUserList();
 }
 
 void LayerLogin::showComingSoon() {
-  _tipItem->show("近期推出，敬请期待!");
+  tipItem->show("近期推出，敬请期待!");
 }
 
 }  // namespace landlord

@@ -31,11 +31,13 @@ class LayerLogin : public AccountDialog {
   void showComingSoon();
 
   Callback _awaitRegistration;
-  BoundedTextField* _idField;
-  BoundedTextField* _passwordField;
-  TipItem* _tipItem;
-  LayerUserList* _layerUserList;
-  LazyChild<LayerRegister> _layerRegister;
+  BoundedTextField* idField;
+  BoundedTextField* passwordField;
+  Sprite* idBox;
+  Sprite* passwordBox;
+  TipItem* tipItem;
+  LazyChild<LayerRegister> layerRegister;
+  LayerUserList* layerUserList;
 };
 
 }  // namespace landlord

@@ -16,7 +16,8 @@ constexpr Point kNickAt{612, 303}, kNickCaptionAt{410, 303};
 constexpr Point kPasswordAt{612, 374}, kPasswordCaptionAt{410, 374};
 constexpr Point kHintAt{601, 429};
 constexpr Point kRegisterAt{640, 493};
-constexpr Point kMessageAt = kRegisterAt + Point{180, 0};
+/// In window points.
+constexpr Point kMessageFromButton{180, 0};
 constexpr Point kHeadAt{844, 312}, kHeadBackAt{844, 335};
 constexpr Point kHeadAreaAt{846.5f, 316.5f};
 constexpr Size kHeadArea{137, 191};
@@ -43,13 +44,17 @@ Ref<LayerRegister> LayerRegister::create(Callback awaitAnswer) {
 
 LayerRegister::LayerRegister(Callback awaitAnswer)
     : AccountDialog("mm_regtitle.png", std::move(awaitAnswer)),
-      _nickField(
-          addField({"mm_txtnick.png", kNickCaptionAt, kNickAt, "输入8位以内的个性名称", kNickCharacters})),
-      _passwordField(addField(
-          {"mm_txtpsw.png", kPasswordCaptionAt, kPasswordAt, "设置您的账号密码", kPasswordCharacters, true})),
-      _headAnimation(addChild(HeadAnimation::create(), aboutCentre(kHeadAt), kDepthHead)) {
+      headAnimation(addChild(HeadAnimation::create(), aboutCentre(kHeadAt), kDepthHead)) {
+  const Input nick =
+      addField({"mm_txtnick.png", kNickCaptionAt, kNickAt, "输入8位以内的个性名称", kNickCharacters});
+  nickField = nick.field;
+  nickBox = nick.box;
+  const Input password = addField(
+      {"mm_txtpsw.png", kPasswordCaptionAt, kPasswordAt, "设置您的账号密码", kPasswordCharacters, true});
+  passwordField = password.field;
+  passwordBox = password.box;
   addHint("*注册成功后可在“个人中心”完善更多资料", kHintAt);
-  addButton(
+  registerButton = addButton(
       "mm_btnreg0.png", "mm_btnreg1.png", [this] { menuRegCallback(); }, aboutCentre(kRegisterAt));
 
   addImage("mm_bglogo.png", aboutCentre(kHeadBackAt));
@@ -59,29 +64,29 @@ LayerRegister::LayerRegister(Callback awaitAnswer)
 }
 
 void LayerRegister::hide() {
-  removeChild(std::exchange(_avatarChooser, nullptr));
+  removeChild(std::exchange(avatarChooser, nullptr));
   AccountDialog::hide();
 }
 
 void LayerRegister::setHead(int head) {
   if (head == LayerPersnalSet::kNoHead)
     head = CommonFunction::getPhoneHeadIndex(UserXML::getUserXML()->account.getHeadID());
-  _headAnimation->create(head, 0);
+  headAnimation->create(head, 0);
 }
 
 void LayerRegister::openAvatarChooser() {
-  removeChild(_avatarChooser);
-  _avatarChooser = addChild(LayerPersnalSet::layer(), kDepthChooser);
-  _avatarChooser->show([this](int head) { setHead(head); }, _headAnimation->headIndex() - 1);
+  removeChild(avatarChooser);
+  avatarChooser = addChild(LayerPersnalSet::layer(), kDepthChooser);
+  avatarChooser->show([this](int head) { setHead(head); }, headAnimation->headIndex() - 1);
 }
 
 void LayerRegister::menuRegCallback() {
-  const std::string& nickname = _nickField->getString();
-  const std::string& password = _passwordField->getString();
+  const std::string& nickname = nickField->getString();
+  const std::string& password = passwordField->getString();
   if (const std::string_view fault = firstFault(nickname, password); !fault.empty())
-    return refuse(fault, kMessageAt);
+    return refuse(fault, registerButton->position() + kMessageFromButton);
   NetManager::getNetManager()->registerUser(nickname, password,
-                                            CommonFunction::GetNetIcoIdByIco(_headAnimation->headIndex()));
+                                            CommonFunction::GetNetIcoIdByIco(headAnimation->headIndex()));
   onRequestSent();
 }
 

@@ -24,10 +24,13 @@ class LayerRegister : public AccountDialog {
  private:
   void openAvatarChooser();
 
-  BoundedTextField* _nickField;
-  BoundedTextField* _passwordField;
-  HeadAnimation* _headAnimation;
-  LayerPersnalSet* _avatarChooser = nullptr;
+  BoundedTextField* nickField = nullptr;
+  BoundedTextField* passwordField = nullptr;
+  Sprite* nickBox = nullptr;
+  Sprite* passwordBox = nullptr;
+  MenuItem* registerButton = nullptr;
+  HeadAnimation* headAnimation;
+  LayerPersnalSet* avatarChooser = nullptr;
 };
 
 }  // namespace landlord

@@ -1,5 +1,7 @@
 #include "account/login/LayerUserList.h"
 
+#include <utility>
+
 #include "core/Canvas.h"
 #include "engine/scene/Label.h"
 #include "ui/Style.h"
@@ -19,7 +21,7 @@ constexpr int kFontSize = 13;
 constexpr int kTouchPriority = kModalTouchPriority - 1;
 constexpr int kDepthRows = 1;
 
-Rect touchArea() {
+Rect listArea() {
   const Point corner = aboutCentre(kListAt) - kListSize.centre();
   return {corner.x, corner.y, kListSize.width, kListSize.height};
 }
@@ -30,10 +32,10 @@ Ref<LayerUserList> LayerUserList::create(OnSelect onSelect) {
   return make<LayerUserList>(std::move(onSelect));
 }
 
-LayerUserList::LayerUserList(OnSelect onSelect) : _onSelect(std::move(onSelect)) {
+LayerUserList::LayerUserList(OnSelect onSelect)
+    : _onSelect(std::move(onSelect)), rowMenu(addChild(Menu::create(), kDepthRows)), touchArea(listArea()) {
   addChild(ThreePic::create("mm_bgultp.png", "mm_bgulmd.png", "mm_bgulbt.png", kListSize.height,
                             aboutCentre(kListAt)));
-  addMenu(kDepthRows);
   setVisible(false);
 }
 
@@ -49,24 +51,36 @@ void LayerUserList::closeUserList() {
 }
 
 bool LayerUserList::ccTouchBegan(const Touch& touch) {
-  if (touchArea().contains(touch.location)) return MenuLayer::ccTouchBegan(touch);
-  closeUserList();
+  if (!touchArea.contains(touch.location)) closeUserList();
+  rowMenuTouched = rowMenu->ccTouchBegan(touch);
   return true;
 }
 
+void LayerUserList::ccTouchMoved(const Touch& touch) {
+  if (rowMenuTouched) rowMenu->ccTouchMoved(touch);
+}
+
+void LayerUserList::ccTouchEnded(const Touch& touch) {
+  if (std::exchange(rowMenuTouched, false)) rowMenu->ccTouchEnded(touch);
+}
+
+void LayerUserList::ccTouchCancelled(const Touch& touch) {
+  if (std::exchange(rowMenuTouched, false)) rowMenu->ccTouchCancelled(touch);
+}
+
 void LayerUserList::reset() {
-  menu()->removeAllChildren();
+  rowMenu->removeAllChildren();
   int slot = 0;
   Point at = aboutCentre(kFirstRowAt);
   for (const UserXMLInfo& account : UserXML::getUserXML()->getUserList()) {
     const auto choose = [this, account] { menuSelectCallback(account); };
     Node* row =
-        menu()->addChild(FrameImageMenuItem::itemFromNormalImageFrame("mm_bgulmdm.png", "", choose), at);
+        rowMenu->addChild(FrameImageMenuItem::itemFromNormalImageFrame("mm_bgulmdm.png", "", choose), at);
     row->addChild(Label::create(account.dbid, kTextFont, CommonFunction::GetValueByDev(kFontSize)),
                   row->contentSize().centre());
-    menu()->addChild(FrameImageMenuItem::itemFromNormalImageFrame("mm_btndel0.png", "mm_btndel1.png",
-                                                                  [this, slot] { menuDeleteCallback(slot); }),
-                     at + kDeleteFromRow);
+    rowMenu->addChild(FrameImageMenuItem::itemFromNormalImageFrame(
+                          "mm_btndel0.png", "mm_btndel1.png", [this, slot] { menuDeleteCallback(slot); }),
+                      at + kDeleteFromRow);
     at.y -= kRowStep;
     ++slot;
   }

@@ -3,11 +3,12 @@
 #pragma once
 
 #include "core/store/UserXML.h"
-#include "ui/MenuLayer.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Menu.h"
 
 namespace landlord {
 
-class LayerUserList : public MenuLayer<> {
+class LayerUserList : public Layer {
  public:
   using OnSelect = std::function<void(const UserXMLInfo&)>;
 
@@ -17,8 +18,11 @@ class LayerUserList : public MenuLayer<> {
   void showUserList();
   void closeUserList();
 
-  /// A touch outside the list closes it.
+  /// A touch outside the list closes it. The rows hear the rest of a touch only if they took its beginning.
   bool ccTouchBegan(const Touch& touch) override;
+  void ccTouchMoved(const Touch& touch) override;
+  void ccTouchEnded(const Touch& touch) override;
+  void ccTouchCancelled(const Touch& touch) override;
 
  private:
   void reset();
@@ -26,6 +30,11 @@ class LayerUserList : public MenuLayer<> {
   void menuDeleteCallback(int slot);
 
   OnSelect _onSelect;
+  /// Every row and delete button.
+  Menu* rowMenu;
+  bool rowMenuTouched = false;
+  /// In window points.
+  Rect touchArea;
 };
 
 }  // namespace landlord

@@ -12,8 +12,9 @@
 namespace landlord {
 namespace {
 
-// From the card's bottom-left corner.
-constexpr Point kName{106, 134}, kPicture{106, 80}, kOwnedCaption{57, 29}, kCount{94, 29};
+// From the card's bottom-left corner, in the card picture's own points, which no window scales. The count
+// starts right of its caption, so that no number of digits runs into it.
+constexpr Point kName{106, 134}, kPicture{106, 76}, kOwnedCaption{57, 29}, kCount{94, 29};
 
 constexpr float kPictureHeight = 66;
 
