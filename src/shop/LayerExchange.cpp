@@ -144,7 +144,7 @@ void LayerExchange::addLists() {
 }
 
 void LayerExchange::addRow(int row) {
-  addImage("Exc_sprLine.png", ptp(kFirstSeparatorAt + Point{0, kRowPitch * row}))->setScaleX(changeDX(1));
+  addImage("Exc_sprLine.png", ptp(kFirstSeparatorAt + Point{0, kRowPitch * row}));
 
   Node* prize = addCells(*_goods.content, row);
   prize->addChild(Sprite::create("ExcHave.png"), ptrp(kMarkerX, 0));
