@@ -144,7 +144,7 @@ void LayerExchange::addLists() {
 }
 
 void LayerExchange::addRow(int row) {
-  addImage("Exc_sprLine.png", ptp(kFirstSeparatorAt + Point{0, kRowPitch * row}))->setScaleX(changeDX(1));
+  addImage("Exc_sprLine.png", ptp(kFirstSeparatorAt + Point{0, kRowPitch * row}));
 
   Node* prize = addCells(*_goods.content, row);
   prize->addChild(Sprite::create("ExcHave.png"), ptrp(kMarkerX, 0));
@@ -178,11 +178,17 @@ void LayerExchange::show(const std::string& text, int seconds, int priority) {
   ListClick();
   setFocus(kFocusSwitch);
 
-  // The Enter that opened the dialog must not act in it. The host's lists arrive whenever they will.
-  scheduleOnce(kEnterTimer, kEnterDelaySeconds, [this] {
-    _enterEnabled = true;
-    SetGoods_Records_Show();
-  });
+  // The Enter that opened the dialog must not act in it.
+  schedule(kEnterTimer, kEnterDelaySeconds, [this] { SetButtonKeyEnable(kEnterDelaySeconds); });
+}
+
+void LayerExchange::SetButtonKeyEnable(float /*seconds*/) {
+  _enterEnabled = true;
+  unschedule(kEnterTimer);
+}
+
+void LayerExchange::UpdateRecord(float /*seconds*/) {
+  SetGoods_Records_Show();
 }
 
 void LayerExchange::hide() {
@@ -209,7 +215,7 @@ void LayerExchange::RecordClick() {
   if (global().exchangeRecords.empty()) SetTipsActive("Pop-Norecord.png");
   CommonFunction::GetExChangGoodsRecord();
   // The records come back whenever the host has them.
-  schedule(kRedrawTimer, kRedrawSeconds, [this] { SetGoods_Records_Show(); });
+  schedule(kRedrawTimer, kRedrawSeconds, [this] { UpdateRecord(kRedrawSeconds); });
 }
 
 void LayerExchange::ListClick() {
@@ -379,8 +385,6 @@ void LayerExchange::showSuccess(const std::string& result) {
   const Size textBox{width * kSuccessTextShare, height * kSuccessTextShare};
   box->addLabel(textBox, ptp(kSuccessTextAt), Align::Left, kTextFont, kSuccessFontSize, kBrownText);
   box->label()->setBox(box->label()->contentSize(), Align::Left, VAlign::Centre);
-  // An earlier complaint about the number would lie across the code.
-  _toast->hide();
   box->show(successText(result));
 }
 

@@ -36,6 +36,11 @@ class LayerExchange : public LayerDlgBaseCS {
   void keyEnterClicked() override;
   void keyArrowClicked(Key arrow) override;
 
+  /// Half a second after `show`: Enter is taken from now on. The timer runs this once.
+  void SetButtonKeyEnable(float seconds);
+  /// Every two seconds while the records are shown: draws them again, as the host may have sent them.
+  void UpdateRecord(float seconds);
+
   /// Called when an exchange has lowered the player's coupons, for the screen to redraw its own count.
   Callback onExchanged;
 

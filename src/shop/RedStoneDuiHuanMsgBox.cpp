@@ -3,6 +3,7 @@
 #include "core/Canvas.h"
 #include "core/GlobalData.h"
 #include "core/NetUser.h"
+#include "engine/Director.h"
 #include "engine/Log.h"
 #include "net/NetManager.h"
 #include "ui/controls/SelectSprite.h"
@@ -14,11 +15,15 @@ namespace {
 using CommonFunction::GetValueByDev;
 
 constexpr Size kFrame{739, 563};
-constexpr Point kRubyCaptionAt{476, 207}, kRubiesAt{540, 208}, kGetRubiesAt{856, 205};
-constexpr Size kTextBox{630, 96};
-constexpr Point kTextAt{640, 298};
+/// The caption stands far enough right for its diamond to clear the frame, and the count, left-aligned,
+/// follows it on the same line.
+constexpr Point kRubyCaptionAt{445, 167}, kRubiesAt{520, 168}, kGetRubiesAt{710, 165};
+/// The text is as high as three tenths of the window, and as wide as fits between the frame's left edge and
+/// the same distance right of its point.
+constexpr float kTextHeightShare = 0.3f, kTextWidth = 360;
+constexpr Point kTextAt{480, 300};
 constexpr Point kInputAt{635, 480}, kFieldAt{781, 480};
-constexpr Point kConfirmAt{642, 560};
+constexpr Point kConfirmAt{482, 512};
 constexpr Point kToastAt{640, 320};
 
 struct Prize {
@@ -53,7 +58,8 @@ RedStoneDuiHuanMsgBox::RedStoneDuiHuanMsgBox()
       ->setAnchor(kAnchorLeft);
   // The button has no action: rubies are not sold from this dialog.
   addButton("getredstone.png", "", {}, aboutCentre(kGetRubiesAt));
-  addLabel(kTextBox, aboutCentre(kTextAt), Align::Left, kTextFont, kPromptFontSize, kPromptColor);
+  addLabel({kTextWidth, winSize().height * kTextHeightShare}, aboutCentre(kTextAt), Align::Left, kTextFont,
+           kPromptFontSize, kPromptColor);
   addPrizes();
   addForm({.inputFrame = "matchinput.png",
            .inputScale = 1,

@@ -226,6 +226,35 @@ TEST_F(Exchange, OnlyASuccessCostsCouponsAndShowsItsCode) {
   EXPECT_THAT(log, testing::AllOf(Not(HasSubstr(kPhone)), Not(HasSubstr("77665544"))));
 }
 
+TEST_F(Exchange, AComplaintAboutTheNumberRunsItsTwoSecondsOverTheSuccess) {
+  Driver& game = toExchange(R"("exchange": ["success"], )");
+  press({Left});
+  exchangeFor("139");
+  press({Back});
+  exchangeFor(kPhone);
+  EXPECT_TRUE(game.shows("恭喜您兑换成功！"));
+  EXPECT_TRUE(game.shows(kBadNumber));
+  game.wait(2.1);
+  EXPECT_FALSE(game.shows(kBadNumber));
+  EXPECT_TRUE(game.shows("恭喜您兑换成功！"));
+}
+
+TEST_F(Exchange, EnterIsTakenHalfASecondAfterEachOpening) {
+  Driver& game = toExchange();
+  for (int opening = 0; opening < 2; ++opening) {
+    press({Back});
+    game.wait(0.5);
+    press({Enter, Enter});
+    EXPECT_TRUE(game.showsPicture("mm_lstitle_Exchang.png")) << opening;
+    game.wait(0.5);
+    press({Enter});
+    EXPECT_TRUE(game.showsPicture("mm_lstitle_Record.png")) << opening;
+    game.wait(1);
+    press({Enter});
+    EXPECT_TRUE(game.showsPicture("mm_lstitle_Exchang.png")) << opening;
+  }
+}
+
 TEST_F(Exchange, NothingReachesTheHostWithoutStockCouponsAndAGoodNumber) {
   Driver& game = toExchange();
   press({Left, Down, Enter});

@@ -1,4 +1,5 @@
 #include "core/rooms/RoomManager.h"
+#include "tests/support/LogWatch.h"
 #include "tests/ui/Stage.h"
 #include "ui/controls/BoundedTextField.h"
 #include "ui/controls/ImageButton.h"
@@ -26,12 +27,30 @@ TEST_F(Controls, ImageButtonFiresOnlyForAPressThatNeverLeftIt) {
   ImageButton& button = *scene->addChild(ImageButton::create("confirm0.png", "", record('b')), inside);
   slide(button, inside, {outside, inside});
   slide(button, outside, {inside});
-  button.ccTouchBegan({inside, inside, inside});
-  button.ccTouchCancelled({inside, inside, inside});
-  EXPECT_FALSE(button.isPressed());
   EXPECT_EQ(calls, "");
   slide(button, inside, {inside});
   EXPECT_EQ(calls, "b");
+}
+
+TEST_F(Controls, ImageButtonStaysPressedWhenATouchOverItIsTakenAway) {
+  const Point inside{300, 300}, outside{600, 600};
+  ImageButton& button = *scene->addChild(ImageButton::create("confirm0.png", "", record('b')), inside);
+  const auto cancel = [&](Point from, Point at) {
+    button.ccTouchBegan({from, from, from});
+    button.ccTouchCancelled({at, from, from});
+  };
+
+  cancel(inside, outside);
+  EXPECT_FALSE(button.isPressed());
+  cancel(inside, inside);
+  EXPECT_TRUE(button.isPressed());
+  EXPECT_EQ(calls, "");
+  slide(button, outside, {outside});
+  EXPECT_EQ(calls, "") << "a touch off the button releases it";
+  cancel(inside, inside);
+  slide(button, inside, {inside});
+  EXPECT_EQ(calls, "b");
+  EXPECT_FALSE(button.isPressed());
 }
 
 TEST_F(Controls, PriorityMenuPrefersTheFrontItemAndObeysItsArea) {
@@ -93,10 +112,36 @@ TEST_F(Controls, PagesTurnOnLongDragsAndShortOnesAreTaps) {
     EXPECT_NEAR(grid->position().x, 340 - 600 * page, 0.01);
   }
   drag({100, 300}, {300, 300});
-  drag({640, 300}, {900, 300}, TouchPhase::Cancelled);
-  wait(0.6);
-  EXPECT_NEAR(grid->position().x, -260, 0.01);
   EXPECT_THAT(frames(*pager), testing::ElementsAre("pageselect.png", "pageselectfocus.png"));
+}
+
+TEST_F(Controls, PagesLeaveATouchThatIsTakenAwayWhereItWasAndLogTheirMoves) {
+  PagedScrollLayer* pager = scene->addChild(PagedScrollLayer::create());
+  ScrollItems* grid = pager->addChild(ScrollItems::create());
+  Card* card = grid->addChild(make<Card>(), 0, 0);
+  grid->setData(2, 1, 1);
+  pager->setScrollNode(grid);
+  pager->SetScissorParam({340, 100, 600, 400});
+  pager->setTotalPage(grid->getTotalPage());
+  pager->setPage(0);
+  pager->hide();
+  pager->show(-130);
+  const LogWatch log;
+
+  drag({640, 300}, {540, 300}, TouchPhase::Cancelled);
+  wait(0.6);
+  EXPECT_NEAR(grid->position().x, 240, 0.01) << "no slide back";
+  EXPECT_EQ(card->heard, "");
+  EXPECT_THAT(log.text, testing::HasSubstr("PagedScrollLayer::ccTouchMoved x = 540"));
+
+  drag({640, 300}, {639, 300});
+  EXPECT_EQ(card->heard, "tap") << "the next touch is taken";
+  card->heard.clear();
+  drag({640, 300}, {639, 300});
+  EXPECT_EQ(card->heard, "");
+  EXPECT_THAT(log.text, testing::HasSubstr("PagedScrollLayer::ccTouchBegan moving, touch refused"));
+  wait(0.6);
+  EXPECT_NEAR(grid->position().x, 340, 0.01);
 }
 
 TEST_F(Controls, GridLeavesEqualGaps) {
@@ -145,10 +190,34 @@ TEST_F(Controls, SliderFollowsItsKnobWithinTheTrack) {
   EXPECT_EQ(moveKnob(travel / 4), 75);
   EXPECT_EQ(moveKnob(travel), 100);
   EXPECT_EQ(moveKnob(-2 * travel), 0);
+
+  const Point knob = bar.getBindingRect().centre();
+  bar.ccTouchBegan({knob, knob, knob});
+  bar.ccTouchMoved({knob + Point{travel / 2, 0}, knob, knob});
+  bar.ccTouchCancelled({knob, knob, knob});
+  EXPECT_EQ(bar.getValue(), 50) << "a drag taken away keeps what it reached";
+}
+
+TEST_F(Controls, SliderTakesItsValueFromTheKnobWhenLetGo) {
+  ProgressBar& bar = *scene->addChild(
+      ProgressBar::create("set_slideback.png", "set_redslide", "set_blue", 50), Point{300, 200});
+  const auto pressAndLetGo = [&] {
+    const Point knob = bar.getBindingRect().centre();
+    bar.ccTouchBegan({knob, knob, knob});
+    bar.ccTouchEnded({knob, knob, knob});
+    return bar.getValue();
+  };
+  bar.setValue(80);
+  EXPECT_EQ(pressAndLetGo(), 50) << "the knob still stands at 50";
+
+  int lost = 0;
   for (int value = 0; value <= 100; ++value) {
     bar.setByValue(value);
-    EXPECT_EQ(moveKnob(0), value);
+    const int after = pressAndLetGo();
+    EXPECT_TRUE(after == value || after == value - 1) << value;
+    lost += after < value;
   }
+  EXPECT_GT(lost, 0) << "the division is truncated, with nothing added to make up for it";
 }
 
 TEST_F(Controls, CheckBoxStartsUntickedAndOnlySelectingByStateShowsIt) {

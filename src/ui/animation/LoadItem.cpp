@@ -9,7 +9,6 @@ namespace {
 
 // As fractions of the window.
 constexpr Point kStripAt{0.15f, -0.15f};
-constexpr Point kChickAt{-0.35f, -0.47f};  ///< Brings the chick from the window's centre to above the strip.
 constexpr float kFirstDotX = 0.29f;
 constexpr float kDotPitch = 0.025f;
 constexpr float kBounceHeight = 0.03f;
@@ -26,6 +25,7 @@ Ref<LoadItem> LoadItem::create() {
 
 LoadItem::LoadItem() {
   const Point strip = changePoint(kStripAt.x, kStripAt.y);
+  // The dots stand at shares of the window, so the strip under them keeps its share too.
   addChild(Sprite::create("loadblackback.png"), strip)->setScaleX(changeDX(1));
   _text = addChild(Sprite::create("loadtext.png"), strip, 1);
   for (float x = kFirstDotX; Sprite * &dot : _dots) {
@@ -34,7 +34,8 @@ LoadItem::LoadItem() {
   }
 
   const Point bounce = changePoint(0, kBounceHeight);
-  addChild(XiaojiAnimation::create(), changePoint(kChickAt.x, kChickAt.y), 2)
+  // The chick lays out its pictures across the window from where it stands: here, the item's origin.
+  addChild(XiaojiAnimation::create(), Point{}, 2)
       ->runAction(act::forever(
           act::sequence({act::moveBy(kBounceSeconds, bounce), act::moveBy(kBounceSeconds, bounce * -1)})));
   scheduleUpdate();

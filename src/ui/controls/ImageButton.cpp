@@ -40,8 +40,8 @@ void ImageButton::ccTouchEnded(const Touch& /*touch*/) {
   if (const Callback callback = _callback) callback();
 }
 
-void ImageButton::ccTouchCancelled(const Touch& /*touch*/) {
-  if (_isPressed) changeState();
+void ImageButton::ccTouchCancelled(const Touch& touch) {
+  ccTouchMoved(touch);
 }
 
 }  // namespace landlord

@@ -15,10 +15,13 @@ class ImageButton : public TouchNode {
   void changeState();
   bool isPressed() const { return _isPressed; }
 
-  /// Claims every touch. A press that leaves the button stays released.
+  /// Claims every touch. A touch that begins on the button presses it, one that begins off it releases it.
   bool ccTouchBegan(const Touch& touch) override;
+  /// A press that leaves the button stays released.
   void ccTouchMoved(const Touch& touch) override;
   void ccTouchEnded(const Touch& touch) override;
+  /// As a move: a touch taken away over the button leaves it pressed, and the next touch's end fires it
+  /// unless that touch begins off the button.
   void ccTouchCancelled(const Touch& touch) override;
 
  private:

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Canvas.h"
+#include "engine/Log.h"
 #include "engine/scene/Action.h"
 #include "engine/scene/Sprite.h"
 #include "ui/controls/ScrollItems.h"
@@ -22,7 +23,6 @@ constexpr float kDotRise = 50;
 constexpr int kDepthDots = 1;
 
 constexpr float kRoomBelowCards = 28, kRoomAboveCards = 10;
-constexpr float kDotRiseBelowCards = 14;
 
 }  // namespace
 
@@ -58,8 +58,6 @@ void PagedScrollLayer::layOutCards(ScrollItems& grid, Rect window) {
   grid.setScissorArea({window.x, window.y + kRoomBelowCards, window.width,
                        window.height - kRoomBelowCards - kRoomAboveCards});
   setTotalPage(grid.getTotalPage());
-  // At their usual height the dots would lie on the lowest row.
-  for (const Ref<Sprite>& dot : _dots) dot->setPosition(dot->position().x, window.y + kDotRiseBelowCards);
   setPage(0);
 }
 
@@ -114,7 +112,12 @@ void PagedScrollLayer::hide() {
 
 bool PagedScrollLayer::ccTouchBegan(const Touch& touch) {
   const Ref<Layer> layer = content();
-  if (!layer || _moving || !isShown() || !_window.contains(convertToNodeSpace(touch.location))) return false;
+  if (!layer) return false;
+  if (_moving) {
+    Log::debug("PagedScrollLayer::ccTouchBegan moving, touch refused");
+    return false;
+  }
+  if (!isShown() || !_window.contains(convertToNodeSpace(touch.location))) return false;
   _contentStartX = layer->position().x;
   layer->ccTouchBegan(touch);
   return true;
@@ -123,6 +126,7 @@ bool PagedScrollLayer::ccTouchBegan(const Touch& touch) {
 void PagedScrollLayer::ccTouchMoved(const Touch& touch) {
   const Ref<Layer> layer = content();
   if (!layer) return;
+  Log::debug("PagedScrollLayer::ccTouchMoved x = {}", touch.location.x);
   layer->setPosition(_contentStartX + touch.location.x - touch.start.x, 0);
   layer->ccTouchMoved(touch);
 }
@@ -139,11 +143,6 @@ void PagedScrollLayer::ccTouchEnded(const Touch& touch) {
     layer->ccTouchEnded(touch);
   else
     layer->ccTouchCancelled(touch);
-}
-
-void PagedScrollLayer::ccTouchCancelled(const Touch& touch) {
-  Move();
-  if (const Ref<Layer> layer = content()) layer->ccTouchCancelled(touch);
 }
 
 Ref<Layer> PagedScrollLayer::content() const {

@@ -43,12 +43,14 @@ class PagedScrollLayer : public Layer {
   /// Refuses while the content slides after a touch.
   bool ccTouchBegan(const Touch& touch) override;
   void ccTouchMoved(const Touch& touch) override;
+  /// A touch that the system takes away is left to the layer, which drops it: the content stays where the
+  /// finger left it until the next touch.
   void ccTouchEnded(const Touch& touch) override;
-  void ccTouchCancelled(const Touch& touch) override;
 
  protected:
-  /// The whole set-up for a grid of cards that is the scroll node: it fills the window above a strip for the
-  /// dots, and shows its first page.
+  /// The whole set-up for a grid of cards that is the scroll node: it fills the window but for a strip at
+  /// the bottom and a thinner one at the top, and shows its first page. The dots stand where they always do,
+  /// so a grid of two rows wants a window wide enough for them to fit between its columns.
   void layOutCards(ScrollItems& grid, Rect window);
 
  private:

@@ -12,8 +12,6 @@ namespace {
 constexpr int kFull = 100;
 constexpr float kTrackInset = 5;
 constexpr float kFillRise = 1;
-/// Keeps a knob that was pressed but not moved from losing a step to rounding.
-constexpr float kRoundingSlack = 0.001f;
 
 enum Depth { kDepthBackground = 1, kDepthFill, kDepthKnob };
 
@@ -78,7 +76,9 @@ void ProgressBar::ccTouchMoved(const Touch& touch) {
 }
 
 void ProgressBar::ccTouchEnded(const Touch& /*touch*/) {
-  if (_held) changeState();
+  if (!_held) return;
+  changeState();
+  setProgressByButtonPos();
 }
 
 void ProgressBar::changeState() {
@@ -100,7 +100,8 @@ void ProgressBar::setButtonPosByOffset(float offset) {
 }
 
 void ProgressBar::setProgressByButtonPos() {
-  setValue(static_cast<int>((_knob->position().x - _range.minimum) / _range.span() * kFull + kRoundingSlack));
+  // Truncated: a knob pressed and let go where it stood may lose a step.
+  setValue(static_cast<int>((_knob->position().x - _range.minimum) / _range.span() * kFull));
   setProgess(_value);
 }
 

@@ -32,7 +32,8 @@ class ProgressBar : public TouchNode {
   /// The knob, in window points.
   Rect getBindingRect() const;
 
-  /// Claims every touch; only one that begins on the knob moves it. A cancelled drag keeps its value.
+  /// Claims every touch; only one that begins on the knob moves it. The release takes the value from where
+  /// the knob stands, and so does a cancelled drag.
   bool ccTouchBegan(const Touch& touch) override;
   void ccTouchMoved(const Touch& touch) override;
   void ccTouchEnded(const Touch& touch) override;

@@ -72,9 +72,10 @@ void openRecords(Driver&) {
   stage.addChild(LayerShopRecord::create(), {62, -56});
 }
 
+/// Wide enough for the page dots to stand between the two cards of the lower row.
 void openRecharge(Driver&) {
   LayerRecharge* list = Samples::stage(kShopWall).addChild(LayerRecharge::create());
-  list->setScissorArea({winSize().width / 2 - 420, 70, 840, 580});
+  list->setScissorArea({winSize().width / 2 - 500, 70, 1000, 580});
   list->hide();
   list->show(0);
 }

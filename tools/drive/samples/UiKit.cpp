@@ -92,7 +92,6 @@ void addPictures(Node& page) {
   RepeatAnimation* plane = page.addChild(RepeatAnimation::create(), ptp(1160, 460));
   plane->setScale(0.5f);
   plane->play("plane", 3, 0.1f);
-  page.addChild(LoadItem::create(), ptp(690, 480));
   page.addChild(TipItem::create(), ptp(880, 670))->show("牌局还未结束，不能退出游戏！", 0);
 }
 
@@ -123,6 +122,10 @@ const Samples::Add widgets("Widgets", [](Driver&) {
   addPictures(page);
   addAnimations(page);
 });
+
+/// The chick bounces well above and right of the strip, so the strip stands low on the left.
+const Samples::Add loading("LoadItem",
+                           [](Driver&) { Samples::stage().addChild(LoadItem::create(), ptp(300, 560)); });
 
 const Samples::Add question("LayerMsgBoxYesOrNo", [](Driver&) {
   Scene& stage = Samples::stage();
