@@ -17,6 +17,7 @@
 #include "table/screen/RankingBox.h"
 #include "tests/table/layers/TableLayerTest.h"
 #include "ui/animation/HandSprite.h"
+#include "ui/dialogs/LayerMsgBoxTip.h"
 #include "ui/dialogs/LayerMsgBoxYesOrNo.h"
 #include "ui/dialogs/WaitLayer.h"
 
@@ -138,6 +139,31 @@ TEST_F(TableScreen, AHandThatGoesOnAfterAReconnectionKeepsItsAutoPlay) {
   EXPECT_TRUE(screen.getLayerDelegate()->isVisible());
   EXPECT_EQ(view.m_sEnvironment.nGameState, enGame_OutCard);
   RoomManager::getRoomManager()->enterType = enEnterRoomType::Chosen;
+}
+
+// During a hand Enter switches auto-play off before it answers a box; closing the text box is all it does.
+TEST_F(TableScreen, EnterEndsAutoPlayBeforeItAnswersABoxButNotTheTextBox) {
+  table.startPlay(kLeft);
+  setMyStatus(wire::kUserPlaying);
+  const auto autoPlayAfterEnter = [&](const std::function<void()>& openBox) {
+    screen.getLayerDelegate()->ShowDelegate();
+    openBox();
+    press({Enter});
+    EXPECT_EQ(screen.getLayerDelegate()->isVisible(), view.GetAutoPlay());
+    return view.GetAutoPlay();
+  };
+  EXPECT_TRUE(autoPlayAfterEnter([&] { screen.getLayerMsgBoxTip()->show("a notice"); }));
+  EXPECT_FALSE(screen.getLayerMsgBoxTip()->isVisible());
+
+  EXPECT_FALSE(autoPlayAfterEnter([&] { screen.getGameMenu()->tuichuClick(); }));
+  EXPECT_FALSE(screen.isYesOrNoShown()) << "Enter on its no stays at the table";
+
+  EXPECT_FALSE(autoPlayAfterEnter([&] {
+    screen.onRoomConnectTimeOut();
+    press({Left});
+  }));
+  ASSERT_NE(Director::get().nextScene(), nullptr);
+  EXPECT_EQ(Director::get().nextScene()->tag(), UI_Room);
 }
 
 TEST_F(TableScreen, ANewTableForAHandUnderWayShowsTheBottomCardsThatWereKnown) {
