@@ -3,6 +3,7 @@
 #include "core/Navigation.h"
 #include "core/NetUser.h"
 #include "core/UserManager.h"
+#include "core/rooms/Match.h"
 #include "core/rooms/RoomManager.h"
 #include "table/layers/cards/LayerMyCards.h"
 #include "table/layers/cards/LayerSmallCard.h"
@@ -265,9 +266,11 @@ TEST_F(TableScreen, TheConnectionLostBoxHasOneButtonAndTheHandAlsoPointsBackToTh
   EXPECT_EQ(Director::get().nextScene()->tag(), UI_Room);
 }
 
+// The own line too, with the longest caption that the record holds and the widest figures.
 TEST_F(TableScreen, TheRankingKeepsEveryColumnInItsFrame) {
   std::vector<CMD_GR_Match_User_Rank_Info> rows(11);
-  rows[0].szName.set("比赛积分");
+  rows[0].szName.set("一个特别特别长的比赛积分栏目名称");
+  Match::getMatch()->myRank = {.lRank = 2'000'000'000, .lScore = -2'000'000'000};
   for (int32_t rank = 1; rank < 11; ++rank) {
     rows[rank] = {.lRank = rank, .dwUserID = 2'000'000'000 + rank, .lScore = -2'000'000'000 + rank};
     rows[rank].szName.set("一个名字特别特别长的斗地主高手");
