@@ -77,6 +77,13 @@ void TestControls::breakNextLink(LinkKind kind, LinkFault fault, int afterFrames
   services.run([&] { services.nextLinkFaults[kind] = {fault, afterFrames}; });
 }
 
+bool TestControls::holdLink(LinkKind kind, bool held) {
+  return onNewestLink(*_server._services, kind, [&](Link& link) {
+    link.hold(held);
+    return true;
+  });
+}
+
 std::vector<wire::Bytes> TestControls::takeReceivedFrames() {
   return ask(*_server._services, [](Services& services) {
     using Frames = std::vector<wire::Bytes>;

@@ -61,6 +61,9 @@ class TestControls {
   bool breakLink(LinkKind kind, LinkFault fault, int afterFrames = 0);
   /// The same for the next link of the kind that a client opens.
   void breakNextLink(LinkKind kind, LinkFault fault, int afterFrames = 0);
+  /// Keeps the server's answers on the link, as a slow line would, until `held` is false again; the
+  /// client's frames still arrive and are served.
+  bool holdLink(LinkKind kind, bool held);
 
   /// The deciphered frames that clients sent, on any link, since the call before. The first call starts
   /// the recording.

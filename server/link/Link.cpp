@@ -1,5 +1,7 @@
 #include "server/link/Link.h"
 
+#include <utility>
+
 #include "wire/CommonRecords.h"
 
 namespace landlord::server {
@@ -27,6 +29,10 @@ bool Link::send(std::optional<wire::Bytes> frame) {
 }
 
 void Link::sendRaw(wire::ByteSpan bytes) {
+  if (_holding) {
+    _held.insert(_held.end(), bytes.begin(), bytes.end());
+    return;
+  }
   _outbox.insert(_outbox.end(), bytes.begin(), bytes.end());
   _bytesSent += bytes.size();
 }
@@ -41,6 +47,11 @@ void Link::breakAfter(LinkFault fault, int frames, int& broken) {
   _broken = &broken;
   _framesBeforeFault = frames;
   applyFaultIfDue();
+}
+
+void Link::hold(bool held) {
+  _holding = held;
+  if (!held) sendRaw(std::exchange(_held, {}));
 }
 
 void Link::applyFaultIfDue() {

@@ -62,6 +62,8 @@ class Link {
   bool isClosing() const { return _closing; }
   /// Counts in `broken` when it has happened.
   void breakAfter(LinkFault fault, int frames, int& broken);
+  /// While held, what is sent waits here instead of going out; letting go sends it all in order.
+  void hold(bool held);
 
   /// What waits for the socket, which takes from the front.
   wire::Bytes& outbox() { return _outbox; }
@@ -76,6 +78,8 @@ class Link {
   wire::FrameCutter _cutter;
   wire::CEncrypt _cipher;
   wire::Bytes _outbox;
+  wire::Bytes _held;
+  bool _holding = false;
   std::uint64_t _bytesReceived = 0;
   std::uint64_t _bytesSent = 0;
   bool _hasKey = false;

@@ -7,6 +7,7 @@
 #include "net/NetManager.h"
 #include "table/controller/CGameView.h"
 #include "table/layers/cards/LayerMyCards.h"
+#include "table/layers/cards/LayerOutCards.h"
 #include "table/layers/cards/LayerSmallCard.h"
 #include "table/layers/notices/LayerBid.h"
 #include "table/layers/seats/LayerHead.h"
@@ -185,16 +186,21 @@ void CGameView::OnButtonMingpai() {
   _pUI->getLayerMark()->setDifen(true);
 }
 
+// Like a play, a pass hands the turn on at once: until a snapshot gives it back, no key may pass again, hint
+// or play.
 void CGameView::OnButtonPass() {
   if (!isMyTurn()) return;
   endDecision();
   m_lstReadyOutCards.RemoveAll();
   me().sLastOut.Clear();
+  me().bPass = true;
+  m_sEnvironment.cbCurrOutCard = static_cast<std::uint8_t>(AntiClockWise(m_myChair));
   NetManager::getNetManager()->sendGameCmd(GameCmd::Pass);
   sound().playBuChu(m_myChair);
   if (!_pUI) return;
   _pUI->getLayerMyCards()->ResetMyCards();
   _pUI->getLayerMyCards()->isMyTurn = false;
+  _pUI->getLayerOutCards()->SetOutCard(true);
 }
 
 }  // namespace landlord

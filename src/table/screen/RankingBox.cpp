@@ -18,7 +18,7 @@ constexpr Size kFrame{0.6f, 0.65f};  ///< Fractions of the window.
 constexpr float kHeadingY = 202;
 constexpr float kLineHeight = 26;
 constexpr size_t kMostRanks = 10;
-constexpr Point kOwnLineAt{640, 515};
+constexpr Point kOwnLineAt{640, 488};
 constexpr float kOwnLineWidth = 660;
 constexpr Color kOwnLineColor{255, 93, 116};
 constexpr float kFontSize = CommonFunction::GetValueByDev(10);

@@ -167,6 +167,8 @@ void SceneNetGame::onKey(Key key) {
   const bool resultFirst = key == Key::Back && isResultShown() && box == _settings.peek();
   if (box && !resultFirst) {
     consumeKey();
+    // During a hand Enter ends auto-play before it answers a box; only closing the text box leaves it on.
+    if (key == Key::Enter && inHand() && !_textBox.isVisible()) getLayerDelegate()->CloseDelegate();
     answerBox(*box, key);
   } else {
     Layer::onKey(key);

@@ -3,6 +3,7 @@
 #include "core/Navigation.h"
 #include "core/NetUser.h"
 #include "core/UserManager.h"
+#include "core/rooms/Match.h"
 #include "core/rooms/RoomManager.h"
 #include "table/layers/cards/LayerMyCards.h"
 #include "table/layers/cards/LayerSmallCard.h"
@@ -17,6 +18,7 @@
 #include "table/screen/RankingBox.h"
 #include "tests/table/layers/TableLayerTest.h"
 #include "ui/animation/HandSprite.h"
+#include "ui/dialogs/LayerMsgBoxTip.h"
 #include "ui/dialogs/LayerMsgBoxYesOrNo.h"
 #include "ui/dialogs/WaitLayer.h"
 
@@ -140,6 +142,31 @@ TEST_F(TableScreen, AHandThatGoesOnAfterAReconnectionKeepsItsAutoPlay) {
   RoomManager::getRoomManager()->enterType = enEnterRoomType::Chosen;
 }
 
+// During a hand Enter switches auto-play off before it answers a box; closing the text box is all it does.
+TEST_F(TableScreen, EnterEndsAutoPlayBeforeItAnswersABoxButNotTheTextBox) {
+  table.startPlay(kLeft);
+  setMyStatus(wire::kUserPlaying);
+  const auto autoPlayAfterEnter = [&](const std::function<void()>& openBox) {
+    screen.getLayerDelegate()->ShowDelegate();
+    openBox();
+    press({Enter});
+    EXPECT_EQ(screen.getLayerDelegate()->isVisible(), view.GetAutoPlay());
+    return view.GetAutoPlay();
+  };
+  EXPECT_TRUE(autoPlayAfterEnter([&] { screen.getLayerMsgBoxTip()->show("a notice"); }));
+  EXPECT_FALSE(screen.getLayerMsgBoxTip()->isVisible());
+
+  EXPECT_FALSE(autoPlayAfterEnter([&] { screen.getGameMenu()->tuichuClick(); }));
+  EXPECT_FALSE(screen.isYesOrNoShown()) << "Enter on its no stays at the table";
+
+  EXPECT_FALSE(autoPlayAfterEnter([&] {
+    screen.onRoomConnectTimeOut();
+    press({Left});
+  }));
+  ASSERT_NE(Director::get().nextScene(), nullptr);
+  EXPECT_EQ(Director::get().nextScene()->tag(), UI_Room);
+}
+
 TEST_F(TableScreen, ANewTableForAHandUnderWayShowsTheBottomCardsThatWereKnown) {
   table.startPlay(kMe);
   table.enter(enGame_LastOutCard, kNoChair);
@@ -239,9 +266,11 @@ TEST_F(TableScreen, TheConnectionLostBoxHasOneButtonAndTheHandAlsoPointsBackToTh
   EXPECT_EQ(Director::get().nextScene()->tag(), UI_Room);
 }
 
+// The own line too, with the longest caption that the record holds and the widest figures.
 TEST_F(TableScreen, TheRankingKeepsEveryColumnInItsFrame) {
   std::vector<CMD_GR_Match_User_Rank_Info> rows(11);
-  rows[0].szName.set("比赛积分");
+  rows[0].szName.set("一个特别特别长的比赛积分栏目名称");
+  Match::getMatch()->myRank = {.lRank = 2'000'000'000, .lScore = -2'000'000'000};
   for (int32_t rank = 1; rank < 11; ++rank) {
     rows[rank] = {.lRank = rank, .dwUserID = 2'000'000'000 + rank, .lScore = -2'000'000'000 + rank};
     rows[rank].szName.set("一个名字特别特别长的斗地主高手");
