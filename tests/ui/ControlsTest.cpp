@@ -81,17 +81,24 @@ struct Card : TouchNode {
   std::string heard;
 };
 
-TEST_F(Controls, PagesTurnOnLongDragsAndShortOnesAreTaps) {
-  PagedScrollLayer* pager = scene->addChild(PagedScrollLayer::create());
-  ScrollItems* grid = pager->addChild(ScrollItems::create());
-  Card* card = grid->addChild(make<Card>(), 0, 3);  // The other tags have no item.
-  grid->setData(7, 3, 2);
+/// A paged list of `count` items, `columns` × `rows` a page, 600 wide from x 340, shown on its first page.
+PagedScrollLayer* showPages(Node& scene, ScrollItems*& grid, int count, int columns, int rows) {
+  PagedScrollLayer* pager = scene.addChild(PagedScrollLayer::create());
+  grid = pager->addChild(ScrollItems::create());
+  grid->setData(count, columns, rows);
   pager->setScrollNode(grid);
   pager->SetScissorParam({340, 100, 600, 400});
   pager->setTotalPage(grid->getTotalPage());
   pager->setPage(0);
   pager->hide();
   pager->show(-130);
+  return pager;
+}
+
+TEST_F(Controls, PagesTurnOnLongDragsAndShortOnesAreTaps) {
+  ScrollItems* grid = nullptr;
+  PagedScrollLayer* pager = showPages(*scene, grid, 7, 3, 2);
+  Card* card = grid->addChild(make<Card>(), 0, 3);  // The other tags have no item.
 
   struct Case {
     float distance;
@@ -116,16 +123,9 @@ TEST_F(Controls, PagesTurnOnLongDragsAndShortOnesAreTaps) {
 }
 
 TEST_F(Controls, PagesLeaveATouchThatIsTakenAwayWhereItWasAndLogTheirMoves) {
-  PagedScrollLayer* pager = scene->addChild(PagedScrollLayer::create());
-  ScrollItems* grid = pager->addChild(ScrollItems::create());
+  ScrollItems* grid = nullptr;
+  showPages(*scene, grid, 2, 1, 1);
   Card* card = grid->addChild(make<Card>(), 0, 0);
-  grid->setData(2, 1, 1);
-  pager->setScrollNode(grid);
-  pager->SetScissorParam({340, 100, 600, 400});
-  pager->setTotalPage(grid->getTotalPage());
-  pager->setPage(0);
-  pager->hide();
-  pager->show(-130);
   const LogWatch log;
 
   drag({640, 300}, {540, 300}, TouchPhase::Cancelled);
