@@ -103,8 +103,11 @@ void Monkey::waitLong() {
 }
 
 void Monkey::pause() {
+  constexpr int kOverlaySeconds = 30;
   app().applicationDidEnterBackground();
-  _game.wait(_dice.oneIn(4) ? _dice.below(120) : _dice.below(5));
+  const int seconds = _dice.oneIn(4) ? _dice.below(120) : _dice.below(5);
+  _game.wait(seconds);
+  if (seconds > kOverlaySeconds) ++_longPauses;
   if (_dice.oneIn(10)) _game.loseContext();
   app().applicationWillEnterForeground();
   _game.frame();

@@ -11,6 +11,9 @@ class Monkey {
 
   void act();
 
+  /// How many times the game has stayed in the background for longer than a wait overlay waits.
+  int longPauses() const { return _longPauses; }
+
  private:
   Point anyPoint();
   void pressKey();
@@ -31,6 +34,7 @@ class Monkey {
 
   Driver& _game;
   Dice& _dice;
+  int _longPauses = 0;
 };
 
 }  // namespace landlord

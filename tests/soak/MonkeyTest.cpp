@@ -71,6 +71,10 @@ class RandomInput : public Soak {
     if (game.screen() == "table") return player.table().isCovered() ? "" : flawOfTable();
     const auto* overlay = game.find<WaitLayer>();
     const bool isSeated = game.server().openLinks(server::LinkKind::Room) > 0;
+    // An overlay that outlasts its limit in the background gives up silently and leaves the entry to finish
+    // under the list; Enter on the list then goes on to the table (the round's way back checks that).
+    if (!isSeated) longPausesBeforeEntry = monkey.longPauses();
+    if (monkey.longPauses() > longPausesBeforeEntry) return "";
     return isSeated && !(overlay && overlay->isVisible()) ? "the player is in a room with no table" : "";
   }
 
@@ -155,6 +159,8 @@ class RandomInput : public Soak {
   TablePlayer player{game};
   Monkey monkey{game, dice};
   std::map<std::string, int> actsByScreen;
+  /// The monkey's long pauses the last time that no room link was open.
+  int longPausesBeforeEntry = 0;
 };
 
 TEST_P(RandomInput, LeavesAWayBackToTheTable) {
