@@ -9,7 +9,9 @@ namespace {
 
 using server::LinkFault;
 using server::LinkKind;
+using testing::Contains;
 using testing::IsEmpty;
+using wire::GameCmd;
 
 enum class Road {
   Reconnect,  ///< Enter on the connection-lost box.
@@ -45,6 +47,7 @@ class RejoinTurn : public TableFlow, public testing::WithParamInterface<Rejoin> 
   void rejoin(Road road) {
     ASSERT_TRUE(game.server().breakLink(LinkKind::Room, LinkFault::Silence));
     ASSERT_TRUE(player.awaitCursor(TableCursor::Reconnect));
+    sentCommands();
     const auto seated = [this, road] {
       return road == Road::Reconnect ? !player.table().isCovered() : game.screen() == "table";
     };
@@ -61,6 +64,8 @@ class RejoinTurn : public TableFlow, public testing::WithParamInterface<Rejoin> 
       ASSERT_TRUE(_held);
     }
     game.afterEachFrame({});
+    // The server attaches the hand when the table's version arrives, so its snapshot is the one held back.
+    EXPECT_THAT(sentCommands(), Contains(GameCmd::Version));
   }
 
   bool _held = false;
@@ -72,8 +77,6 @@ TEST_P(RejoinTurn, OnlyTheNewLinksFirstSnapshotOffersTheTurnAgain) {
   if (GetParam().road == Road::RoomList) {
     EXPECT_TRUE(shown.IsEmpty()) << "the new table shows no hand yet";
   }
-  sentCommands();
-
   press({Key::Back, Key::Down, Key::Down, Key::Enter, Key::Up, Key::Enter, Key::Down, Key::Enter});
   EXPECT_THAT(sentCommands(), IsEmpty());
   EXPECT_EQ(player.shownCards(), shown);
