@@ -97,6 +97,9 @@ class CGameView : public GameEvents {
   void OnButtonPass();
   /// Stops the clock and withdraws the offer, so that a slow answer cannot bring a second decision.
   void endDecision();
+  /// For a turn that a link which is gone offered: no key may decide, hint or play on it, and only the next
+  /// snapshot offers it again.
+  void dropOwnTurn();
 
   // Playing the selection.
 

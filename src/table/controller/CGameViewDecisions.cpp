@@ -123,6 +123,14 @@ void CGameView::endDecision() {
   if (_pUI) _pUI->getLayerMark()->hideTipLable();
 }
 
+void CGameView::dropOwnTurn() {
+  endDecision();
+  m_lstReadyOutCards.RemoveAll();
+  m_lstNextTip.RemoveAll();
+  if (isMyTurn()) m_sEnvironment.cbCurrOutCard = kNoChair;
+  if (_pUI) _pUI->getLayerMyCards()->isMyTurn = false;
+}
+
 bool CGameView::canAfford(int cost, const char* refusal) {
   const std::int64_t beans = NetUser::getMyNetUser()->getBean();
   if (beans - cost >= GlobalData::getGlobalData()->entryBeanFloor) return true;

@@ -28,13 +28,19 @@ bool CGameView::OnBtnOutcard() {
   if (!isMyTurn()) {
     Log::debug("m_myChair = {}", m_myChair);
     Log::debug("CGameView::OnBtnOutcard m_myChair != m_sEnvironment.cbCurrOutCard");
+    // Left behind, the selection would keep the next Down from hinting.
+    m_lstReadyOutCards.RemoveAll();
     return false;
   }
   if (m_lstReadyOutCards.IsEmpty()) {
     Log::debug("CGameView::OnBtnOutcard m_lstReadyOutCards.GetCount() <= 0");
     return false;
   }
-  return resolveWildCard() && OnBtnOutcard_Step2();
+  if (!resolveWildCard()) {
+    m_lstReadyOutCards.RemoveAll();  // The chooser keeps its own copy.
+    return false;
+  }
+  return OnBtnOutcard_Step2();
 }
 
 /// False while the chooser has to decide.
@@ -87,10 +93,14 @@ void CGameView::closeChooser() {
 }
 
 bool CGameView::OnBtnOutcard_Step2() {
-  if (!isMyTurn()) return false;
+  if (!isMyTurn()) {
+    m_lstReadyOutCards.RemoveAll();
+    return false;
+  }
   CARD_SUIT play;
   if (!takePlayFromHand(play)) {
-    setWildCard(m_lstReadyOutCards, getLaizi().cbValue, getLaizi().cbValue);
+    // A refused play leaves its cards raised but no selection, so that the next Down hints.
+    m_lstReadyOutCards.RemoveAll();
     return false;
   }
   sendPlay(play);

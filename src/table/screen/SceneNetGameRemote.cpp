@@ -167,9 +167,14 @@ void SceneNetGame::onKey(Key key) {
   const bool resultFirst = key == Key::Back && isResultShown() && box == _settings.peek();
   if (box && !resultFirst) {
     consumeKey();
-    // During a hand Enter ends auto-play before it answers a box; only closing the text box leaves it on.
-    if (key == Key::Enter && inHand() && !_textBox.isVisible()) getLayerDelegate()->CloseDelegate();
-    answerBox(*box, key);
+    // Enter closes the text box first, whatever box stands over it, and does nothing more. Otherwise, during
+    // a hand, it ends auto-play before it answers the box.
+    if (key == Key::Enter && _textBox.isVisible()) {
+      answerBox(*_textBox.peek(), key);
+    } else {
+      if (key == Key::Enter && inHand()) getLayerDelegate()->CloseDelegate();
+      answerBox(*box, key);
+    }
   } else {
     Layer::onKey(key);
   }

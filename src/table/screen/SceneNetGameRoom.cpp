@@ -193,8 +193,8 @@ void SceneNetGame::onReconnectTimeOut() {
 }
 
 void SceneNetGame::showConnectionLost(const std::string& text) {
-  // No decision can reach the server now; the snapshot after the reconnection offers it again.
-  CGameView::getGameView()->endDecision();
+  // No decision can reach the server now; the new link's first snapshot offers the turn again.
+  CGameView::getGameView()->dropOwnTurn();
   hideTip();
   if (_wait.peek()) _wait->hide();
   getLayerMsgBoxOnConnectClose()->show(CommonFunction::retDiffStrBetweenAndroidAndWin32UnicodeUTF(text));
@@ -227,7 +227,9 @@ void SceneNetGame::checkIsReConnect() {
   Log::info("SceneNetGame::checkIsReConnect 设置断线重新连接标志为false");
   GlobalData::getGlobalData()->isReconnect = false;
   showPlayLayout();
-  // What the controller knew of the hand stands until the server's snapshot arrives.
+  // What the controller knew of the hand stands until the server's snapshot arrives, but not its turn,
+  // which the lost link offered.
+  view->dropOwnTurn();
   const int state = view->m_sEnvironment.nGameState;
   if (state == enGame_Double || state == enGame_OutCard) getLayerHead()->setLord();
   getLayerSmallCard()->setDiPai(view->m_sEnvironment.lstDiPai);

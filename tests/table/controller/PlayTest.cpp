@@ -17,7 +17,7 @@ TEST_F(Playing, ARefusedPlayChangesNothing) {
   for (const char* selected : {"", "39", "K", "33", "AA", "35*", "39K5*"}) {
     view.OnSceneChanged(turn("3399K5*", "88"));
     EXPECT_FALSE(submit(selected)) << selected;
-    EXPECT_EQ(selection(), ranks(cardsOf(selected)));
+    EXPECT_EQ(selection(), "") << "left behind, it would hold the next hint back";
     EXPECT_EQ(hand(), "335*99K");
     EXPECT_EQ(played(), "");
   }

@@ -105,13 +105,32 @@ TEST_F(OwnHandTest, DownTakesBackTheCardThenTheRestAndThenHints) {
   press({Left});
   EXPECT_EQ(raised(), "_____");
 
-  // A selection that no card shows any more, as a refused play leaves it, holds the hint back until the
-  // cursor moves.
+  // A selection that no card shows any more holds the hint back until the cursor moves.
   view.m_lstReadyOutCards = SampleTable::cards("4");
   press({Down, Down});
   EXPECT_EQ(raised(), "_____");
   press({Left, Down});
   EXPECT_NE(raised(), "_____");
+}
+
+TEST_F(OwnHandTest, APlayThatDoesNotGoOutLeavesNoSelectionToHoldTheHintBack) {
+  table.setHand(kMe, "KK994");
+  table.startPlay(kRight);
+  table.play(kRight, "77");
+  hand.SetCardCursor(4);
+  press({Up, Enter});  // Before the own turn.
+  table.pass(kLeft);
+  EXPECT_EQ(raised(), "____^");
+  press({Down, Down});
+  EXPECT_EQ(raised(), "__^^_");
+
+  press({Left});
+  hand.SetCardCursor(4);
+  press({Up, Enter});  // A single against a pair.
+  EXPECT_EQ(raised(), "____^");
+  EXPECT_TRUE(view.player(kMe).sLastOut.lstCards.IsEmpty());
+  press({Down, Down});
+  EXPECT_EQ(raised(), "^^___") << "the hint after the one before";
 }
 
 TEST_F(OwnHandTest, DownPassesWhenNothingBeatsAndLeavesNoKeyTip) {

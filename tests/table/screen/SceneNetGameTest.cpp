@@ -159,6 +159,17 @@ TEST_F(TableScreen, EnterEndsAutoPlayBeforeItAnswersABoxButNotTheTextBox) {
   EXPECT_FALSE(autoPlayAfterEnter([&] { screen.getGameMenu()->tuichuClick(); }));
   EXPECT_FALSE(screen.isYesOrNoShown()) << "Enter on its no stays at the table";
 
+  // The text box goes first, even under another box.
+  EXPECT_TRUE(autoPlayAfterEnter([&] {
+    screen.getLayerMsgBoxTip()->show("a notice");
+    screen.getGameMenu()->tuichuClick();
+  }));
+  EXPECT_FALSE(screen.getLayerMsgBoxTip()->isVisible());
+  EXPECT_TRUE(screen.isYesOrNoShown());
+  press({Enter});
+  EXPECT_FALSE(screen.isYesOrNoShown());
+  EXPECT_FALSE(view.GetAutoPlay());
+
   EXPECT_FALSE(autoPlayAfterEnter([&] {
     screen.onRoomConnectTimeOut();
     press({Left});
