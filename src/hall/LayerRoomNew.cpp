@@ -152,9 +152,11 @@ void LayerRoomNew::setScollview() {
 }
 
 void LayerRoomNew::setPageIndex() {
-  // Read before the strip moves: the offset is still that of the page being left.
+  // The offset of the page being left, which is the page the last turn or swipe went to: the strip may still
+  // be sliding there, and halfway it would count as the page on its other side.
   constexpr float kFirstPageEdge = -500;
-  const bool leavingFirstPage = scrollView->contentOffset().x > kFirstPageEdge;
+  const float leftPageOffset = -kStripSize.width * static_cast<float>(pageIndex - 1);
+  const bool leavingFirstPage = leftPageOffset > kFirstPageEdge;
   const auto light = [this](const char* dot, bool lit) {
     uiLayer->widget<Sprite>(dot).setFrame(lit ? "pageselectfocus.png" : "pageselect.png");
   };

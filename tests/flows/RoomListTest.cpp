@@ -81,6 +81,29 @@ TEST_F(RoomList, TheArrowsWalkTilesPagesAndButtons) {
   EXPECT_EQ(game.find<ScrollView>()->contentOffset().x, -978);
 }
 
+TEST_F(RoomList, TwoQuickPageTurnsLightTheDotOfThePageInView) {
+  Driver& game = toRoomList();
+  struct Case {
+    std::initializer_list<Key> toStart;
+    Key away, back;
+    int page;
+    const char *lit, *unlit;
+  };
+  for (const Case& row : {Case{{Up, Right, Right}, Right, Left, 1, "firstPageSprite", "SecondPageSprite"},
+                          {{Right}, Left, Right, 2, "SecondPageSprite", "firstPageSprite"}}) {
+    press(row.toStart);
+    game.wait(0.3);
+    // The second turn comes while the strip still slides from the first.
+    game.key(row.away);
+    game.wait(0.05);
+    game.key(row.back);
+    game.wait(0.3);
+    ASSERT_EQ(rooms().getLayerRoomNew()->page(), row.page);
+    EXPECT_EQ(dot(row.lit), "pageselectfocus.png") << row.page;
+    EXPECT_EQ(dot(row.unlit), "pageselect.png") << row.page;
+  }
+}
+
 TEST_F(RoomList, ASwipeTakesTheFocusAlongAndEnterTakesThatStation) {
   Driver& game = toRoomList();
   ScrollView& strip = *game.find<ScrollView>();
