@@ -1,6 +1,7 @@
 #include "hall/LayerRoomNew.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "core/CommonFunction.h"
@@ -152,9 +153,11 @@ void LayerRoomNew::setScollview() {
 }
 
 void LayerRoomNew::setPageIndex() {
-  // Read before the strip moves: the offset is still that of the page being left.
+  // The offset of the page being left, which is the page the last turn or swipe went to: the strip may still
+  // be sliding there, and halfway it would count as the page on its other side.
   constexpr float kFirstPageEdge = -500;
-  const bool leavingFirstPage = scrollView->contentOffset().x > kFirstPageEdge;
+  const float leftPageOffset = -kStripSize.width * static_cast<float>(pageIndex - 1);
+  const bool leavingFirstPage = leftPageOffset > kFirstPageEdge;
   const auto light = [this](const char* dot, bool lit) {
     uiLayer->widget<Sprite>(dot).setFrame(lit ? "pageselectfocus.png" : "pageselect.png");
   };
@@ -184,14 +187,13 @@ int LayerRoomNew::stationOfFocus(int target) {
 void LayerRoomNew::setFocus(int target) {
   focusIndex = target;
   const int station = stationOfFocus(target);
-  if (station >= 0) {
-    // The strip keeps its shape on every canvas, so the hand keeps its distance from the strip's centre.
-    const Point point = focusPoints[station % kTilesPerPage];
-    const float stripX = uiLayer->widget("roomListScrollView").position().x;
-    cursor->setPosition(stripX + (point.x - stripX / changeDX(1)) * fitScale(), ptp(point).y);
-  } else {
-    cursor->setPosition(ptp(focusPoints[target]));
-  }
+  // The strip and the buttons keep their size on a wider canvas, so the hand keeps its design distance
+  // from the centre of what it points at. Up to the canvas's width that is where `ptp` puts it.
+  const Node& marked = uiLayer->widget(station >= 0 ? "roomListScrollView" : kButtons[target - kHead].widget);
+  const float markedX = convertToNodeSpace(marked.parent()->convertToWorldSpace(marked.position())).x;
+  const Point point = focusPoints[station >= 0 ? station % kTilesPerPage : target];
+  cursor->setPosition(std::trunc(markedX + (point.x - markedX / changeDX(1)) * fitScale()),
+                      std::trunc(ptp(point).y));
   for (int index = 0; index < std::ssize(_tiles); ++index) _tiles[index]->setFocused(index == station);
 }
 

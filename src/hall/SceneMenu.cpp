@@ -37,6 +37,8 @@ constexpr Point kBeansAt{816, 428};
 constexpr Point kStartAt{640, 605};
 constexpr Point kVersionAt{104, 582};
 constexpr Point kVipTipsAt{476, 352};
+/// Where the notice's picture draws the key that Enter answers, from the picture's bottom-left corner.
+constexpr Rect kVipKeyInTips{100, 30, 200, 64};
 constexpr int kPlayerFontSize = 15, kVersionFontSize = 12;
 
 struct FocusMove {
@@ -58,6 +60,7 @@ constexpr int kDepthBox = 6;
 constexpr int kDepthToast = 8;
 constexpr int kDepthCursor = 8;
 constexpr int kDepthVipTips = 9;
+constexpr int kDepthVipCursor = 10;
 
 constexpr int kStartFrames = 6;
 constexpr std::string_view kGiftTimer = "DelayShowLoginSend";
@@ -146,6 +149,8 @@ void SceneMenu::connect(UserInfo& panel) {
 void SceneMenu::setSMenuCursor(enCursor target) {
   focusIndex = target;
   cursor->setPosition(ptp(focusPoints[static_cast<int>(target)]));
+  // The member notice takes Enter first, and has its own hand.
+  cursor->setVisible(!vipPending);
 }
 
 void SceneMenu::switchButton(bool on) {
@@ -302,7 +307,13 @@ void SceneMenu::showVipNotice() {
   vipPending = true;
   setIntValueByKeyAndIndex(kVipTipsKey, 0, kVipTipsSeen);
   vipTips = addChild(Sprite::create("VIPTips.png"), ptp(kVipTipsAt), kDepthVipTips);
-  vipCursor = addChild(HandSprite::create(), cursor->position(), kDepthCursor);
+  // Enter answers the notice, so its hand stands on the notice's own key, and the hall's hand waits.
+  Node* key = vipTips->addChild(Node::create(), {kVipKeyInTips.x, kVipKeyInTips.y});
+  key->setContentSize({kVipKeyInTips.width, kVipKeyInTips.height});
+  HandSprite* hand = addChild(HandSprite::create(), kDepthVipCursor);
+  hand->pointAt(*key);
+  vipCursor = hand;
+  cursor->setVisible(false);
 }
 
 void SceneMenu::dismissVipNotice() {
@@ -310,6 +321,7 @@ void SceneMenu::dismissVipNotice() {
   vipCursor->setVisible(false);
   vipTips->setVisible(false);
   vipPending = false;
+  cursor->setVisible(true);
   CommonFunction::PeltoSendData_7038();
 }
 

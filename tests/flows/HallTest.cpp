@@ -1,9 +1,11 @@
+#include "core/Canvas.h"
 #include "core/GlobalData.h"
 #include "engine/Audio.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "hall/LayerLoginSend.h"
 #include "tests/flows/HallFlow.h"
+#include "ui/animation/HandSprite.h"
 #include "ui/dialogs/LayerMsgBoxTip.h"
 #include "ui/dialogs/LayerMsgBoxYesOrNo.h"
 #include "ui/pictures/HeadSprite.h"
@@ -190,6 +192,42 @@ TEST_F(HallFlow, TheVipNoticeComesOnceAndBeforeTheGift) {
   EXPECT_EQ(hall().focus(), enCursor::GetGift);
   hall().onNetGetUserAddOnInfo();
   EXPECT_FALSE(game.showsPicture("VIPTips.png"));
+}
+
+TEST_F(HallFlow, WhileTheVipNoticeShowsTheOnlyHandStandsOnItsKey) {
+  Driver& game = toHall(R"({"channel": "7038"})");
+  const auto shownHands = [&] {
+    std::vector<const Node*> hands;
+    for (const Ref<Node>& child : hall().children())
+      if (dynamic_cast<const HandSprite*>(child.get()) && child->isVisible()) hands.push_back(child.get());
+    return hands;
+  };
+  const auto tipOf = [](const Node& hand) {
+    // The fingertip of the hand's picture lies up and left of its centre.
+    const Rect box = hand.worldBox();
+    return Point{box.x + box.width * 20 / 84, box.top() - box.height * 14 / 92};
+  };
+  const Node& notice = *game.findNode([](const Node& node) {
+    const auto* sprite = dynamic_cast<const Sprite*>(&node);
+    return sprite && sprite->frameName() == "VIPTips.png";
+  });
+  // The key that the notice's picture draws across its middle, near its bottom.
+  const Rect box = notice.worldBox();
+  const Rect key{box.x + 100, box.y + 30, 200, 64};
+
+  for (const Key pressed : {Key::Up, Key::Back}) {
+    game.key(pressed);
+    const auto hands = shownHands();
+    ASSERT_EQ(hands.size(), 1u) << static_cast<int>(pressed);
+    EXPECT_TRUE(key.contains(tipOf(*hands.front()))) << static_cast<int>(pressed);
+  }
+
+  // The exit question that Back opened under the notice has the hand back.
+  game.key(Key::Enter);
+  const auto hands = shownHands();
+  ASSERT_EQ(hands.size(), 1u);
+  EXPECT_EQ(hall().focus(), enCursor::ExitConfirm);
+  EXPECT_EQ(hands.front()->position(), ptp(842, 496));
 }
 
 }  // namespace

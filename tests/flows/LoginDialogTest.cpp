@@ -1,9 +1,13 @@
+#include <algorithm>
+#include <set>
+
 #include "account/LayerPersnalSet.h"
 #include "account/login/LayerLogin.h"
 #include "account/login/LayerRegister.h"
 #include "account/login/LayerUserList.h"
 #include "core/GlobalData.h"
 #include "core/store/UserXML.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/TextField.h"
 #include "tests/flows/HallFlow.h"
 
@@ -155,6 +159,72 @@ TEST_F(LoginDialog, OnlyBackReachesPastTheDialogsAndLeavesNothingBehind) {
   driver->tap(Point{640, 605});
   EXPECT_TRUE(reaches("rooms"));
 }
+
+class AccountFormsAtWidth : public HallFlow, public testing::WithParamInterface<Window::Pixels> {
+ protected:
+  /// The boxes of the visible pictures among `frames` within `dialog`, by frame.
+  static std::vector<std::pair<std::string, Rect>> pictures(const Node& dialog,
+                                                            const std::set<std::string_view>& frames) {
+    std::vector<std::pair<std::string, Rect>> found;
+    const std::function<void(const Node&)> visit = [&](const Node& node) {
+      if (!node.isVisible()) return;
+      const auto* sprite = dynamic_cast<const Sprite*>(&node);
+      if (sprite && frames.contains(sprite->frameName()))
+        found.emplace_back(sprite->frameName(), node.worldBox());
+      for (const Ref<Node>& child : node.children()) visit(*child);
+    };
+    visit(dialog);
+    return found;
+  }
+
+  /// No two of the pictures overlap, and every field's text lies inside the box under it.
+  static void expectClearOfEachOther(const Node& dialog, const std::set<std::string_view>& frames) {
+    const auto found = pictures(dialog, frames);
+    for (size_t first = 0; first < found.size(); ++first)
+      for (size_t second = first + 1; second < found.size(); ++second)
+        EXPECT_FALSE(found[first].second.overlaps(found[second].second))
+            << found[first].first << " and " << found[second].first << " at " << GetParam().width;
+    const auto boxes = pictures(dialog, {"mm_bgelg.png"});
+    const std::function<void(const Node&)> visit = [&](const Node& node) {
+      if (dynamic_cast<const TextField*>(&node)) {
+        const Rect text = node.worldBox();
+        EXPECT_TRUE(std::ranges::any_of(
+            boxes,
+            [&](const auto& box) {
+              return box.second.contains({text.x, text.y}) && box.second.contains({text.right(), text.top()});
+            }))
+            << static_cast<const TextField&>(node).getString() << " at " << GetParam().width;
+      }
+      for (const Ref<Node>& child : node.children()) visit(*child);
+    };
+    visit(dialog);
+  }
+};
+
+TEST_P(AccountFormsAtWidth, KeepEveryPartClearOfTheOthers) {
+  options.size = GetParam();
+  GlobalData::getGlobalData()->sendGoldDialogShown = true;
+  toHall();
+  hall().menuChangeUserButtonCallback();
+  const LayerLogin& login = *driver->find<LayerLogin>();
+  expectClearOfEachOther(login, {"mm_txtid.png", "mm_txtpsw.png", "mm_bgelg.png", "mm_btnlg0.png",
+                                 "mm_btnreg0.png", "mm_bglgrr.png", "mm_bglgsina.png"});
+  // The list button lies on the id's box, between its ends, and clear of the password's.
+  const Rect list = pictures(login, {"mm_btndown0.png"}).at(0).second;
+  std::vector<Rect> under;
+  for (const auto& [frame, box] : pictures(login, {"mm_bgelg.png"}))
+    if (box.overlaps(list)) under.push_back(box);
+  ASSERT_EQ(under.size(), 1u) << GetParam().width;
+  EXPECT_TRUE(under[0].x <= list.x && list.right() <= under[0].right()) << GetParam().width;
+
+  driver->tap(kToRegistration);
+  expectClearOfEachOther(*driver->find<LayerRegister>(), {"mm_txtnick.png", "mm_txtpsw.png", "mm_bgelg.png",
+                                                          "mm_btnreg0.png", "mm_bglogo.png"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Canvases, AccountFormsAtWidth,
+                         testing::Values(Window::Pixels{1152, 720}, Window::Pixels{1280, 720},
+                                         Window::Pixels{1600, 720}));
 
 }  // namespace
 }  // namespace landlord

@@ -5,6 +5,7 @@
 #include "core/rooms/Match.h"
 #include "core/rooms/RoomManager.h"
 #include "engine/Settings.h"
+#include "engine/scene/Layout.h"
 #include "engine/scene/TextField.h"
 #include "hall/older/LayerNetRoomList.h"
 #include "hall/older/LayerRoom.h"
@@ -14,6 +15,7 @@
 #include "shop/older/LayerShopRecord.h"
 #include "tests/flows/HallFlow.h"
 #include "tests/support/LogWatch.h"
+#include "ui/animation/HandSprite.h"
 
 namespace landlord {
 namespace {
@@ -182,6 +184,41 @@ TEST_F(OlderScreens, TheOlderRoomListIsWalkedWithTheRemote) {
   driver->key(Enter);
   EXPECT_EQ(RoomManager::getRoomManager()->chosenStation.getName(), "新手场");
   EXPECT_TRUE(isWaiting());
+}
+
+TEST_F(OlderScreens, AfterASwipeTheOlderRoomListEntersTheTileUnderTheHand) {
+  const LayerRoom& list = open<LayerRoom>("LayerRoom");
+  const Node& hand = *driver->findNode([](const Node& node) {
+    return dynamic_cast<const HandSprite*>(&node) && dynamic_cast<const LayerRoom*>(node.parent());
+  });
+  const auto& tiles = driver->find<StationList>()->children();
+  // The stations whose tiles lie under the hand's point, in view.
+  const auto underHand = [&] {
+    const Point point = hand.parent()->convertToWorldSpace(hand.position());
+    std::vector<int> under;
+    for (const Ref<Node>& tile : tiles)
+      if (static_cast<Layout&>(*tile->children().front()).widget("backgroundSprite").hitTest(point))
+        under.push_back(tile->tag());
+    return under;
+  };
+  const auto swipe = [&](float from, float to) {
+    driver->drag({from, 350}, {to, 350});
+    driver->wait(1);
+  };
+  using enum Key;
+  const struct {
+    std::vector<Key> keys;
+    float from, to;
+    int station;
+  } steps[] = {{{Up, Right, Right}, 1000, 500, 5}, {{}, 500, 1000, 2}, {{Left, Left}, 1000, 500, 3}};
+  for (const auto& step : steps) {
+    for (const Key key : step.keys) driver->key(key);
+    swipe(step.from, step.to);
+    EXPECT_THAT(underHand(), ElementsAre(step.station));
+    EXPECT_EQ(list.focus(), LayerRoom::kFirstTile + step.station);
+  }
+  driver->key(Enter);
+  EXPECT_EQ(RoomManager::getRoomManager()->chosenStation.getName(), "初级场(带癞子)");
 }
 
 TEST_F(OlderScreens, ATappedTileEntersItsOwnStation) {

@@ -81,6 +81,29 @@ TEST_F(RoomList, TheArrowsWalkTilesPagesAndButtons) {
   EXPECT_EQ(game.find<ScrollView>()->contentOffset().x, -978);
 }
 
+TEST_F(RoomList, TwoQuickPageTurnsLightTheDotOfThePageInView) {
+  Driver& game = toRoomList();
+  struct Case {
+    std::initializer_list<Key> toStart;
+    Key away, back;
+    int page;
+    const char *lit, *unlit;
+  };
+  for (const Case& row : {Case{{Up, Right, Right}, Right, Left, 1, "firstPageSprite", "SecondPageSprite"},
+                          {{Right}, Left, Right, 2, "SecondPageSprite", "firstPageSprite"}}) {
+    press(row.toStart);
+    game.wait(0.3);
+    // The second turn comes while the strip still slides from the first.
+    game.key(row.away);
+    game.wait(0.05);
+    game.key(row.back);
+    game.wait(0.3);
+    ASSERT_EQ(rooms().getLayerRoomNew()->page(), row.page);
+    EXPECT_EQ(dot(row.lit), "pageselectfocus.png") << row.page;
+    EXPECT_EQ(dot(row.unlit), "pageselect.png") << row.page;
+  }
+}
+
 TEST_F(RoomList, ASwipeTakesTheFocusAlongAndEnterTakesThatStation) {
   Driver& game = toRoomList();
   ScrollView& strip = *game.find<ScrollView>();
@@ -161,8 +184,38 @@ TEST_P(RoomListAtWidth, AfterASwipeEveryButtonLeadsToTheTileUnderTheHand) {
   }
 }
 
+TEST_P(RoomListAtWidth, TheHandPointsIntoItsOwnButton) {
+  options.size = GetParam();
+  Driver& game = toRoomList();
+  Layout& layout = *game.find<Layout>();
+  const Node& hand = *game.find<HandSprite>();
+  using enum LayerRoomNew::Target;
+  struct Case {
+    std::initializer_list<Key> keys;
+    int button;
+    const char* widget;
+  };
+  for (const Case& row : {Case{{}, kQuickEnter, "enterButton"},
+                          {{Left}, kVote, "xuanXiuButton"},
+                          {{Left}, kExchange, "huoDongButton"},
+                          {{Left}, kShop, "shopButton"},
+                          {{Right, Right, Right, Right}, kReturn, "returnButton"},
+                          {{Up, Left}, kHead, "touXiangButton"}}) {
+    press(row.keys);
+    ASSERT_EQ(focus(), row.button);
+    // The fingertip of the hand's picture lies up and left of its centre.
+    const Rect box = hand.worldBox();
+    const Point tip{box.x + box.width * 20 / 84, box.top() - box.height * 14 / 92};
+    const Node& button = layout.widget(row.widget);
+    EXPECT_TRUE(button.hitTest(tip)) << row.widget << " at " << GetParam().width << ": the tip at " << tip.x
+                                     << ", the button from " << button.worldBox().x << " to "
+                                     << button.worldBox().right();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Canvases, RoomListAtWidth,
-                         testing::Values(Window::Pixels{1280, 720}, Window::Pixels{1600, 720}));
+                         testing::Values(Window::Pixels{1152, 720}, Window::Pixels{1280, 720},
+                                         Window::Pixels{1600, 720}));
 
 TEST_F(RoomList, EveryStationHasATileAndTheDotsFollowThePageThatIsLeft) {
   Driver& game = toRoomList();

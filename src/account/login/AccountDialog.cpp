@@ -10,10 +10,10 @@ namespace {
 
 using CommonFunction::GetValueByDev;
 
-/// What the form needs. The frame takes the window's width as its scale, but never gets smaller than that:
-/// the form's places are design points about the centre, which no window moves.
+/// What the form needs. The frame takes the window's width as its scale, but never gets smaller than that.
 constexpr Size kForm{656, 410};
-constexpr Size kFieldBox{284, 46};
+/// A widened field's box.
+constexpr Size kWideBox{284, 46};
 constexpr float kTextShareOfBox = 0.9f;
 constexpr int kNoteFontSize = 10;
 constexpr Color kMessageColor{255, 93, 116};
@@ -22,6 +22,11 @@ constexpr int kDepthText = 3;
 
 float frameSide(float formSide) {
   return std::max(changeDX(formSide), formSide);
+}
+
+/// The frame keeps its design size: the form's distances keep theirs.
+bool isNarrow() {
+  return changeDX(1) < 1;
 }
 
 /// The base class draws the title, so its sheet has to be there first.
@@ -45,27 +50,40 @@ void AccountDialog::hide() {
   LayerDlgBase::hide();
 }
 
+Point AccountDialog::place(Point design) {
+  return isNarrow() ? aboutCentre(design) : ptp(design);
+}
+
+Point AccountDialog::offset(Point design) {
+  return isNarrow() ? Point{design.x, -design.y} : ptrp(design);
+}
+
+Size AccountDialog::size(Size design) {
+  return isNarrow() ? design : Size{changeDX(design.width), changeDX(design.height)};
+}
+
 AccountDialog::Input AccountDialog::addField(const Field& field) {
-  addImage(field.caption, aboutCentre(field.captionAt));
+  addImage(field.caption, place(field.captionAt));
   // The picture is no part of the menu item, so that it stays behind a button that lies on it.
-  Sprite* box = addImage("mm_bgelg.png", aboutCentre(field.at));
-  box->stretchTo(kFieldBox);
+  Sprite* box = addImage("mm_bgelg.png", place(field.at));
+  if (field.widened) box->stretchTo(kWideBox);
+  const Size boxSize{box->contentSize().width * box->scaleX(), box->contentSize().height * box->scaleY()};
   BoundedTextField* input = addChild(BoundedTextField::textFieldWithMyPlaceHolder(
                                          field.placeholder, kTextFont, kFieldFontSize, field.maxCharacters,
-                                         kTextShareOfBox * kFieldBox.width, field.masked),
+                                         kTextShareOfBox * boxSize.width, field.masked),
                                      box->position(), kDepthText);
   input->setColor(kBrownText);
-  addTouchArea(field.at, kFieldBox, [input] { input->attachWithIME(); });
+  addTouchArea(box->position(), boxSize, [input] { input->attachWithIME(); });
   _fields.push_back(input);
   return {input, box};
 }
 
-void AccountDialog::addTouchArea(Point at, Size size, Callback onTap) {
-  menu()->addChild(make<MenuItem>(std::move(onTap)), aboutCentre(at), kDepthContent)->setContentSize(size);
+void AccountDialog::addTouchArea(Point windowAt, Size windowSize, Callback onTap) {
+  menu()->addChild(make<MenuItem>(std::move(onTap)), windowAt, kDepthContent)->setContentSize(windowSize);
 }
 
 void AccountDialog::addHint(std::string_view text, Point at) {
-  addChild(Label::create(text, kTextFont, GetValueByDev(kNoteFontSize), kHintColor), aboutCentre(at),
+  addChild(Label::create(text, kTextFont, GetValueByDev(kNoteFontSize), kHintColor), place(at),
            kDepthContent);
 }
 

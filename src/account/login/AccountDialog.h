@@ -1,5 +1,6 @@
 // What the login and the registration dialog share: the frame, the input fields and the check message.
-// The form keeps its shape on every window, so places are design points about the centre.
+// Places are design points of the canvas; on a window narrower than the canvas the form keeps its design
+// size about the centre, as its frame does.
 #pragma once
 
 #include <vector>
@@ -29,7 +30,16 @@ class AccountDialog : public LayerDlgBase {
     std::string_view placeholder;
     int maxCharacters;
     bool masked = false;
+    /// The box is drawn wider than its picture, for what lies on it or runs across it.
+    bool widened = false;
   };
+
+  /// The window point of a design point of the form.
+  static Point place(Point design);
+  /// The window offset of a design offset within the form, y down.
+  static Point offset(Point design);
+  /// The window size of a design size within the form.
+  static Size size(Size design);
 
   /// `awaitAnswer` covers the hall while a request is under way.
   AccountDialog(std::string_view title, Callback awaitAnswer);
@@ -42,8 +52,8 @@ class AccountDialog : public LayerDlgBase {
 
   /// A tap on the field's box brings up its keyboard, unless a button that was added earlier lies there.
   Input addField(const Field& field);
-  /// A button without a picture.
-  void addTouchArea(Point at, Size size, Callback onTap);
+  /// A button without a picture, centred at a window point.
+  void addTouchArea(Point windowAt, Size windowSize, Callback onTap);
   void addHint(std::string_view text, Point at);
 
   /// The message is centred at `windowAt`.

@@ -13,9 +13,10 @@ namespace {
 
 constexpr Point kIdAt{650, 335}, kIdCaptionAt{450, 335};
 constexpr Point kPasswordAt{650, 399}, kPasswordCaptionAt{440, 399};
-/// In window points.
 constexpr Point kMessageFromBox{205, 0};
-constexpr Point kListButtonAt{754, 333};
+/// From the id's box, at this distance on every window: spread apart, its arrow would lie across the box's
+/// end.
+constexpr Point kListButtonFromBox{104, -2};
 constexpr Point kLoginAt{822, 488}, kRegisterAt{458, 488};
 constexpr Point kPartnersAt{434, 255}, kFirstPartnerAt{825, 255}, kSecondPartnerAt{619, 255};
 
@@ -34,8 +35,14 @@ LayerLogin::LayerLogin(Node& hall, Callback awaitAnswer)
       layerRegister(hall, kDepthInHall) {
   addButton(
       "mm_btndown0.png", "mm_btndown1.png", [this] { menuShowLoginListCallback(); },
-      aboutCentre(kListButtonAt));
-  const Input id = addField({"mm_txtid.png", kIdCaptionAt, kIdAt, "输入或选取账号ID", kIdCharacters});
+      place(kIdAt) + Point{kListButtonFromBox.x, -kListButtonFromBox.y});
+  // Wide enough to hold the list button's arrow.
+  const Input id = addField({.caption = "mm_txtid.png",
+                             .captionAt = kIdCaptionAt,
+                             .at = kIdAt,
+                             .placeholder = "输入或选取账号ID",
+                             .maxCharacters = kIdCharacters,
+                             .widened = true});
   idField = id.field;
   idBox = id.box;
   const Input password =
@@ -44,14 +51,14 @@ LayerLogin::LayerLogin(Node& hall, Callback awaitAnswer)
   passwordBox = password.box;
 
   addButton(
-      "mm_btnlg0.png", "mm_btnlg1.png", [this] { menuLoginCallback(); }, aboutCentre(kLoginAt));
+      "mm_btnlg0.png", "mm_btnlg1.png", [this] { menuLoginCallback(); }, place(kLoginAt));
   addButton(
-      "mm_btnreg0.png", "mm_btnreg1.png", [this] { menuRegCallback(); }, aboutCentre(kRegisterAt));
+      "mm_btnreg0.png", "mm_btnreg1.png", [this] { menuRegCallback(); }, place(kRegisterAt));
   addHint("其他登录方式：", kPartnersAt);
   addButton(
-      "mm_bglgrr.png", "", [this] { menuRRCallback(); }, aboutCentre(kFirstPartnerAt));
+      "mm_bglgrr.png", "", [this] { menuRRCallback(); }, place(kFirstPartnerAt));
   addButton(
-      "mm_bglgsina.png", "", [this] { menuSinaCallback(); }, aboutCentre(kSecondPartnerAt));
+      "mm_bglgsina.png", "", [this] { menuSinaCallback(); }, place(kSecondPartnerAt));
 
   layerUserList = addChild(LayerUserList::create([this](const UserXMLInfo& account) {
                              SelectLoginUser(account.dbid, account.password);
@@ -71,9 +78,10 @@ void LayerLogin::SelectLoginUser(const std::string& id, const std::string& passw
 }
 
 void LayerLogin::menuLoginCallback() {
-  if (idField->getString().empty()) return refuse("请填写帐号ID", idBox->position() + kMessageFromBox);
+  if (idField->getString().empty())
+    return refuse("请填写帐号ID", idBox->position() + offset(kMessageFromBox));
   if (passwordField->getString().empty())
-    return refuse("请填写密码", passwordBox->position() + kMessageFromBox);
+    return refuse("请填写密码", passwordBox->position() + offset(kMessageFromBox));
   NetManager::getNetManager()->loginUser(idField->getString(), passwordField->getString());
   onRequestSent();
 }

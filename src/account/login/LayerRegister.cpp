@@ -16,10 +16,10 @@ constexpr Point kNickAt{612, 303}, kNickCaptionAt{410, 303};
 constexpr Point kPasswordAt{612, 374}, kPasswordCaptionAt{410, 374};
 constexpr Point kHintAt{601, 429};
 constexpr Point kRegisterAt{640, 493};
-/// In window points.
 constexpr Point kMessageFromButton{180, 0};
 constexpr Point kHeadAt{844, 312}, kHeadBackAt{844, 335};
-constexpr Point kHeadAreaAt{846.5f, 316.5f};
+/// By its lower-left corner; a tap there chooses a head.
+constexpr Point kHeadAreaAt{778, 412};
 constexpr Size kHeadArea{137, 191};
 
 constexpr int kNickCharacters = 31;
@@ -44,9 +44,14 @@ Ref<LayerRegister> LayerRegister::create(Callback awaitAnswer) {
 
 LayerRegister::LayerRegister(Callback awaitAnswer)
     : AccountDialog("mm_regtitle.png", std::move(awaitAnswer)),
-      headAnimation(addChild(HeadAnimation::create(), aboutCentre(kHeadAt), kDepthHead)) {
-  const Input nick =
-      addField({"mm_txtnick.png", kNickCaptionAt, kNickAt, "输入8位以内的个性名称", kNickCharacters});
+      headAnimation(addChild(HeadAnimation::create(), place(kHeadAt), kDepthHead)) {
+  // Wide enough for its placeholder.
+  const Input nick = addField({.caption = "mm_txtnick.png",
+                               .captionAt = kNickCaptionAt,
+                               .at = kNickAt,
+                               .placeholder = "输入8位以内的个性名称",
+                               .maxCharacters = kNickCharacters,
+                               .widened = true});
   nickField = nick.field;
   nickBox = nick.box;
   const Input password = addField(
@@ -55,11 +60,12 @@ LayerRegister::LayerRegister(Callback awaitAnswer)
   passwordBox = password.box;
   addHint("*注册成功后可在“个人中心”完善更多资料", kHintAt);
   registerButton = addButton(
-      "mm_btnreg0.png", "mm_btnreg1.png", [this] { menuRegCallback(); }, aboutCentre(kRegisterAt));
+      "mm_btnreg0.png", "mm_btnreg1.png", [this] { menuRegCallback(); }, place(kRegisterAt));
 
-  addImage("mm_bglogo.png", aboutCentre(kHeadBackAt));
+  addImage("mm_bglogo.png", place(kHeadBackAt));
   // The dialog swallows touches before the head's own button would hear of them.
-  addTouchArea(kHeadAreaAt, kHeadArea, [this] { openAvatarChooser(); });
+  const Size area = size(kHeadArea);
+  addTouchArea(place(kHeadAreaAt) + area.centre(), area, [this] { openAvatarChooser(); });
   setHead(CommonFunction::getPhoneHeadIndex(NetUser::getMyNetUser()->getHeadID()));
 }
 
@@ -84,7 +90,7 @@ void LayerRegister::menuRegCallback() {
   const std::string& nickname = nickField->getString();
   const std::string& password = passwordField->getString();
   if (const std::string_view fault = firstFault(nickname, password); !fault.empty())
-    return refuse(fault, registerButton->position() + kMessageFromButton);
+    return refuse(fault, registerButton->position() + offset(kMessageFromButton));
   NetManager::getNetManager()->registerUser(nickname, password,
                                             CommonFunction::GetNetIcoIdByIco(headAnimation->headIndex()));
   onRequestSent();

@@ -55,4 +55,10 @@ LayerNetRoomList::LayerNetRoomList(Rect clip, enStationArea area) {
   setPage(0);
 }
 
+void LayerNetRoomList::ccTouchEnded(const Touch& touch) {
+  const int before = page();
+  PagedScrollLayer::ccTouchEnded(touch);
+  if (page() != before && onSwipe) onSwipe(page());
+}
+
 }  // namespace landlord

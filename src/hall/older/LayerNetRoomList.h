@@ -1,6 +1,8 @@
 // The older room list's stations: tiles in pages of three. A tap on a tile enters its station.
 #pragma once
 
+#include <functional>
+
 #include "core/rooms/RoomManager.h"
 #include "ui/controls/PagedScrollLayer.h"
 #include "ui/controls/ScrollItems.h"
@@ -28,6 +30,11 @@ class LayerNetRoomList : public PagedScrollLayer {
  public:
   static Ref<LayerNetRoomList> create(Rect clip, enStationArea area);
   LayerNetRoomList(Rect clip, enStationArea area);
+
+  /// Told the page that a drag has turned the list to.
+  std::function<void(int page)> onSwipe;
+
+  void ccTouchEnded(const Touch& touch) override;
 };
 
 }  // namespace landlord

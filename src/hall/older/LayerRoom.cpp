@@ -101,6 +101,7 @@ void LayerRoom::addStations() {
   _tabs = addChild(TableLayer::create(area.width, area.height, area.centre()), kDepthStations);
   _tabs->addPage("wulaiziqu", pages);
   _pages->registerTouches(kListTouchPriority, true);
+  _pages->onSwipe = [this](int page) { followSwipe(page); };
 }
 
 void LayerRoom::show() {
@@ -149,6 +150,14 @@ void LayerRoom::setFocus(int target) {
   for (int turn = 0; turn < turns; ++turn) _pages->NextPage();
   for (int turn = 0; turn > turns; --turn) _pages->PrevPage();
   if (turns != 0) _pages->Move();
+}
+
+void LayerRoom::followSwipe(int page) {
+  // Else the hand would mark a tile of the page in view while Enter entered one of the page that was left.
+  if (!isTile(_focus)) return;
+  const int column = (_focus - kFirstTile) % kTilesPerPage;
+  const int lastStation = std::min(stationCount(), kShop - kFirstTile) - 1;
+  setFocus(kFirstTile + std::min(page * kTilesPerPage + column, lastStation));
 }
 
 void LayerRoom::keyArrowClicked(Key arrow) {

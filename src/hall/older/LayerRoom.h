@@ -47,6 +47,8 @@ class LayerRoom : public LayerRoomBase {
   int targetAfter(Key arrow) const;
   /// Turns to a tile's page.
   void setFocus(int target);
+  /// A drag turned the list: the focus keeps its column on the new page.
+  void followSwipe(int page);
 
   SceneNetRoom& _screen;
   TableLayer* _tabs = nullptr;

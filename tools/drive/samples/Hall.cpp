@@ -1,5 +1,6 @@
 // The logo, the hall with its dialogs, and the room list.
 #include "core/GlobalData.h"
+#include "core/store/IndexedKeys.h"
 #include "hall/LayerLoginSend.h"
 #include "hall/SceneLogo.h"
 #include "hall/SceneMenu.h"
@@ -37,6 +38,13 @@ void openRoomList(Driver& driver) {
 const Samples::Add logo("SceneLogo", [](Driver&) { Samples::run(SceneLogo::scene()); });
 const Samples::Add hall("SceneMenu", openHall);
 const Samples::Add exitQuestion("SceneMenu.exit", [](Driver& driver) { openHall(driver).keyBackClicked(); });
+
+/// The member notice of one channel, which the hall shows once on a device; this sample sets that channel.
+const Samples::Add vipNotice("SceneMenu.vip", [](Driver& driver) {
+  driver.host().setProfile(R"({"channel": "7038"})");
+  setIntValueByKeyAndIndex("UD_VIP_TIPS", 0, -1);
+  openHall(driver).onNetGetUserAddOnInfo();
+});
 const Samples::Add gift("LayerLoginSend", [](Driver& driver) { openGift(driver, 3); });
 
 const Samples::Add claimedGift("LayerLoginSend.claimed", [](Driver& driver) {
