@@ -54,7 +54,9 @@ Ref<LayerMyInfo> LayerMyInfo::create(UserInfo& panel) {
 
 LayerMyInfo::LayerMyInfo(UserInfo& panel)
     : _panel(panel),
-      _nickname(addField(kNickname, kMaxNickname, false)),
+      // On a window narrower than the canvas the captions on either side close in; at its own width the
+      // nickname's box would meet them.
+      _nickname(addField(kNickname, kMaxNickname, false, fitScale())),
       _sex(Board::addPicture(*this, {{}, kSex}, kDepthContent)) {
   for (const Board::Picture& picture : kPictures) Board::addPicture(*this, picture, kDepthContent);
   Board::addPicture(*this, {"ui_bgedit.png", kGrade}, kDepthContent)->setScaleX(kGradeBoxScaleX);

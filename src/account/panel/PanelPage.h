@@ -49,12 +49,13 @@ class PanelPage : public MenuLayer<> {
 
  protected:
   static constexpr int kDepthContent = 2, kDepthMenu = 3;
+  static constexpr std::string_view kBoxFrame = "ui_bgedit.png";
 
   /// Closed, with an empty menu.
   PanelPage();
 
-  /// An input box that opens the keyboard for the field in it.
-  BoundedTextField* addField(Point place, int maxCharacters, bool password);
+  /// An input box that opens the keyboard for the field in it, narrowed by `widthScale`.
+  BoundedTextField* addField(Point place, int maxCharacters, bool password, float widthScale = 1);
 };
 
 }  // namespace landlord
