@@ -57,6 +57,11 @@ class PanelAtWidth : public Flow, public testing::WithParamInterface<Window::Pix
   }
   /// The right edge of the user panel's paper, which is centred at design x 603 and 0.54 of the window wide.
   static float paperRight() { return ptp(603, 0).x + winSize().width * 0.5390625f / 2; }
+  static float paperLeft() { return 2 * ptp(603, 0).x - paperRight(); }
+  static void expectWithinThePapersEdge(const Rect& box, std::string_view what) {
+    EXPECT_TRUE(paperLeft() + kPaperEdge <= box.x && box.right() <= paperRight() - kPaperEdge)
+        << what << " at " << winSize().width;
+  }
 
   /// Boxes that do not even touch.
   static void expectApart(const Rect& a, const Rect& b, std::string_view what) {
@@ -88,12 +93,14 @@ TEST_P(PanelAtWidth, TheMyInfoAndSafetyPagesKeepTheirBoxesApart) {
   const Rect nickname = pictureBeside("ui_bgedit.png", sex);
   expectApart(nickname, picture("ui_txtnickname.png"), "昵称");
   expectApart(nickname, sex, "性别");
+  expectWithinThePapersEdge(picture("ui_spliter.png"), "rule");
 
   driver->open("LayerSafeInfo");
   driver->wait(1);
   const Rect modify = picture("ui_btnmodify0.png");
   for (const Rect& box : pictures("ui_bgedit.png")) expectApart(modify, box, "修改密码");
-  EXPECT_LE(modify.right(), paperRight() - kPaperEdge);
+  expectWithinThePapersEdge(modify, "修改密码");
+  expectWithinThePapersEdge(picture("ui_spliter.png"), "rule");
 }
 
 TEST_P(PanelAtWidth, TheRankingBandSpansTheColumnsAndTheTabsStandSideBySide) {

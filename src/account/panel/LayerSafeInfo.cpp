@@ -10,10 +10,13 @@ namespace landlord {
 namespace {
 
 constexpr Board::Picture kPictures[] = {
-    {"ui_txtoldpwd.png", {480, 217}}, {"ui_txtnewpwd.png", {480, 266}}, {"ui_txtagainpwd.png", {480, 312}},
-    {"ui_spliter.png", {605, 386}},   {"ui_txtstat.png", {493, 435}},
+    {"ui_txtoldpwd.png", {480, 217}},
+    {"ui_txtnewpwd.png", {480, 266}},
+    {"ui_txtagainpwd.png", {480, 312}},
+    {"ui_txtstat.png", {493, 435}},
 };
-constexpr Point kCurrent{662, 217}, kNew{662, 266}, kConfirmation{662, 312}, kStatus{669, 354};
+constexpr Point kSeparator{605, 386}, kCurrent{662, 217}, kNew{662, 266}, kConfirmation{662, 312},
+    kStatus{669, 354};
 constexpr Point kModify{846, 312}, kInstall{662, 481}, kBind{662, 564};
 
 /// The least room between the confirmation's box and the button that runs the check.
@@ -34,6 +37,7 @@ LayerSafeInfo::LayerSafeInfo(TipItem& tip)
       _new(addField(kNew, kMaxPassword, true)),
       _confirmation(addField(kConfirmation, kMaxPassword, true)),
       _status(Board::addLine(*this, kStatus, kStatusWidth, kStatusColor, kDepthContent)) {
+  addSeparator(kSeparator);
   for (const Board::Picture& picture : kPictures) Board::addPicture(*this, picture, kDepthContent);
   MenuItem* modify = Board::addButton(*menu(), {"ui_btnmodify0.png", kModify}, "ui_btnmodify1.png",
                                       [this] { menuModifyCallback(); });

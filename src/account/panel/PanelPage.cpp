@@ -49,6 +49,10 @@ void PanelPage::Close() {
   closeKeyboardIn(*this);
 }
 
+void PanelPage::addSeparator(Point place) {
+  Board::addPicture(*this, {"ui_spliter.png", place}, kDepthContent)->setScaleX(fitScale());
+}
+
 BoundedTextField* PanelPage::addField(Point place, int maxCharacters, bool password, float widthScale) {
   MenuItem* box = Board::addButton(*menu(), {kBoxFrame, place}, {}, {});
   box->setScaleX(widthScale);

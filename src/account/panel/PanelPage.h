@@ -54,6 +54,9 @@ class PanelPage : public MenuLayer<> {
   /// Closed, with an empty menu.
   PanelPage();
 
+  /// The rule across the page. The paper narrows with a window narrower than the canvas, and so does the
+  /// rule: at its own width it would run onto the paper's edges.
+  void addSeparator(Point place);
   /// An input box that opens the keyboard for the field in it, narrowed by `widthScale`.
   BoundedTextField* addField(Point place, int maxCharacters, bool password, float widthScale = 1);
 };
