@@ -4,6 +4,7 @@
 #include "account/LayerPersonalInformation.h"
 #include "account/dialogs/NotifyFriendMsgBox.h"
 #include "account/panel/LayerShopProperty.h"
+#include "account/panel/RankingRows.h"
 #include "core/Canvas.h"
 #include "core/pay/PropertyManager.h"
 #include "engine/Director.h"
@@ -112,6 +113,12 @@ TEST_P(PanelAtWidth, TheRankingBandSpansTheColumnsAndTheTabsStandSideBySide) {
     const Rect box = picture(caption);
     EXPECT_TRUE(band.x <= box.x && box.right() <= band.right()) << caption << " at " << width;
   }
+  // The columns' boxes, which hold the longest names the hall sends, do not meet.
+  const auto& cells = driver->find<RankingRows>()->children();
+  ASSERT_EQ(cells.size(), 10 * RankingRows::kColumns);
+  for (size_t cell = 1; cell < cells.size(); ++cell)
+    if (cell % RankingRows::kColumns != 0)
+      expectApart(cells[cell - 1]->worldBox(), cells[cell]->worldBox(), "columns");
   const Rect overall = picture("ui_tabranka0.png");
   const Rect area = picture("ui_tabrankm0.png");
   EXPECT_FLOAT_EQ(area.x, overall.right());
