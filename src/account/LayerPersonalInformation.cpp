@@ -1,5 +1,7 @@
 #include "account/LayerPersonalInformation.h"
 
+#include <algorithm>
+
 #include "account/LayerPersnalSet.h"
 #include "core/CommonFunction.h"
 #include "core/GameSound.h"
@@ -105,7 +107,11 @@ void LayerPersonalInformation::showSex() {
 
 void LayerPersonalInformation::setFocus(int focus) {
   _focus = focus;
-  _hand->setPosition(rptrp(kFocusPoints[focus]));
+  // The chooser's right arrow stands nearer the edge on a narrow window than the point does; there the hand
+  // keeps its whole width inside.
+  const Point point = rptrp(kFocusPoints[focus]);
+  const float rightmost = winSize().width - _hand->contentSize().width / 2;
+  _hand->setPosition(std::min(point.x, rightmost), point.y);
 }
 
 void LayerPersonalInformation::setPageEnabled(bool enabled) {

@@ -43,7 +43,7 @@ constexpr Point kHeadingsAt[] = {{320, 216}, {640, 216}, {880, 216}};
 constexpr Point kSwitchButtonAt{1138, 489}, kBackButtonAt{1138, 568};
 constexpr Point kCouponCaptionAt{900, 150}, kCouponCountAt{1030, 150}, kCouponMarkAt{1100, 150};
 constexpr Point kUpArrowAt{640, 168}, kDownArrowAt{640, 620};
-constexpr Point kTipHiddenAt{640, 780};
+constexpr Point kTipHiddenAt{640, 780}, kNoRecordTipAt{640, 710};
 constexpr Point kSuccessTextAt{640, 360};
 
 constexpr float kRowFontSize = CommonFunction::GetValueByDev(14);
@@ -163,8 +163,11 @@ void LayerExchange::addFurniture() {
   addImage("Exc_quan.png", ptp(kCouponMarkAt));
   _upArrow = addImage("ExcUpArrow.png", ptp(kUpArrowAt));
   _downArrow = addImage("ExcDownArrow.png", ptp(kDownArrowAt));
-  _slideTip = addImage({}, ptp(kTipHiddenAt), kDepthRows);
-  _slideTip->setScaleX(changeDX(1));
+  // The first stands below the window until it slides; the second is hidden until it does.
+  _exchangeTip = addImage("Pop-Exchange.png", ptp(kTipHiddenAt), kDepthRows);
+  _noRecordTip = addImage("Pop-Norecord.png", ptp(kNoRecordTipAt), kDepthRows);
+  _noRecordTip->setVisible(false);
+  for (Sprite* tip : {_exchangeTip, _noRecordTip}) tip->setScaleX(changeDX(1));
 }
 
 LayerMsgBoxTip* LayerExchange::getLayerMsgBoxTip() {
@@ -212,7 +215,7 @@ void LayerExchange::ReturnClick() {
 void LayerExchange::RecordClick() {
   setView(View::Records);
   setFocus(kFocusSwitch);
-  if (global().exchangeRecords.empty()) SetTipsActive("Pop-Norecord.png");
+  if (global().exchangeRecords.empty()) SetTipsActive(_noRecordTip);
   CommonFunction::GetExChangGoodsRecord();
   // The records come back whenever the host has them.
   schedule(kRedrawTimer, kRedrawSeconds, [this] { UpdateRecord(kRedrawSeconds); });
@@ -220,6 +223,7 @@ void LayerExchange::RecordClick() {
 
 void LayerExchange::ListClick() {
   setView(View::Goods);
+  ClearTipsActive();
   unschedule(kRedrawTimer);
 }
 
@@ -230,7 +234,6 @@ void LayerExchange::setView(View view) {
     each->content->setVisible(each == &list());
     each->leaveButton->setVisible(each == &list());
   }
-  ClearTipsActive();
   SetGoods_Records_Show();
 }
 
@@ -259,11 +262,14 @@ void LayerExchange::SetGoods_Records_Show() {
   }
 }
 
-void LayerExchange::SetTipsActive(std::string_view frameName) {
-  _slideTip->setFrame(frameName);
+void LayerExchange::SetTipsActive(Sprite* tip) {
+  if (!tip) return;
+  // A tip still on its way would stay where it stopped, across the window's bottom edge.
+  if (_slidingTip != tip) ClearTipsActive();
+  _slidingTip = tip;
   _tip = {.y = kTipHiddenAt.y};
-  _slideTip->setPosition(ptp(kTipHiddenAt));
-  _slideTip->setVisible(true);
+  tip->setPosition(ptp(kTipHiddenAt));
+  tip->setVisible(true);
   unschedule(kTipTimer);
   schedule(kTipTimer, kTipTickSeconds, [this] { SetTipsActiveCallback(); });
 }
@@ -278,17 +284,18 @@ void LayerExchange::SetTipsActiveCallback() {
     _tip.y += kTipStep;
   } else {
     _tip = {.y = _tip.y};
-    _slideTip->setVisible(false);
+    _slidingTip->setVisible(false);
     return unschedule(kTipTimer);
   }
-  _slideTip->setPosition(ptp(kTipHiddenAt.x, _tip.y));
+  _slidingTip->setPosition(ptp(kTipHiddenAt.x, _tip.y));
 }
 
 void LayerExchange::ClearTipsActive() {
+  if (!_slidingTip) return;
   unschedule(kTipTimer);
   _tip = {.y = kTipClearedY};
-  _slideTip->setPosition(ptp(kTipHiddenAt.x, _tip.y));
-  _slideTip->setVisible(false);
+  _slidingTip->setPosition(ptp(kTipHiddenAt.x, _tip.y));
+  _slidingTip->setVisible(false);
 }
 
 // The remote.
@@ -304,7 +311,7 @@ void LayerExchange::keyArrowClicked(Key arrow) {
     if (arrow == Key::Up) setFocus(kFocusSwitch);
     if (arrow == Key::Down) setFocus(kFocusBack);
     if (arrow == Key::Left) setFocus(0);
-    if (arrow == Key::Left && _view == View::Goods) SetTipsActive("Pop-Exchange.png");
+    if (arrow == Key::Left && _view == View::Goods) SetTipsActive(_exchangeTip);
   } else if (arrow == Key::Right) {
     setFocus(kFocusSwitch);
     if (_view == View::Goods) ClearTipsActive();

@@ -77,7 +77,8 @@ class LayerExchange : public LayerDlgBaseCS {
   /// Redraws the current view and the coupons.
   void SetGoods_Records_Show();
   void setFocus(int focus);
-  void SetTipsActive(std::string_view frameName);
+  /// Slides this tip up and back down; none does nothing.
+  void SetTipsActive(Sprite* tip);
   /// One step of the tip's slide.
   void SetTipsActiveCallback();
   void ClearTipsActive();
@@ -95,7 +96,10 @@ class LayerExchange : public LayerDlgBaseCS {
   NumberItem* _coupons = nullptr;
   Sprite* _upArrow = nullptr;
   Sprite* _downArrow = nullptr;
-  Sprite* _slideTip = nullptr;
+  Sprite* _exchangeTip = nullptr;
+  Sprite* _noRecordTip = nullptr;
+  /// The tip that slides now or slid last.
+  Sprite* _slidingTip = nullptr;
   /// Where the sliding tip is, in design points from the top.
   struct Slide {
     float y = 0;

@@ -1,5 +1,7 @@
 #include "shop/TaoTaiDuiHuanMsgBox.h"
 
+#include <algorithm>
+
 #include "core/CommonFunction.h"
 #include "core/GlobalData.h"
 #include "core/NetUser.h"
@@ -18,6 +20,8 @@ constexpr Point kTextAt{640, 300};
 constexpr Point kToastAt{640, 320};
 constexpr Point kInputAt{475, 440};
 constexpr Point kConfirmAt{475, 512};
+/// The frame's lacquer and gold border is this wide; the phone box keeps a little paper beside it.
+constexpr float kBorder = 16, kPaperBesideInput = 4;
 
 constexpr int kDepthOnScreen = 100;
 constexpr int kTouchPriority = -132;
@@ -33,6 +37,16 @@ TaoTaiDuiHuanMsgBox::TaoTaiDuiHuanMsgBox() : PhoneNumberBox(changeDX(kFrameSize.
   addLabel(sts(kTextBox.width, kTextBox.height), ptp(kTextAt), Align::Left, kTextFont, kPromptFontSize,
            kPromptColor);
   addForm({.inputAt = ptp(kInputAt), .confirmAt = ptp(kConfirmAt), .toastAt = ptp(kToastAt)});
+  keepInputOnPaper();
+}
+
+void TaoTaiDuiHuanMsgBox::keepInputOnPaper() {
+  // The frame narrows with the window but the box does not: on a narrow window it would lie across the
+  // frame's left border.
+  MenuItem* input = button(kTagInput);
+  const float shift = std::max(frameRect().x + kBorder + kPaperBesideInput - input->boundingBox().x, 0.0f);
+  for (Node* node : {static_cast<Node*>(input), static_cast<Node*>(field())})
+    node->setPosition(node->position() + Point{shift, 0});
 }
 
 TaoTaiDuiHuanMsgBox* TaoTaiDuiHuanMsgBox::showSignUp(Node& screen, const std::string& text) {

@@ -23,6 +23,8 @@ class TaoTaiDuiHuanMsgBox : public PhoneNumberBox {
   void menuOkCallback() override;
 
  private:
+  void keepInputOnPaper();
+
   bool _isSignUp = false;
 };
 

@@ -312,6 +312,44 @@ TEST_F(Exchange, TheTipRisesStaysAndSinksUnlessRightStopsIt) {
   EXPECT_EQ(tipAt(), std::nullopt);
 }
 
+class ExchangeTips : public Exchange, public testing::WithParamInterface<bool> {
+ protected:
+  std::optional<float> tipAt(std::string_view frame) const {
+    const Node* tip = driver->findNode([&](const Node& node) {
+      const auto* sprite = dynamic_cast<const Sprite*>(&node);
+      return sprite && sprite->isShown() && sprite->frameName() == frame;
+    });
+    return tip ? std::optional(tip->position().y) : std::nullopt;
+  }
+};
+
+TEST_P(ExchangeTips, TheTipSlidesOnOverTheRecordsUntilTheNoRecordTipTakesItsPlace) {
+  const bool hasRecords = GetParam();
+  Driver& game = toExchange(
+      hasRecords ? R"("records": {"records": [{"id": 1005, "code": "4242", "date": "1月1日"}]}, )" : "");
+  press({Left});
+  game.wait(1);
+  const auto before = tipAt("Pop-Exchange.png");
+  ASSERT_TRUE(before);
+  game.tap(*game.findNode([](const Node& node) {
+    const auto* sprite = dynamic_cast<const Sprite*>(&node);
+    return sprite && sprite->isShown() && sprite->frameName() == "BtnExchangeRecord-0.png";
+  }));
+  game.wait(0.5);
+  ASSERT_TRUE(game.showsPicture("mm_lstitle_Record.png"));
+  if (hasRecords) {
+    EXPECT_GT(tipAt("Pop-Exchange.png"), before) << "still rising";
+  } else {
+    EXPECT_EQ(tipAt("Pop-Exchange.png"), std::nullopt) << "put away, not left where it stopped";
+    EXPECT_TRUE(tipAt("Pop-Norecord.png"));
+  }
+  game.wait(6);
+  EXPECT_EQ(tipAt("Pop-Exchange.png"), std::nullopt);
+  EXPECT_EQ(tipAt("Pop-Norecord.png"), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, ExchangeTips, testing::Bool());
+
 TEST_F(Exchange, TheListScrollsToItsEndsAndEnterTakesTheRowUnderTheHand) {
   Driver& game = toExchange();
   EXPECT_FALSE(game.showsPicture("ExcUpArrow.png"));

@@ -220,6 +220,18 @@ TEST_F(Controls, SliderTakesItsValueFromTheKnobWhenLetGo) {
   EXPECT_GT(lost, 0) << "the division is truncated, with nothing added to make up for it";
 }
 
+TEST_F(Controls, ATouchOnAKnobThatIsStillHeldPutsItDown) {
+  ProgressBar& bar = *scene->addChild(
+      ProgressBar::create("set_slideback.png", "set_redslide", "set_blue", 50), Point{300, 200});
+  const Point knob = bar.getBindingRect().centre();
+  bar.ccTouchBegan({knob, knob, knob});  // A touch whose end never came.
+  bar.ccTouchBegan({knob, knob, knob});
+  bar.ccTouchMoved({knob + Point{40, 0}, knob, knob});
+  bar.ccTouchEnded({knob + Point{40, 0}, knob, knob});
+  EXPECT_EQ(bar.getValue(), 50);
+  EXPECT_EQ(bar.getBindingRect().centre(), knob);
+}
+
 TEST_F(Controls, CheckBoxStartsUntickedAndOnlySelectingByStateShowsIt) {
   const auto box = SelectSprite::selectWithFrameName("set_checkbox0.png", "set_checkbox1.png");
   EXPECT_FALSE(box->isSelect());

@@ -10,7 +10,7 @@ namespace {
 constexpr Size kFrame{600, 440};
 
 // From the frame's centre, y up.
-constexpr Point kPrompt{0, 70}, kInput{0, -20}, kConfirm{0, -140}, kToast{0, 40};
+constexpr Point kPrompt{0, 70}, kInputFrame{-8, -20}, kInput{0, -20}, kConfirm{0, -140}, kToast{0, 40};
 
 /// The prompt's box is as high as the window gives it, but only as wide as the frame's paper, so that the
 /// lines it wraps stay off the frame.
@@ -28,7 +28,10 @@ NotifyFriendMsgBox::NotifyFriendMsgBox(ScreenToast screenToast)
   const Point centre = frameRect().centre();
   LayerDlgBase::addLabel({kPromptWidth, kPromptShareOfHeight * winSize().height}, centre + kPrompt,
                          Align::Left, kTextFont, kPromptFontSize, kPromptColor);
-  addForm({.inputAt = centre + kInput, .confirmAt = centre + kConfirm, .toastAt = centre + kToast});
+  addForm({.inputAt = centre + kInputFrame,
+           .fieldAt = centre + kInput,
+           .confirmAt = centre + kConfirm,
+           .toastAt = centre + kToast});
 }
 
 void NotifyFriendMsgBox::menuOkCallback() {

@@ -15,13 +15,13 @@ namespace {
 constexpr Color kGradeColor{174, 75, 96}, kFigureColor{14, 36, 69};
 
 constexpr Board::Picture kPictures[] = {
-    {"ui_spliter.png", {605, 440}}, {"ui_txtmember.png", {377, 217}}, {"ui_txtnickname.png", {352, 282}},
-    {"ui_txtsex.png", {645, 282}},  {"ui_txt_pos.png", {363, 367}},   {"ui_txtprv.png", {539, 367}},
-    {"ui_txtcity.png", {671, 367}}, {"ui_txtprank.png", {388, 414}},  {"ui_txtsetc.png", {365, 472}},
-    {"ui_txtwinr.png", {635, 472}}, {"ui_txtwin.png", {352, 509}},    {"ui_txtlose.png", {635, 509}},
-    {"ui_txtdltl.png", {505, 315}},
+    {"ui_txtmember.png", {377, 217}}, {"ui_txtnickname.png", {352, 282}}, {"ui_txtsex.png", {645, 282}},
+    {"ui_txt_pos.png", {363, 367}},   {"ui_txtprv.png", {539, 367}},      {"ui_txtcity.png", {671, 367}},
+    {"ui_txtprank.png", {388, 414}},  {"ui_txtsetc.png", {365, 472}},     {"ui_txtwinr.png", {635, 472}},
+    {"ui_txtwin.png", {352, 509}},    {"ui_txtlose.png", {635, 509}},     {"ui_txtdltl.png", {505, 315}},
 };
-constexpr Point kGrade{529, 218}, kNickname{496, 279}, kSex{714, 280}, kMember{714, 220}, kSave{747, 591};
+constexpr Point kSeparator{605, 440}, kGrade{529, 218}, kNickname{496, 279}, kSex{714, 280},
+    kMember{714, 220}, kSave{747, 591};
 constexpr float kGradeBoxScaleX = 0.8f;
 constexpr int kMaxNickname = 16;
 
@@ -54,8 +54,11 @@ Ref<LayerMyInfo> LayerMyInfo::create(UserInfo& panel) {
 
 LayerMyInfo::LayerMyInfo(UserInfo& panel)
     : _panel(panel),
-      _nickname(addField(kNickname, kMaxNickname, false)),
+      // On a window narrower than the canvas the captions on either side close in; at its own width the
+      // nickname's box would meet them.
+      _nickname(addField(kNickname, kMaxNickname, false, fitScale())),
       _sex(Board::addPicture(*this, {{}, kSex}, kDepthContent)) {
+  addSeparator(kSeparator);
   for (const Board::Picture& picture : kPictures) Board::addPicture(*this, picture, kDepthContent);
   Board::addPicture(*this, {"ui_bgedit.png", kGrade}, kDepthContent)->setScaleX(kGradeBoxScaleX);
   for (const Figure& figure : kFigures)

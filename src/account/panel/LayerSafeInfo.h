@@ -22,6 +22,7 @@ class LayerSafeInfo : public PanelPage {
   void menuBindCallback() { announce(); }
   /// Checks only that the form is filled in and that the new password was typed alike twice.
   void menuModifyCallback();
+  void keepClearOfTheBoxes(MenuItem& button) const;
 
   TipItem& _tip;
   BoundedTextField* _current;

@@ -4,6 +4,7 @@
 
 #include "account/panel/PanelPage.h"
 #include "account/panel/PropertyItem.h"
+#include "core/Canvas.h"
 #include "engine/Log.h"
 #include "engine/render/Texture.h"
 
@@ -29,7 +30,10 @@ void LayerShopPropertyItems::setScissorArea(Rect area) {
   setData(static_cast<int>(listed.size()), kColumns, kRows);
   int index = 0;
   for (const Property& property : listed) {
-    setPos(*addChild(PropertyItem::create(property, _page), 0, index), index);
+    PropertyItem* card = addChild(PropertyItem::create(property, _page), 0, index);
+    // The area narrows with a window narrower than the canvas; at their own size three cards would not fit.
+    card->setScale(fitScale());
+    setPos(*card, index);
     ++index;
   }
 }

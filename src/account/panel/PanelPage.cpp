@@ -7,7 +7,8 @@
 namespace landlord {
 namespace {
 
-constexpr float kLineHeight = 1.3f;  ///< In font sizes: room for one line and no more.
+/// In font sizes: room for one line and no more, also when the text is drawn at half its size.
+constexpr float kLineHeight = 1.1f;
 
 }  // namespace
 
@@ -48,9 +49,14 @@ void PanelPage::Close() {
   closeKeyboardIn(*this);
 }
 
-BoundedTextField* PanelPage::addField(Point place, int maxCharacters, bool password) {
-  return addFieldOver(*Board::addButton(*menu(), {"ui_bgedit.png", place}, {}, {}), *this, kDepthMenu,
-                      maxCharacters, password);
+void PanelPage::addSeparator(Point place) {
+  Board::addPicture(*this, {"ui_spliter.png", place}, kDepthContent)->setScaleX(fitScale());
+}
+
+BoundedTextField* PanelPage::addField(Point place, int maxCharacters, bool password, float widthScale) {
+  MenuItem* box = Board::addButton(*menu(), {kBoxFrame, place}, {}, {});
+  box->setScaleX(widthScale);
+  return addFieldOver(*box, *this, kDepthMenu, maxCharacters, password);
 }
 
 }  // namespace landlord

@@ -49,12 +49,16 @@ class PanelPage : public MenuLayer<> {
 
  protected:
   static constexpr int kDepthContent = 2, kDepthMenu = 3;
+  static constexpr std::string_view kBoxFrame = "ui_bgedit.png";
 
   /// Closed, with an empty menu.
   PanelPage();
 
-  /// An input box that opens the keyboard for the field in it.
-  BoundedTextField* addField(Point place, int maxCharacters, bool password);
+  /// The rule across the page. The paper narrows with a window narrower than the canvas, and so does the
+  /// rule: at its own width it would run onto the paper's edges.
+  void addSeparator(Point place);
+  /// An input box that opens the keyboard for the field in it, narrowed by `widthScale`.
+  BoundedTextField* addField(Point place, int maxCharacters, bool password, float widthScale = 1);
 };
 
 }  // namespace landlord

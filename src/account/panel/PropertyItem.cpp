@@ -1,7 +1,5 @@
 #include "account/panel/PropertyItem.h"
 
-#include <algorithm>
-
 #include <fmt/core.h>
 
 #include "account/panel/PanelPage.h"
@@ -12,11 +10,9 @@
 namespace landlord {
 namespace {
 
-// From the card's bottom-left corner, in the card picture's own points, which no window scales. The count
-// starts right of its caption, so that no number of digits runs into it.
+// From the card's bottom-left corner, in the card picture's own points, which shrink only with the whole
+// card. The count starts right of its caption, so that no number of digits runs into it.
 constexpr Point kName{106, 134}, kPicture{106, 76}, kOwnedCaption{57, 29}, kCount{94, 29};
-
-constexpr float kPictureHeight = 66;
 
 enum Depth { kDepthPictures = 1, kDepthText };
 
@@ -33,8 +29,7 @@ PropertyItem::PropertyItem(const Property& property, enPropertyDisplayPage page)
   setContentSize(card->contentSize());
   setAnchor(kAnchorTopLeft);
 
-  Sprite* picture = addChild(Sprite::create(property.picture), kPicture, kDepthPictures);
-  picture->setScale(kPictureHeight / std::max(picture->contentSize().height, kPictureHeight));
+  addChild(Sprite::create(property.picture), kPicture, kDepthPictures);
   addChild(Sprite::create("ui_shop_alreadyhave.png"), kOwnedCaption, kDepthPictures);
   addChild(Label::create(property.name, kTextFont, Board::kFontSize, kBrownText), kName, kDepthText);
   _count = addChild(Label::create("", kTextFont, Board::kFontSize, kBrownText), kCount, kDepthText);

@@ -14,7 +14,8 @@ RankingRows::RankingRows(const Layout& layout) : _rows(std::tuple_size_v<Ranking
   for (auto& cells : _rows) {
     for (size_t index = 0; index < kColumns; ++index) {
       const Column& column = layout.columns[index];
-      cells[index] = Board::addLine(*this, {column.x, y}, column.width, column.color, 0);
+      // The columns close in on a narrow window; their boxes narrow with them, so that no two meet.
+      cells[index] = Board::addLine(*this, {column.x, y}, column.width * fitScale(), column.color, 0);
     }
     y += layout.pitch;
   }

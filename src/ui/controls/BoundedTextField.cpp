@@ -42,10 +42,11 @@ std::string_view BoundedTextField::admit(std::string_view typed) const {
 
 BoundedTextField* addFieldOver(MenuItem& box, Node& parent, int depth, int maxCharacters, bool password) {
   constexpr float kShareOfBox = 0.9f;
-  BoundedTextField* field = parent.addChild(
-      BoundedTextField::textFieldWithMyPlaceHolder({}, kTextFont, kFieldFontSize, maxCharacters,
-                                                   kShareOfBox * box.contentSize().width, password),
-      box.position(), depth);
+  BoundedTextField* field =
+      parent.addChild(BoundedTextField::textFieldWithMyPlaceHolder(
+                          {}, kTextFont, kFieldFontSize, maxCharacters,
+                          kShareOfBox * box.contentSize().width * box.scaleX(), password),
+                      box.position(), depth);
   field->setColor(kBrownText);
   box.setCallback([field] { field->attachWithIME(); });
   return field;

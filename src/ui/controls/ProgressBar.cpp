@@ -64,14 +64,17 @@ Rect ProgressBar::getBindingRect() const {
 }
 
 bool ProgressBar::ccTouchBegan(const Touch& touch) {
-  if (getBindingRect().contains(touch.location) != _held) changeState();
-  _knobStartX = _knob->position().x;
+  if (getBindingRect().contains(touch.location)) {
+    changeState();
+    _beginX = touch.location.x;
+    _knobStartX = _knob->position().x;
+  }
   return true;
 }
 
 void ProgressBar::ccTouchMoved(const Touch& touch) {
   if (!_held) return;
-  setButtonPosByOffset(touch.location.x - touch.start.x);
+  setButtonPosByOffset(touch.location.x - _beginX);
   setProgressByButtonPos();
 }
 

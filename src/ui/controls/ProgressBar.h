@@ -32,8 +32,9 @@ class ProgressBar : public TouchNode {
   /// The knob, in window points.
   Rect getBindingRect() const;
 
-  /// Claims every touch; only one that begins on the knob moves it. The release takes the value from where
-  /// the knob stands, and so does a cancelled drag.
+  /// Claims every touch; one that begins on the knob takes it up (or puts down a knob still held), and only
+  /// a held knob follows the moves. The release takes the value from where the knob stands, and so does a
+  /// cancelled drag.
   bool ccTouchBegan(const Touch& touch) override;
   void ccTouchMoved(const Touch& touch) override;
   void ccTouchEnded(const Touch& touch) override;
@@ -52,6 +53,8 @@ class ProgressBar : public TouchNode {
   Sprite* _knob = nullptr;
   ThreePicHorizon* _fill = nullptr;
   SlideRange _range;
+  /// Where the touch that took the knob up began, and where the knob stood then.
+  float _beginX = 0;
   float _knobStartX = 0;
   int _value = 0;
   bool _held = false;

@@ -40,7 +40,8 @@ int ScrollItems::getTotalPage() const {
 void ScrollItems::setPos(Node& item, int index) const {
   const int page = index / _itemsPerPage;
   const int row = index / _columns % _rows;
-  const auto [width, height] = item.contentSize();
+  const float width = item.contentSize().width * item.scaleX();
+  const float height = item.contentSize().height * item.scaleY();
   item.setPosition(
       static_cast<float>(page) * _area.width + cellStart(index % _columns, _columns, width, _area.width),
       _area.top() - cellStart(row, _rows, height, _area.height));

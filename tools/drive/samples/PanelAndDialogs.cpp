@@ -13,10 +13,13 @@ namespace landlord {
 namespace {
 
 void fillRankings() {
-  constexpr const char* kNames[] = {
-      "钱多多",   "小桃", "江南第一炸", "老王不出牌", "Lucky2024", "一二三四五六七八九十一二三四五",
-      "春天来了", "阿福", "顺子连连看", "茶馆掌柜"};
-  constexpr const char* kCities[] = {"杭州", "上海", "呼和浩特", "成都"};
+  // With the longest nickname and area that the hall sends: 31 and 15 bytes.
+  constexpr const char* kNames[] = {"钱多多",     "小桃",
+                                    "江南第一炸", "老王不出牌",
+                                    "Lucky2024",  "一二三四五六七八九十",
+                                    "春天来了",   "TheQuickBrownFoxJumpsOverLazyDo",
+                                    "顺子连连看", "茶馆掌柜"};
+  constexpr const char* kCities[] = {"杭州", "上海", "呼和浩特", "乌鲁木齐市"};
   GlobalData& global = *GlobalData::getGlobalData();
   for (size_t row = 0; row < std::size(kNames); ++row) {
     const auto rank = static_cast<int32_t>(row + 1);

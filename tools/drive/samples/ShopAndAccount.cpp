@@ -50,6 +50,11 @@ const Samples::Add records("LayerExchange.records", [](Driver& game) {
   game.key(Key::Enter);
 });
 
+const Samples::Add noRecords("LayerExchange.noRecords", [](Driver& game) {
+  openExchange(game);
+  GlobalData::getGlobalData()->ClearRecordList();
+});
+
 const Samples::Add success("LayerExchange.success", [](Driver& game) {
   game.host().setProfile(R"({"exchange": {"text": "80451277309164025583"}})");
   askForPhone(game);
