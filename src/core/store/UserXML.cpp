@@ -103,6 +103,13 @@ void UserXML::save() {
   Settings::setInt(kLastSlotKey, slot);
 }
 
+std::string UserXML::cityOf(int32_t dbid) const {
+  for (int slot = 0; slot < getCount(); ++slot)
+    if (getIntValueByKeyAndIndex(kDbidKey, slot, 0) == dbid)
+      return getstrValueByKeyAndIndex(kCityKey, slot, "");
+  return {};
+}
+
 std::vector<UserXMLInfo> UserXML::getUserList() const {
   std::vector<UserXMLInfo> accounts(getCount());
   for (int slot = 0; slot < std::ssize(accounts); ++slot) accounts[slot] = readSlot(slot);
