@@ -178,7 +178,7 @@ void NetManager::connectOnceResolved() {
   // A host that redirects the hall puts one name in the place of every address.
   if (route.address == build.hallHost && !resolved->empty()) route.address = resolved->front();
   const auto address = parseAddress(route.address);
-  if (!address) return Log::error("NetManager has no address to dial");
+  if (!address) return Log::error("NetManager {} has no address to dial", route.address);
   _plaza->Connect({*address, build.hallPort}, route.proxy);
 }
 
