@@ -90,7 +90,7 @@ std::string deviceMac(const fs::path& dataDir, std::string& error) {
     }
   }
   fs::create_directories(dataDir, problem);
-  const std::string mac = randomMac();
+  std::string mac = randomMac();
   if (writeWhole(file, mac + '\n')) return mac;
   error = fmt::format("cannot write {}: {}", file.string(), std::strerror(errno));
   return {};

@@ -12,6 +12,7 @@ std::pair<std::optional<int>, std::string> parse(std::vector<std::string> words,
                                                  Options& options) {
   words.insert(words.begin(), "landlord");
   std::vector<char*> argv;
+  argv.reserve(words.size());
   for (std::string& word : words) argv.push_back(word.data());
   testing::internal::CaptureStdout();
   testing::internal::CaptureStderr();
