@@ -119,6 +119,7 @@ bool open(const std::string& dataFolder, std::string* problem) {
 
   const fs::path file = fs::path(dataFolder) / "settings.db";
   if (std::string why = unwritable(file); !why.empty()) return refuse(std::move(why));
+  const bool isNew = !fs::exists(file, error);
   int result = load(file);
   if (isDamage(result)) {
     close();
@@ -128,7 +129,12 @@ bool open(const std::string& dataFolder, std::string* problem) {
     sqlite3* database = store().database;
     const char* why =
         database && sqlite3_errcode(database) == result ? sqlite3_errmsg(database) : sqlite3_errstr(result);
-    return refuse(fmt::format("cannot write {}: {}", file.string(), why));
+    std::string said = fmt::format("cannot write {}: {}", file.string(), why);
+    // A file begun by this start (on a full disk, say) goes with it.
+    close();
+    if (isNew)
+      for (const char* companion : {"", "-wal", "-shm"}) fs::remove(file.string() + companion, error);
+    return refuse(std::move(said));
   }
   store().folder = dataFolder;
   return true;
