@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <pwd.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -96,12 +97,14 @@ std::string deviceMac(const fs::path& dataDir, std::string& error) {
   return {};
 }
 
-/// Tells the machines of two friends at one table apart: the first nickname is the device's model.
+/// Tells two friends at one table apart: the first nickname is the device's model, and a seat shows only
+/// its first ten Latin letters, so the user comes before the machine.
 std::string desktopModel() {
-  constexpr std::string_view kModel = "桌面玩家";
   std::array<char, HOST_NAME_MAX + 1> host{};
-  if (gethostname(host.data(), host.size() - 1) != 0 || host[0] == '\0') return std::string(kModel);
-  const std::string model = fmt::format("{}@{}", kModel, host.data());
+  if (gethostname(host.data(), host.size() - 1) != 0) host[0] = '\0';
+  const passwd* user = getpwuid(getuid());
+  std::string model = user && *user->pw_name ? fmt::format("{}@{}", user->pw_name, host.data()) : host.data();
+  if (model.empty() || model.back() == '@') model = "桌面玩家";
   return std::string(wire::cutUtf8(model, kModelBytes));
 }
 

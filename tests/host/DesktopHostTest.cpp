@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include "core/CommonFunction.h"
 #include "core/CoreListener.h"
@@ -106,13 +108,12 @@ TEST_F(Desktop, AnIdentityThatCannotBeReadIsNeverReplacedUnseen) {
   EXPECT_TRUE(fs::is_directory(file));
 }
 
-TEST_F(Desktop, TheModelNamesTheMachineWithinANicknamesBytes) {
+TEST_F(Desktop, TheModelNamesTheUserAndTheMachineWithinANicknamesBytes) {
   std::array<char, 256> name{};
   ASSERT_EQ(gethostname(name.data(), name.size() - 1), 0);
+  const std::string whole = fmt::format("{}@{}", getpwuid(getuid())->pw_name, name.data());
   const std::string model = getPhoneType();
-  ASSERT_THAT(model, testing::StartsWith("桌面玩家@"));
-  EXPECT_LE(model.size(), 31U);
-  EXPECT_TRUE(std::string(name.data()).starts_with(model.substr(std::string_view("桌面玩家@").size())));
+  EXPECT_EQ(model, whole.substr(0, 31));
   EXPECT_EQ(create(data.path(), data.write("profile.json", R"({"phoneType": "电视"})"))->getPhoneType(),
             "电视");
 }
