@@ -140,11 +140,12 @@ class AsAPlayer : public Faults {
     ASSERT_EQ(chown(options.dataDir.c_str(), kNobody, kNobody), 0);
   }
 
-  /// Runs `life` as that user.
+  /// Runs `life` as that user; `kUnharmed` when this process cannot become one.
   int runAsPlayer(const std::function<void()>& life) {
     return run([&] {
-      if (geteuid() == 0) {
-        ASSERT_TRUE(setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0);
+      if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
+        unharmed = true;
+        return;
       }
       life();
     });
@@ -153,11 +154,12 @@ class AsAPlayer : public Faults {
 
 TEST_F(AsAPlayer, ARefusedStartNamesTheFileLeavesNothingBehindAndTheNextOneStores) {
   const fs::path file = fs::path(options.dataDir) / "settings.db";
-  runAsPlayer([&] {
-    ASSERT_TRUE(Settings::open(options.dataDir));
-    Settings::setInt("music_value", 30);
-    Settings::close();
-  });
+  if (runAsPlayer([&] {
+        ASSERT_TRUE(Settings::open(options.dataDir));
+        Settings::setInt("music_value", 30);
+        Settings::close();
+      }) == kUnharmed)
+    GTEST_SKIP() << "this root cannot become user " << kNobody << ", and a root writes through any mode";
   const auto before = contents(folder, options.dataDir);
   fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   runAsPlayer([&] {
