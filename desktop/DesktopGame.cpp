@@ -4,6 +4,7 @@
 
 #include "app/GameApp.h"
 #include "core/BuildSettings.h"
+#include "desktop/DataFolder.h"
 #include "engine/Random.h"
 
 namespace landlord {
@@ -26,10 +27,11 @@ std::unique_ptr<DesktopGame> DesktopGame::launch(const Options& options, LocalSe
     error = std::move(reason);
     return nullptr;
   };
+  if (!holdDataFolder(options.dataDir, error)) return nullptr;
   returnLargeBlocksWhenFreed();
   GameApp& app = *GameApp::getGameApp();
   if (options.seed) Random::seed(*options.seed);
-  if (!app.setFolders("", options.dataDir)) return fail("cannot write to the data folder " + options.dataDir);
+  if (std::string problem; !app.setFolders("", options.dataDir, &problem)) return fail(problem);
 
   auto host = DesktopHost::create(options.dataDir, options.hostProfile, error);
   if (!host) return nullptr;

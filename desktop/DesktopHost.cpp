@@ -2,7 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstring>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -12,6 +18,7 @@
 #include "core/host/MemberManager.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "wire/Gbk.h"
 
 namespace landlord {
 namespace {
@@ -23,6 +30,8 @@ constexpr size_t kRecordedCalls = 1000;
 /// The gift-code screen's "failed for an unknown reason".
 constexpr int kGiftCodeFailed = 120;
 constexpr int kPictureFailed = -1;
+/// A nickname's bytes on the wire, less the terminator.
+constexpr size_t kModelBytes = 31;
 
 /// Not from the game's generator: the account's password follows from it, whatever the seed.
 std::string randomMac() {
@@ -32,17 +41,71 @@ std::string randomMac() {
   return fmt::format("{:02x}", fmt::join(bytes, ":"));
 }
 
-/// The folder's MAC address, made on first use; empty when it cannot be kept.
-std::string deviceMac(const fs::path& dataDir) {
-  const fs::path file = dataDir / "device-mac";
-  if (std::string mac; std::ifstream(file) >> mac) return mac;
+/// Appears whole or not at all, and is never readable by others: a crash while it is written must not
+/// leave an empty file, which would be a new device, with a new account, at the next start.
+bool writeWhole(const fs::path& file, const std::string& text) {
+  std::string draft = file.string() + ".XXXXXX";
+  const int descriptor = mkstemp(draft.data());
+  if (descriptor < 0) return false;
+  const bool written =
+      write(descriptor, text.data(), text.size()) == std::ssize(text) && fsync(descriptor) == 0;
+  close(descriptor);
+  if (written && rename(draft.c_str(), file.c_str()) == 0) return true;
+  unlink(draft.c_str());
+  return false;
+}
 
+/// Keeps a damaged file under a name of its own, as the settings and the key keep theirs.
+bool setAside(const fs::path& file) {
   std::error_code error;
-  fs::create_directories(dataDir, error);
-  std::ofstream out(file);
-  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, error);
-  const std::string mac = randomMac();
-  return !error && (out << mac << '\n').flush() ? mac : std::string();
+  fs::path aside;
+  int number = 0;
+  do {
+    aside = fmt::format("{}.damaged-{}", file.string(), ++number);
+  } while (fs::exists(aside, error));
+  fs::rename(file, aside, error);
+  if (!error)
+    Log::warning("DesktopHost {} was empty and is now {}; this device gets a new address", file.string(),
+                 aside.string());
+  return !error;
+}
+
+/// The folder's MAC address, made on first use. The accounts that the device registered are found through
+/// it, so one that is there but cannot be read is never replaced. Empty, with the reason in `error`, when
+/// it cannot be had.
+std::string deviceMac(const fs::path& dataDir, std::string& error) {
+  const fs::path file = dataDir / "device-mac";
+  std::error_code problem;
+  const fs::file_status status = fs::symlink_status(file, problem);
+  if (status.type() != fs::file_type::not_found) {
+    std::ifstream in(file);
+    std::string mac;
+    if (!in || !(in >> mac || in.eof())) {
+      error = fmt::format("cannot read {}: {}", file.string(), std::strerror(errno));
+      return {};
+    }
+    if (!mac.empty()) return mac;
+    if (!setAside(file)) {
+      error = fmt::format("cannot set the empty {} aside", file.string());
+      return {};
+    }
+  }
+  fs::create_directories(dataDir, problem);
+  std::string mac = randomMac();
+  if (writeWhole(file, mac + '\n')) return mac;
+  error = fmt::format("cannot write {}: {}", file.string(), std::strerror(errno));
+  return {};
+}
+
+/// Tells two friends at one table apart: the first nickname is the device's model, and a seat shows only
+/// its first ten Latin letters, so the user comes before the machine.
+std::string desktopModel() {
+  std::array<char, HOST_NAME_MAX + 1> host{};
+  if (gethostname(host.data(), host.size() - 1) != 0) host[0] = '\0';
+  const passwd* user = getpwuid(getuid());
+  std::string model = user && *user->pw_name ? fmt::format("{}@{}", user->pw_name, host.data()) : host.data();
+  if (model.empty() || model.back() == '@') model = "桌面玩家";
+  return std::string(wire::cutUtf8(model, kModelBytes));
 }
 
 std::optional<HostProfile> readProfile(const fs::path& file, std::string& error) {
@@ -61,11 +124,8 @@ std::unique_ptr<DesktopHost> DesktopHost::create(const fs::path& dataDir, const 
     error = fmt::format("cannot use the host profile {}: {}", profileFile.string(), error);
     return nullptr;
   }
-  std::string mac = deviceMac(dataDir);
-  if (mac.empty()) {
-    error = "cannot write to the data folder " + dataDir.string();
-    return nullptr;
-  }
+  std::string mac = deviceMac(dataDir, error);
+  if (mac.empty()) return nullptr;
   return std::unique_ptr<DesktopHost>(new DesktopHost(dataDir, std::move(mac), std::move(*profile)));
 }
 
@@ -232,6 +292,10 @@ bool DesktopHost::downloadPic(Text name) {
 }
 
 // The device.
+
+std::optional<std::string> DesktopHost::getPhoneType() {
+  return _profile.phoneType.value_or(desktopModel());
+}
 
 std::optional<std::string> DesktopHost::getVersionName() {
   return BuildSettings::get().version;

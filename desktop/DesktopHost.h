@@ -40,7 +40,7 @@ class DesktopHost final : public Host {
   std::vector<Call> calls(std::string_view method) const;
 
   std::optional<std::string> getMarketID() override { return _profile.channel; }
-  std::optional<std::string> getPhoneType() override { return _profile.phoneType; }
+  std::optional<std::string> getPhoneType() override;
   std::optional<std::string> getIMSI() override { return _profile.subscriberId; }
   std::optional<std::string> getVersionName() override;
   std::optional<std::string> getLocalMacAddress() override { return _profile.mac.value_or(_mac); }

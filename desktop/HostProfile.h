@@ -64,7 +64,8 @@ struct HostProfile {
 
   std::string channel = "7000";
   std::string launchText = "   ";
-  std::string phoneType = "桌面玩家";
+  /// None: the desktop's own, which names the machine.
+  std::optional<std::string> phoneType;
   std::string subscriberId;
   std::optional<std::string> mac;
   std::string shakeUserId;

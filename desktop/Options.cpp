@@ -1,6 +1,9 @@
 #include "desktop/Options.h"
 
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
+
+#include <algorithm>
 #include <charconv>
 
 #include "core/BuildSettings.h"
@@ -23,9 +26,18 @@ std::optional<int> numberBetween(std::string_view text, int low, int high) {
 
 std::string readSize(std::string_view text, Options& options) {
   const size_t cross = text.find('x');
+  if (cross == std::string_view::npos) return "expected WxH, such as 1280x720";
   const auto width = numberBetween(text.substr(0, cross), kSmallestSide, kLargestSide);
   const auto height = numberBetween(text.substr(cross + 1), kSmallestSide, kLargestSide);
-  if (cross == std::string_view::npos || !width || !height) return "expected WxH, such as 1280x720";
+  const auto isWhole = [](std::string_view side) {
+    return !side.empty() &&
+           std::ranges::all_of(side, [](char digit) { return digit >= '0' && digit <= '9'; });
+  };
+  if (!isWhole(text.substr(0, cross)) || !isWhole(text.substr(cross + 1)))
+    return "expected WxH, such as 1280x720";
+  if (!width || !height)
+    return fmt::format("the width and the height must each be from {} to {} pixels", kSmallestSide,
+                       kLargestSide);
   options.size = {*width, *height};
   return {};
 }
@@ -49,14 +61,19 @@ std::string defaultDataDir() {
 }  // namespace
 
 std::optional<int> parseOptions(int argc, char** argv, const std::string& name,
-                                const std::string& description, Options& options) {
+                                const std::string& description, Options& options, Shown shown) {
   options.dataDir = defaultDataDir();
   CLI::App parser(description, name);
   parser.set_version_flag("--version", name + " " + BuildSettings::get().version);
-  parser.add_option("--size", "The size in pixels (1280x720)")
+  const bool hasWindow = shown == Shown::InAWindow;
+  parser.add_option("--size")
+      ->description(hasWindow ? "The window's size in pixels (1280x720)"
+                              : "The size in pixels of the frames that are drawn and shot (1280x720)")
       ->type_name("WxH")
       ->check([&](const std::string& text) { return readSize(text, options); });
-  parser.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+  parser.add_flag("--fullscreen", options.fullscreen)
+      ->description(hasWindow ? "Fill the screen"
+                              : "Taken as the game takes it; with no window it changes nothing");
   parser
       .add_option("--data-dir", options.dataDir,
                   "Where settings and accounts are kept (" + options.dataDir + ")")

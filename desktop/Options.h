@@ -19,9 +19,13 @@ struct Options {
   std::optional<uint64_t> seed;
 };
 
+/// Where the game is shown, which is what `--size` and `--fullscreen` act on.
+enum class Shown { InAWindow, Nowhere };
+
 /// Fills `options`. An exit code when the program should end instead: it has then printed the help, the
 /// version or one line on what is wrong.
 std::optional<int> parseOptions(int argc, char** argv, const std::string& name,
-                                const std::string& description, Options& options);
+                                const std::string& description, Options& options,
+                                Shown shown = Shown::InAWindow);
 
 }  // namespace landlord

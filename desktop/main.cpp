@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "desktop/DataFolder.h"
 #include "desktop/DesktopGame.h"
 #include "desktop/WindowLoop.h"
 
@@ -12,6 +13,11 @@ int main(int argc, char** argv) {
   if (const auto exitCode = parseOptions(argc, argv, "landlord", description, options)) return *exitCode;
 
   std::string error;
+  // Before the window, so that a copy that cannot have the folder says so and goes at once.
+  if (!holdDataFolder(options.dataDir, error)) {
+    std::cerr << "landlord: " << error << '\n';
+    return 1;
+  }
   const auto window = Window::open(options.fullscreen ? Window::Kind::Fullscreen : Window::Kind::Resizable,
                                    options.size, error);
   if (window) options.size = window->size();

@@ -50,9 +50,9 @@ void GameApp::setHost(Host* host) {
   Host::install(host);
 }
 
-bool GameApp::setFolders(const std::string& assets, const std::string& data) {
+bool GameApp::setFolders(const std::string& assets, const std::string& data, std::string* problem) {
   if (!assets.empty()) Assets::setRoot(assets);
-  return Settings::open(data);
+  return Settings::open(data, problem);
 }
 
 void GameApp::nativeInit(int width, int height) {

@@ -20,7 +20,7 @@ class GameApp {
 
   /// Before `nativeInit`: where the baked assets are, and a folder for the stored settings, which is made
   /// if need be. An empty `assets` keeps the engine's default. False when the data folder cannot be used.
-  bool setFolders(const std::string& assets, const std::string& data);
+  bool setFolders(const std::string& assets, const std::string& data, std::string* problem = nullptr);
 
   /// The host has a new drawing context of this size in pixels. The first call launches the game; a later
   /// one means that the old context was lost, and only brings shaders and pictures back.

@@ -3,7 +3,9 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -52,7 +54,9 @@ std::string column(sqlite3_stmt* row, int index) {
 /// Answers SQLite's result code.
 int load(const fs::path& file) {
   sqlite3*& database = store().database;
-  if (const int result = sqlite3_open(file.c_str(), &database)) return result;
+  if (const int result =
+          sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr))
+    return result;
   sqlite3_busy_timeout(database, kBusyTimeoutMs);
   constexpr const char* kSetUp =
       "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA secure_delete = ON;"
@@ -85,24 +89,52 @@ bool setAside(const fs::path& file) {
   return !error;
 }
 
+/// The first of the file and its journals that is there but cannot be written, with the reason. SQLite
+/// would open such a file for reading only, and would make its shared-memory journal with the same mode:
+/// one left behind keeps every later start from storing, even once the file itself is mended.
+std::string unwritable(const fs::path& file) {
+  for (const char* companion : {"", "-wal", "-shm"}) {
+    const std::string name = file.string() + companion;
+    if (access(name.c_str(), W_OK) != 0 && errno != ENOENT)
+      return fmt::format("cannot write {}: {}", name, std::strerror(errno));
+  }
+  return {};
+}
+
 }  // namespace
 
-bool open(const std::string& dataFolder) {
+bool open(const std::string& dataFolder, std::string* problem) {
   const std::lock_guard lock(store().mutex);
   close();
+  const auto refuse = [&](std::string why) {
+    close();
+    if (problem) *problem = std::move(why);
+    return false;
+  };
   std::error_code error;
   fs::create_directories(dataFolder, error);
-  if (error || access(dataFolder.c_str(), W_OK) != 0) return false;
+  if (error) return refuse(fmt::format("cannot make the data folder {}: {}", dataFolder, error.message()));
+  if (access(dataFolder.c_str(), W_OK) != 0)
+    return refuse(fmt::format("cannot write to the data folder {}: {}", dataFolder, std::strerror(errno)));
 
   const fs::path file = fs::path(dataFolder) / "settings.db";
+  if (std::string why = unwritable(file); !why.empty()) return refuse(std::move(why));
+  const bool isNew = !fs::exists(file, error);
   int result = load(file);
   if (isDamage(result)) {
     close();
     if (setAside(file)) result = load(file);
   }
   if (result != SQLITE_OK) {
+    sqlite3* database = store().database;
+    const char* why =
+        database && sqlite3_errcode(database) == result ? sqlite3_errmsg(database) : sqlite3_errstr(result);
+    std::string said = fmt::format("cannot write {}: {}", file.string(), why);
+    // A file begun by this start (on a full disk, say) goes with it.
     close();
-    return false;
+    if (isNew)
+      for (const char* companion : {"", "-wal", "-shm"}) fs::remove(file.string() + companion, error);
+    return refuse(std::move(said));
   }
   store().folder = dataFolder;
   return true;

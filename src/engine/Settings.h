@@ -8,8 +8,9 @@
 namespace landlord::Settings {
 
 /// Opens or creates `settings.db` in the data folder, which is made if need be. A damaged file is set
-/// aside under a new name and a fresh one begun. False when the folder cannot be written.
-bool open(const std::string& dataFolder);
+/// aside under a new name and a fresh one begun. False, with what cannot be written and why in `problem`,
+/// when the folder, the file or one of its journals cannot be written; such a refusal leaves nothing behind.
+bool open(const std::string& dataFolder, std::string* problem = nullptr);
 
 /// Forgets every value in memory and closes the file.
 void close();

@@ -178,7 +178,7 @@ void NetManager::connectOnceResolved() {
   // A host that redirects the hall puts one name in the place of every address.
   if (route.address == build.hallHost && !resolved->empty()) route.address = resolved->front();
   const auto address = parseAddress(route.address);
-  if (!address) return Log::error("NetManager has no address to dial");
+  if (!address) return Log::error("NetManager {} has no address to dial", route.address);
   _plaza->Connect({*address, build.hallPort}, route.proxy);
 }
 
@@ -260,7 +260,12 @@ void NetManager::onNetLoginSucceed(const CMD_GP_Logon_Success_Ex& logon) {
   _profileBeforeChange.reset();
   user.userFlag = logon.cbUserFlag;
   if (!logon.szProvince.empty()) user.setProvince(Code_Convert(logon.szProvince.raw()));
-  if (!logon.szCity.empty()) user.setCity(Code_Convert(logon.szCity.raw()));
+  if (!logon.szCity.empty())
+    user.setCity(Code_Convert(logon.szCity.raw()));
+  else if (user.dbid != rememberedAccount().dbid)
+    // The city that the logo screen took is that of the account used last: another one (a launch from the
+    // partner hall, a login by hand, a new account) keeps its own.
+    user.setCity(UserXML::getUserXML()->cityOf(user.dbid));
   if (_road.password.empty())
     Log::warning("登陆成功后设置密码，密码为空，异常");
   else
@@ -333,7 +338,8 @@ void NetManager::onNetGetUserAddOnInfo(const CMD_GP_UserGameInfo& info) {
 
   if (user.dbid != 0) UserXML::getUserXML()->save();
   PropertyManager::getPropertyManager()->setCount(Property::kRuby, user.rubies);
-  const std::string& city = rememberedAccount().getCityStr();
+  const std::string city = user.dbid == rememberedAccount().dbid ? rememberedAccount().getCityStr()
+                                                                 : UserXML::getUserXML()->cityOf(user.dbid);
   Log::info("NetManager::onNetGetUserAddOnInfo 把所在地信息传给用户: {}", city);
   if (!city.empty()) user.setCity(city);
   Log::debug("NetManager::onNetGetUserAddOnInfo 1");

@@ -219,6 +219,13 @@ TEST_F(Rooms, TheRoomsPropertyListKeepsTheRubiesFirstAndSkipsUnknownKinds) {
     properties.onChangeMyProp(change);
   properties.reduceCount(2);
   EXPECT_THAT(properties.owned(), ElementsAre(owns(1, 15), owns(2, 0), owns(7, 2), owns(4, 1)));
+
+  // A total past the 32-bit range stays at its end instead of turning round.
+  properties.add(Property::kCoupon, INT32_MAX);
+  properties.onChangeMyProp({4, 0, INT32_MIN});
+  properties.onChangeMyProp({4, 0, -1});
+  EXPECT_THAT(properties.owned(),
+              ElementsAre(owns(1, 15), owns(2, 0), owns(7, INT32_MAX), owns(4, INT32_MIN)));
 }
 
 }  // namespace

@@ -126,6 +126,43 @@ TEST_F(Store, AKeyThatCannotBeReadIsLeftAndWipesNoPassword) {
   EXPECT_EQ(stored[2].password, "");
 }
 
+TEST_F(Store, AKeyLinkThatLeadsNowhereIsLeftAndSaid) {
+  logIn(1);
+  const std::filesystem::path key = data.path() / "account.key", away = data.path() / "away.key";
+  std::filesystem::rename(key, away);
+  std::filesystem::create_symlink(away, key);
+  std::filesystem::rename(away, data.path() / "elsewhere.key");
+
+  logIn(1);
+  EXPECT_TRUE(std::filesystem::is_symlink(key));
+  EXPECT_THAT(log, HasSubstr(fmt::format("cannot read {}", key.string())));
+
+  // Once what it leads to is back, the password is there.
+  std::filesystem::rename(data.path() / "elsewhere.key", away);
+  restart();
+  EXPECT_EQ(accounts.getUserList().at(0).password, "secret1");
+}
+
+TEST_F(Store, AMovedAccountKeepsASealThatTheKeyOfTheDayCannotOpen) {
+  for (int dbid = 1; dbid <= 3; ++dbid) logIn(dbid);
+  // An account stored in the clear by an earlier installation.
+  Settings::setText("net_user_pass_2", "secret3");
+  const std::filesystem::path key = data.path() / "account.key", away = data.path() / "away.key";
+  std::filesystem::rename(key, away);
+  data.write("account.key", std::string(32, 'k'));
+
+  accounts.deleteAtIndex(0);
+  EXPECT_THAT(Settings::getText("net_user_pass_1"), testing::StartsWith("aes256gcm:"));
+  std::filesystem::rename(away, key);
+  restart();
+  EXPECT_THAT(accounts.getUserList(), ElementsAre(account(2, ""), FieldsAre("玩家3", "3", testing::_, "")));
+  // The one sealed anew is sealed with the key that was there.
+  std::filesystem::remove(key);
+  data.write("account.key", std::string(32, 'k'));
+  restart();
+  EXPECT_EQ(accounts.getUserList().at(1).password, "secret3");
+}
+
 TEST_F(Store, ADamagedKeyIsSetAsideBeforeANewOneIsMade) {
   data.write("account.key", "short");
   logIn(1);

@@ -121,5 +121,46 @@ TEST_F(Account, KeepsChosenMistypedAndHandedOverPasswordsToItself) {
   });
 }
 
+TEST_F(Account, EachAccountKeepsItsOwnCityOnEveryRoadIn) {
+  const std::string second = "Second-4711", third = "Third-0815";
+  passwords.insert(passwords.end(), {second, third});
+  const int32_t first = server::Accounts::kFirstId, secondId = first + 1, thirdId = first + 2;
+  const auto settle = [&](const std::string& city = {}) {
+    driver->wait(1);
+    if (!city.empty()) NetUser::getMyNetUser()->setCity(city);
+    UserXML::getUserXML()->save();
+  };
+  run([&] {
+    logIn();
+    NetManager& net = *NetManager::getNetManager();
+    net.registerUser("小明", second, 1047);
+    settle("苏州");
+    // A third account that this device forgets again: to it the next launch is a new account.
+    net.registerUser("小红", third, 1048);
+    settle();
+    ASSERT_EQ(NetUser::getMyNetUser()->getDBID(), thirdId);
+    UserXML::getUserXML()->deleteAtIndex(UserXML::getUserXML()->getCount() - 1);
+    // The account used last has a city of its own.
+    net.loginUser(std::to_string(first), kDevicePassword);
+    settle("杭州");
+    ASSERT_EQ(NetUser::getMyNetUser()->getDBID(), first);
+  });
+
+  const auto launchAs = [&](int32_t id, const std::string& password, const std::string& city) {
+    run([&] {
+      launch(fmt::format(R"({{"launchText": "{} 玩家 {} 500"}})", id, password));
+      ASSERT_TRUE(reachesIdleHall());
+      EXPECT_EQ(NetUser::getMyNetUser()->getDBID(), id);
+      EXPECT_EQ(NetUser::getMyNetUser()->getCityStr(), city);
+      EXPECT_EQ(UserXML::getUserXML()->cityOf(id), city);
+      EXPECT_EQ(UserXML::getUserXML()->cityOf(first), "杭州");
+    });
+  };
+  SCOPED_TRACE("a remembered account from the partner hall");
+  launchAs(secondId, second, "苏州");
+  SCOPED_TRACE("a new account from the partner hall");
+  launchAs(thirdId, third, "");
+}
+
 }  // namespace
 }  // namespace landlord

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include "core/CommonFunction.h"
 #include "core/CoreListener.h"
@@ -83,6 +85,37 @@ TEST_F(Desktop, EachDataFolderHasItsOwnLastingIdentityWhateverTheSeed) {
   };
   EXPECT_NE(macAfterSeeding("a"), macAfterSeeding("b"));
   EXPECT_FALSE(create(data.write("a file", "")));
+}
+
+TEST_F(Desktop, AnIdentityThatCannotBeReadIsNeverReplacedUnseen) {
+  namespace fs = std::filesystem;
+  const fs::path folder = data.path() / "other", file = folder / "device-mac";
+  const std::string mac = create(folder)->getLocalMacAddress().value();
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_THAT(std::vector(fs::directory_iterator(folder), fs::directory_iterator()), ElementsAre(file));
+
+  // Empty, it is kept aside for whoever can mend it, and the log says that the device is a new one.
+  data.write("other/device-mac", "");
+  EXPECT_NE(create(folder)->getLocalMacAddress(), mac);
+  EXPECT_TRUE(fs::is_regular_file(folder / "device-mac.damaged-1"));
+
+  // One that is there but cannot be read stays, and the start is refused with its name.
+  fs::remove(file);
+  fs::create_directory(file);
+  std::string error;
+  EXPECT_FALSE(DesktopHost::create(folder, {}, error));
+  EXPECT_THAT(error, testing::StartsWith("cannot read " + file.string()));
+  EXPECT_TRUE(fs::is_directory(file));
+}
+
+TEST_F(Desktop, TheModelNamesTheUserAndTheMachineWithinANicknamesBytes) {
+  std::array<char, 256> name{};
+  ASSERT_EQ(gethostname(name.data(), name.size() - 1), 0);
+  const std::string whole = fmt::format("{}@{}", getpwuid(getuid())->pw_name, name.data());
+  const std::string model = getPhoneType();
+  EXPECT_EQ(model, whole.substr(0, 31));
+  EXPECT_EQ(create(data.path(), data.write("profile.json", R"({"phoneType": "电视"})"))->getPhoneType(),
+            "电视");
 }
 
 TEST_F(Desktop, WithoutAProfileNothingSucceeds) {

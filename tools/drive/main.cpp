@@ -8,7 +8,7 @@
 int main(int argc, char** argv) {
   using namespace landlord;
   Options options;
-  if (const auto exitCode = parseOptions(argc, argv, "landlord-drive", kCommandHelp, options))
+  if (const auto exitCode = parseOptions(argc, argv, "landlord-drive", kCommandHelp, options, Shown::Nowhere))
     return *exitCode;
 
   std::string error;

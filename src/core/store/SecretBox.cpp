@@ -75,6 +75,12 @@ std::optional<Key> installationKey() {
   }
   const std::string file = Settings::folder() + "/account.key";
   std::error_code error;
+  // A link whose key is not there (a disk that is not mounted) is a key that cannot be read, not a missing
+  // one: a new key in its place would lose every password that the linked one sealed.
+  if (std::filesystem::is_symlink(std::filesystem::symlink_status(file, error)) &&
+      !std::filesystem::exists(file, error))
+    return noKey(fmt::format("cannot read {}: it links to {}, which is not there", file,
+                             std::filesystem::read_symlink(file, error).string()));
   const std::filesystem::file_status status = std::filesystem::status(file, error);
   if (status.type() == std::filesystem::file_type::regular) {
     const uintmax_t size = std::filesystem::file_size(file, error);
@@ -119,6 +125,10 @@ std::string seal(std::string_view secret) {
   std::ranges::copy(secret, box.begin() + kHeadSize);
   if (RAND_bytes(box.data(), kNonceSize) != 1 || !transform(box, kEncrypt)) return {};
   return fmt::format("{}{:02x}", kPrefix, fmt::join(box, ""));
+}
+
+bool isSealed(std::string_view stored) {
+  return stored.starts_with(kPrefix);
 }
 
 std::string open(std::string_view stored) {

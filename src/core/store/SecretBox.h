@@ -13,6 +13,9 @@ namespace landlord::SecretBox {
 /// stored before.
 std::string seal(std::string_view secret);
 
+/// Whether a stored value is in the sealed form, which any key may have made.
+bool isSealed(std::string_view stored);
+
 /// The secret of a stored value; empty when it was altered or sealed with another key. A value that an
 /// earlier version stored in the clear is given as it is.
 std::string open(std::string_view stored);

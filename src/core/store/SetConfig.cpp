@@ -1,7 +1,5 @@
 #include "core/store/SetConfig.h"
 
-#include <algorithm>
-
 #include "engine/Audio.h"
 #include "engine/Settings.h"
 
@@ -17,7 +15,7 @@ struct Switch {
 };
 
 struct Volume {
-  int get() const { return std::clamp(Settings::getInt(key, initial), 0, SetConfig::kMaxVolume); }
+  int get() const { return Settings::getInt(key, initial); }
   void set(int volume) const { Settings::setInt(key, volume); }
   float fraction() const { return static_cast<float>(get()) / SetConfig::kMaxVolume; }
 

@@ -30,7 +30,8 @@ class SetConfig {
   bool getTipOutCard() const;
   void setTipOutCard(bool on);
 
-  /// Volumes from 0 to kMaxVolume. The setters also apply them.
+  /// Volumes from 0 to kMaxVolume, read as they are stored; the engine and the settings' slider keep what
+  /// they apply within that range. The setters also apply them.
   int getMusic() const;
   void setMusic(int volume);
   int getEffect() const;

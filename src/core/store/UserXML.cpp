@@ -39,6 +39,17 @@ void saveDataToXML(int slot, const UserXMLInfo& account, const std::string& kept
   setStrValueByKeyAndIndex(kCityKey, slot, account.city);
 }
 
+/// A sealed password moves as it is stored: the key of the day may not be the one that sealed it, and
+/// opening it to seal it anew would put an empty one in its place. One in the clear is sealed on the way.
+void moveSlot(int from, int to) {
+  const std::string stored = storedPassword(from);
+  const std::string sealed = stored.empty() || SecretBox::isSealed(stored) ? stored : SecretBox::seal(stored);
+  setIntValueByKeyAndIndex(kDbidKey, to, getIntValueByKeyAndIndex(kDbidKey, from, 0));
+  setStrValueByKeyAndIndex(kPasswordKey, to, sealed.empty() ? stored : sealed);
+  setStrValueByKeyAndIndex(kNicknameKey, to, getstrValueByKeyAndIndex(kNicknameKey, from, ""));
+  setStrValueByKeyAndIndex(kCityKey, to, getstrValueByKeyAndIndex(kCityKey, from, ""));
+}
+
 void eraseSlot(int slot) {
   for (const char* key : {kDbidKey, kPasswordKey, kNicknameKey, kCityKey})
     Settings::remove(formatkeybyindex(key, slot));
@@ -103,6 +114,13 @@ void UserXML::save() {
   Settings::setInt(kLastSlotKey, slot);
 }
 
+std::string UserXML::cityOf(int32_t dbid) const {
+  for (int slot = 0; slot < getCount(); ++slot)
+    if (getIntValueByKeyAndIndex(kDbidKey, slot, 0) == dbid)
+      return getstrValueByKeyAndIndex(kCityKey, slot, "");
+  return {};
+}
+
 std::vector<UserXMLInfo> UserXML::getUserList() const {
   std::vector<UserXMLInfo> accounts(getCount());
   for (int slot = 0; slot < std::ssize(accounts); ++slot) accounts[slot] = readSlot(slot);
@@ -115,7 +133,7 @@ void UserXML::deleteAtIndex(int slot) {
   const int last = lastSlot(count);
 
   const Settings::Batch batch;
-  for (int i = slot; i + 1 < count; ++i) saveDataToXML(i, readSlot(i + 1), storedPassword(i + 1));
+  for (int i = slot; i + 1 < count; ++i) moveSlot(i + 1, i);
   eraseSlot(count - 1);
   setCount(count - 1);
   Settings::setInt(kLastSlotKey, last == slot ? 0 : last - (last > slot ? 1 : 0));

@@ -30,6 +30,9 @@ class UserXML {
   /// Remembers the own player's account as the one used last. A seventh replaces a random one.
   void save();
 
+  /// The city remembered for that account; empty for one that is not remembered.
+  std::string cityOf(int32_t dbid) const;
+
   int getCount() const;
   /// In the order of their slots.
   std::vector<UserXMLInfo> getUserList() const;
