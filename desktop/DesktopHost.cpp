@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <pwd.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -97,15 +96,13 @@ std::string deviceMac(const fs::path& dataDir, std::string& error) {
   return {};
 }
 
-/// Tells two friends at one table apart: the first nickname is the device's model, and a seat shows only
-/// its first ten Latin letters, so the user comes before the machine.
+/// Tells two friends at one table apart: the first nickname is the device's model, so it is the machine's
+/// name, which also keeps the user's own name off the other players' screens.
 std::string desktopModel() {
   std::array<char, HOST_NAME_MAX + 1> host{};
   if (gethostname(host.data(), host.size() - 1) != 0) host[0] = '\0';
-  const passwd* user = getpwuid(getuid());
-  std::string model = user && *user->pw_name ? fmt::format("{}@{}", user->pw_name, host.data()) : host.data();
-  if (model.empty() || model.back() == '@') model = "桌面玩家";
-  return std::string(wire::cutUtf8(model, kModelBytes));
+  const std::string model = host.data();
+  return model.empty() ? "桌面玩家" : std::string(wire::cutUtf8(model, kModelBytes));
 }
 
 std::optional<HostProfile> readProfile(const fs::path& file, std::string& error) {

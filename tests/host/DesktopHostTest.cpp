@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
-#include <pwd.h>
 #include <unistd.h>
 
 #include "core/CommonFunction.h"
@@ -108,10 +107,10 @@ TEST_F(Desktop, AnIdentityThatCannotBeReadIsNeverReplacedUnseen) {
   EXPECT_TRUE(fs::is_directory(file));
 }
 
-TEST_F(Desktop, TheModelNamesTheUserAndTheMachineWithinANicknamesBytes) {
+TEST_F(Desktop, TheModelNamesTheMachineWithinANicknamesBytes) {
   std::array<char, 256> name{};
   ASSERT_EQ(gethostname(name.data(), name.size() - 1), 0);
-  const std::string whole = fmt::format("{}@{}", getpwuid(getuid())->pw_name, name.data());
+  const std::string whole = name.data();
   const std::string model = getPhoneType();
   EXPECT_EQ(model, whole.substr(0, 31));
   EXPECT_EQ(create(data.path(), data.write("profile.json", R"({"phoneType": "电视"})"))->getPhoneType(),
