@@ -169,7 +169,8 @@ TEST_F(Friends, OneAccountInTwoCopiesTakesTheChairOnceAndTheHandGoesOn) {
   Child restarted(log, [&] {
     return live([&] {
       launch();
-      ASSERT_TRUE(player().reachRoomList());
+      // The room list may have gone on to the table before it is seen.
+      player().reachRoomList();
       EXPECT_TRUE(driver->waitUntil([&] { return isPlaying(); }, 5));
       ASSERT_TRUE(actsUntil([&] { return showsResult(); }, 2 * kLongestWaitSeconds));
     });
@@ -185,7 +186,6 @@ TEST_F(Friends, OneAccountInTwoCopiesTakesTheChairOnceAndTheHandGoesOn) {
   for (size_t at = 0; (at = lines.find("NetManager::ConnectToRoom", at)) != std::string::npos; ++at)
     ++roomLinks;
   EXPECT_LE(roomLinks, 6) << "one for each life, and one to spare";
-  std::cerr << "room links: " << roomLinks << "\n";
   EXPECT_EQ(server.endBy(SIGTERM), kWell);
 }
 
