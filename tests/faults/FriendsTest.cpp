@@ -128,6 +128,10 @@ TEST_F(Friends, OneAccountInTwoCopiesTakesTheChairOnceAndTheHandGoesOn) {
       folder.write(remains / "first-id", std::to_string(NetUser::getMyNetUser()->dbid));
       ASSERT_TRUE(actsUntil([&] { return driver->screen() == "rooms"; }, kLongestWaitSeconds));
       ASSERT_TRUE(driver->waitUntil([&] { return driver->shows(kNotice); }));
+      EXPECT_EQ(std::ranges::count_if(
+                    driver->texts(),
+                    [&](const std::string& text) { return text.find(kNotice) != std::string::npos; }),
+                1);
       // It stays out: no room link, and the notice stays until the player closes it.
       EXPECT_FALSE(driver->waitUntil(
           [&] { return NetManager::getNetManager()->getEncTcpRoom() || !driver->shows(kNotice); }, 10));
