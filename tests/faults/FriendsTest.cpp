@@ -94,12 +94,6 @@ TEST_F(Friends, ThreeFinishAHandAtOneServer) {
   EXPECT_EQ(server.endBy(SIGTERM), kWell);
 }
 
-}  // namespace
-}  // namespace landlord
-
-namespace landlord {
-namespace {
-
 TEST_F(Friends, TheServerSaysWhatIsWrongWithItsOptionsInOneLine) {
   Child server(log, [&] { return execl(SERVER_PROGRAM, SERVER_PROGRAM, "--port", "x", nullptr); });
   EXPECT_EQ(server.wait(), 2);
