@@ -16,6 +16,8 @@ class Timers {
 
   explicit Timers(std::function<Time()> now) : _now(std::move(now)) {}
 
+  Time now() const { return _now(); }
+
   /// Earliest first, and among equals in the order of starting.
   void runDue() {
     while (untilNext() == Time::zero()) _pending.extract(_pending.begin()).mapped()();

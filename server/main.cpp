@@ -3,6 +3,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <iostream>
 
 #include "server/Server.h"
 
@@ -17,7 +18,16 @@ int main(int argc, char** argv) {
       ->capture_default_str();
   app.add_option("--data-dir", dataDir, "The folder for the accounts")->default_val("landlord-server-data");
   app.add_option("--seed", options.seed, "Makes the deals repeat");
-  CLI11_PARSE(app, argc, argv);
+  // One line and the shell's usual code for a misuse, as the game gives.
+  constexpr int kUsageError = 2;
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::Success& done) {
+    return app.exit(done);
+  } catch (const CLI::ParseError& problem) {
+    std::cerr << "landlord-server: " << problem.what() << " (see --help)\n";
+    return kUsageError;
+  }
   options.dataDir = dataDir;
 
   // Blocked before the server's thread starts, so that only the wait below receives them.

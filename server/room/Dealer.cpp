@@ -68,13 +68,13 @@ void Dealer::attach(int chair, Link& link) {
   _seats[chair].isSilent = false;
   _seats[chair].isDealing = _isDealing;
   greet(chair);
-  startTurn(chair);
+  resumeTurn(chair);
 }
 
 void Dealer::detach(int chair) {
   _seats[chair].player.link = nullptr;
   if (_isDealing) return onDealShown(chair);
-  startTurn(chair);
+  resumeTurn(chair);
 }
 
 void Dealer::onSignOfLife(int chair) {
@@ -142,8 +142,16 @@ void Dealer::advance() {
 
 void Dealer::startTurn(int chair) {
   if (_isDealing || !_hand->awaits(chair)) return;
+  _seats[chair].deadline = _house.timers.now() + timeToDecide(_hand->state()) + kGrace;
+  resumeTurn(chair);
+}
+
+// Coming and going does not lengthen a turn: a link taken over again and again would hold up the table.
+void Dealer::resumeTurn(int chair) {
+  if (_isDealing || !_hand->awaits(chair)) return;
   Seat& seat = _seats[chair];
-  milliseconds wait = timeToDecide(_hand->state()) + kGrace;
+  auto wait = std::max(std::chrono::duration_cast<milliseconds>(seat.deadline - _house.timers.now()),
+                       milliseconds::zero());
   if (seat.player.isRobot)
     wait = milliseconds(_house.dice.between(kQuickestRobot.count(), kSlowestRobot.count()));
   else if (seat.isSilent || !seat.player.link)

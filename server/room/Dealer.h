@@ -46,6 +46,8 @@ class Dealer {
     bool isDealing = false;  ///< Its client is still showing the deal.
     bool isSilent = false;
     Timer turn;
+    /// When the player's own clock for the current turn runs out, whoever plays for them meanwhile.
+    Timers::Time deadline{};
   };
 
   void deal();
@@ -53,6 +55,8 @@ class Dealer {
   void endDealing();
   void advance();
   void startTurn(int chair);
+  /// Goes on with the turn that has begun, on the time that the player has left of it.
+  void resumeTurn(int chair);
   void decideFor(int chair);
 
   // Each gives false, and tells nobody, when the hand refuses it.

@@ -11,6 +11,7 @@ namespace {
 using wire::Cmd;
 
 constexpr std::int32_t kFreeBeans = 3000;
+constexpr const char* kTakenOver = "您的账号已在别处进入本房间，这里的连接已关闭。";
 constexpr std::int32_t kLowestEntry = std::ranges::min(kStations, {}, &Station::fewestBeans).fewestBeans;
 
 /// Tells the client when it cannot.
@@ -66,8 +67,13 @@ void Rooms::onLogon(Link& link, const wire::Message& message) {
       held && held.table->hand() && held.table->station() != link.ends().station)
     return link.refuse("登陆游戏服务器失败：您已在服务器中游戏");
 
-  // An older link may be dead without anyone having noticed, so the newer one wins.
+  // An older link may be dead without anyone having noticed, so the newer one wins. A live one belongs to
+  // another copy of the game: it hears that it is closed for good, or it would come back and take the
+  // chair again, and the two would hand it back and forth without end.
   if (const auto older = _visitors.find(link.player); older != _visitors.end()) {
+    CMD_CM_SPC_SysMsg notice{.dwMsgID = SYSMSGTYPE_NOT_MATCHTIME};
+    notice.szText.set(kTakenOver);
+    older->second->send(Cmd::SpecialSystemMessage, notice);
     older->second->close();
     onClose(*older->second);
   }

@@ -171,14 +171,19 @@ void Table::carryOn() {
     });
   };
 
-  if (const auto empty = findChair([](const auto& seat) { return !seat; })) {
+  // A chair that a player left at the end of a hand stays empty while anyone still has the result up: a
+  // robot in it would stand on that result in the place of who played the hand.
+  const auto mayShowResult = [&](const auto& seat) { return seat && !seat->isRobot && !isReady(seat); };
+  const auto empty = findChair([](const auto& seat) { return !seat; });
+  if (empty && !(_isAfterHand && findChair(mayShowResult))) {
     later(findChair(isRobot) ? kNextRobotArrives : kFirstRobotArrives, [this, empty] { seatRobot(*empty); });
-  } else if (std::ranges::all_of(_seats, isReady)) {
+  } else if (!empty && std::ranges::all_of(_seats, isReady)) {
     startHand();
   } else if (findChair([&](const auto& seat) { return isReady(seat) && !isRobot(seat); })) {
     if (const auto robot = findChair([&](const auto& seat) { return isRobot(seat) && !isReady(seat); }))
       return later(kRobotGetsReady, [this, robot] { setStatus(*robot, wire::kUserReady); });
-    for (auto& seat : _seats) seat->wasHeard = false;
+    for (auto& seat : _seats)
+      if (seat) seat->wasHeard = false;
     later(kPatienceWithSilence, [this] { dropSilentPlayers(); });
   }
 }
@@ -186,7 +191,7 @@ void Table::carryOn() {
 // A link can die without closing, and its chair would then hold up the table for good.
 void Table::dropSilentPlayers() {
   for (const auto& seat : _seats)
-    if (seat->link && seat->status != wire::kUserReady && !seat->wasHeard) seat->link->close();
+    if (seat && seat->link && seat->status != wire::kUserReady && !seat->wasHeard) seat->link->close();
 }
 
 void Table::seatRobot(int chair) {
@@ -211,6 +216,7 @@ void Table::seatRobot(int chair) {
 }
 
 void Table::startHand() {
+  _isAfterHand = false;
   std::array<Dealer::Player, kChairs> players;
   for (int chair = 0; chair < kChairs; ++chair) {
     Seat& seat = *_seats[chair];
@@ -239,6 +245,7 @@ void Table::bookScores(const Hand& hand) {
 
 void Table::finishHand() {
   _dealer.reset();
+  _isAfterHand = true;
   ++_house.handsFinished;
   for (int chair = 0; chair < kChairs; ++chair) setStatus(chair, wire::kUserSeated);
   for (int chair = 0; chair < kChairs; ++chair) refreshScore(chair);

@@ -72,6 +72,8 @@ class Table {
   std::uint16_t _number;
   std::array<std::optional<Seat>, kChairs> _seats;
   std::optional<Dealer> _dealer;
+  /// From the end of a hand to the start of the next: the players' results may still be up.
+  bool _isAfterHand = false;
   Timer _nextStep;
 };
 

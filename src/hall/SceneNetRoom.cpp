@@ -210,6 +210,14 @@ bool SceneNetRoom::IsNeedEnterRoomRightNow(TimeOfDay stored, TimeOfDay now) {
 }
 
 void SceneNetRoom::returnToCutOffHand() {
+  // The room server gave the chair to another copy of the game: the hand goes on there, not cut off here.
+  if (const auto notice = MessageDelegate::getMessageDelegate()->takeRoomClosedNotice()) {
+    setIntValueByKeyAndIndex("lastenterip", 0, 0);
+    setIntValueByKeyAndIndex("lastenterport", 0, 0);
+    Match::getMatch()->isMatchTime = false;
+    waitLayer->hide();
+    return msgBoxTip->show(*notice);
+  }
   const auto stored = [](std::string_view key) { return getIntValueByKeyAndIndex(key, 0, 0); };
   const int address = stored("lastenterip");
   const int port = stored("lastenterport");

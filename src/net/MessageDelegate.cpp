@@ -130,6 +130,7 @@ void MessageDelegate::onPlazaConnectTimeOut() {
 // From the room.
 
 void MessageDelegate::onNetRoomLogonFinish() {
+  _roomClosedNotice.reset();  // a link that a later logon opened is not the one it closed
   NetManager::getNetManager()->onNetRoomLogonFinish();
 }
 
@@ -288,7 +289,9 @@ void MessageDelegate::onMsgBox_Req(const CMD_CM_MsgBox_Req& request) {
 }
 
 void MessageDelegate::onCMD_CM_SPC_SysMsg(const CMD_CM_SPC_SysMsg& message) {
-  tell({UI_Room, UI_Game}, &ScreenEvents::onCMD_CM_SPC_SysMsg, message, Code_Convert(message.szText.raw()));
+  const std::string text = Code_Convert(message.szText.raw());
+  if (message.dwMsgID == SYSMSGTYPE_NOT_MATCHTIME && isShown(UI_Game)) _roomClosedNotice = text;
+  tell({UI_Room, UI_Game}, &ScreenEvents::onCMD_CM_SPC_SysMsg, message, text);
 }
 
 void MessageDelegate::onNetRevCMsg(const std::string& text) {

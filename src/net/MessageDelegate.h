@@ -4,6 +4,9 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "core/CoreListener.h"
 #include "core/Navigation.h"
@@ -81,6 +84,10 @@ class MessageDelegate final : public CoreListener {
   void onNetGiveBeanMsg(const std::string& text);
   void onTipMsg(const std::string& text, int seconds);
 
+  /// Once: the text by which the room server closed the link for good while the table was shown. The table
+  /// has no word for it; the room list that the close leads to shows it and stays out of the room.
+  std::optional<std::string> takeRoomClosedNotice() { return std::exchange(_roomClosedNotice, std::nullopt); }
+
   /// The wait overlay of the hall or the room list, whichever is registered.
   void setWaitLayerShown(bool shown);
 
@@ -115,6 +122,7 @@ class MessageDelegate final : public CoreListener {
   UIStatus _kind = UI_Room;
   GameEvents* _gameView = nullptr;
   ScoreOffsets _offsets;
+  std::optional<std::string> _roomClosedNotice;
 };
 
 }  // namespace landlord

@@ -5,7 +5,9 @@
 #include <list>
 #include <thread>
 
+#include "core/NetUser.h"
 #include "core/UserManager.h"
+#include "net/NetManager.h"
 #include "server/Accounts.h"
 #include "tests/faults/Faults.h"
 
@@ -60,6 +62,20 @@ class Friends : public Faults {
     });
   }
 
+  /// Waits in the test's own process for a life to write the file.
+  std::string awaitNote(const std::string& name) {
+    for (auto waited = 0ms; waited < 180s; waited += 50ms) {
+      if (std::string note = folder.read(remains / name); !note.empty()) return note;
+      std::this_thread::sleep_for(50ms);
+    }
+    ADD_FAILURE() << "no life wrote " << name;
+    return {};
+  }
+
+  bool isPlaying() {
+    return driver->screen() == "table" && NetUser::getMyNetUser()->status == wire::kUserPlaying;
+  }
+
   static constexpr const char* kNames[] = {"first", "second", "third"};
   const std::filesystem::path announcement = remains / "announcement";
 };
@@ -75,6 +91,99 @@ TEST_F(Friends, ThreeFinishAHandAtOneServer) {
   for (const char* name : kNames) clients.emplace_back(log, [&] { return live([&] { playAs(name); }); });
   for (Child& client : clients) EXPECT_EQ(bury(client), kWell);
   for (const char* name : kNames) EXPECT_EQ(folder.read(name), folder.read(kNames[0]));
+  EXPECT_EQ(server.endBy(SIGTERM), kWell);
+}
+
+TEST_F(Friends, TheServerSaysWhatIsWrongWithItsOptionsInOneLine) {
+  Child server(log, [&] { return execl(SERVER_PROGRAM, SERVER_PROGRAM, "--port", "x", nullptr); });
+  EXPECT_EQ(server.wait(), 2);
+  const std::string lines = folder.read(log);
+  EXPECT_THAT(lines, testing::StartsWith("landlord-server: "));
+  EXPECT_EQ(std::ranges::count(lines, '\n'), 1) << lines;
+}
+
+// Another copy of the game logs in with the seated account. It takes the chair once; the copy that loses
+// it says why and stays out; the hand goes on to its end; and a copy that crashes is back at once.
+TEST_F(Friends, OneAccountInTwoCopiesTakesTheChairOnceAndTheHandGoesOn) {
+  Child server(log, [&] { return serve(); });
+  options.hostProfile = folder.write("profile.json", kDevice);
+  options.hallHost = "127.0.0.1";
+  options.hallPort = awaitPort();
+  ASSERT_NE(options.hallPort, 0);
+  constexpr std::string_view kNotice = "别处";
+
+  std::list<Child> lives;
+  lives.emplace_back(log, [&] {
+    return live([&] {
+      options.dataDir = remains / "first";
+      launch();
+      ASSERT_TRUE(player().sitDown());
+      ASSERT_TRUE(actsUntil([&] { return isPlaying(); }, kLongestWaitSeconds));
+      folder.write(remains / "first-id", std::to_string(NetUser::getMyNetUser()->dbid));
+      ASSERT_TRUE(actsUntil([&] { return driver->screen() == "rooms"; }, kLongestWaitSeconds));
+      ASSERT_TRUE(driver->waitUntil([&] { return driver->shows(kNotice); }));
+      EXPECT_EQ(std::ranges::count_if(
+                    driver->texts(),
+                    [&](const std::string& text) { return text.find(kNotice) != std::string::npos; }),
+                1);
+      // It stays out: no room link, and the notice stays until the player closes it.
+      EXPECT_FALSE(driver->waitUntil(
+          [&] { return NetManager::getNetManager()->getEncTcpRoom() || !driver->shows(kNotice); }, 10));
+      folder.write(remains / "first-out", "1");
+    });
+  });
+  for (const char* name : {"second", "third"}) {
+    lives.emplace_back(log, [&, name] {
+      return live([&] {
+        options.dataDir = remains / name;
+        launch();
+        ASSERT_TRUE(player().sitDown());
+        ASSERT_TRUE(actsUntil([&] { return showsResult(); }, 2 * kLongestWaitSeconds));
+        folder.write(remains / (std::string(name) + "-done"), "1");
+      });
+    });
+  }
+
+  // The same account on a folder of its own, as on another machine.
+  const std::string id = awaitNote("first-id");
+  options.hostProfile = folder.write(
+      "copy.json",
+      fmt::format(R"({{"subscriberId": "abc", "launchText": "{} 小明 {} 500"}})", id, kDevicePassword));
+  options.dataDir = remains / "copy";
+  Child copy(log, [&] {
+    return live([&] {
+      launch();
+      ASSERT_TRUE(player().sitDown());
+      ASSERT_TRUE(driver->waitUntil([&] { return isPlaying(); }));
+      folder.write(remains / "copy-seated", "1");
+      actsUntil([] { return false; }, kLongestWaitSeconds);
+    });
+  });
+  awaitNote("copy-seated");
+  std::this_thread::sleep_for(2s);
+  EXPECT_EQ(copy.endBy(SIGKILL), -SIGKILL);
+
+  // Restarted after the crash, its room list goes back into the hand by itself.
+  Child restarted(log, [&] {
+    return live([&] {
+      launch();
+      // The room list may have gone on to the table before it is seen.
+      player().reachRoomList();
+      EXPECT_TRUE(driver->waitUntil([&] { return isPlaying(); }, 5));
+      ASSERT_TRUE(actsUntil([&] { return showsResult(); }, 2 * kLongestWaitSeconds));
+    });
+  });
+  EXPECT_EQ(bury(restarted), kWell);
+  for (Child& life : lives) EXPECT_EQ(bury(life), kWell);
+  for (const char* name : {"second", "third"})
+    EXPECT_EQ(folder.read(remains / (std::string(name) + "-done")), "1");
+  EXPECT_EQ(folder.read(remains / "first-out"), "1");
+
+  const std::string lines = folder.read(log);
+  int roomLinks = 0;
+  for (size_t at = 0; (at = lines.find("NetManager::ConnectToRoom", at)) != std::string::npos; ++at)
+    ++roomLinks;
+  EXPECT_LE(roomLinks, 6) << "one for each life, and one to spare";
   EXPECT_EQ(server.endBy(SIGTERM), kWell);
 }
 

@@ -2,12 +2,14 @@
 #include "app/GameApp.h"
 #include "core/GlobalData.h"
 #include "engine/Audio.h"
+#include "net/NetManager.h"
 #include "net/PingManager.h"
 #include "table/layers/SeatPlaces.h"
 #include "table/layers/cards/LayerMyCards.h"
 #include "table/layers/cards/LayerOutCards.h"
 #include "table/layers/cards/MyCard.h"
 #include "tests/flows/TableFlow.h"
+#include "wire/CommonRecords.h"
 
 namespace landlord {
 namespace {
@@ -86,6 +88,24 @@ TEST_F(TableLink, AReconnectionThatLogsOnButBringsNoSeatRunsOutOfTime) {
 TEST_F(TableLink, AClosedLinkEndsAtTheRoomList) {
   game.server().breakLink(LinkKind::Room, LinkFault::Drop);
   EXPECT_TRUE(game.waitUntil([&] { return game.screen() == "rooms"; }, 1));
+}
+
+// The server's word that the link is closed for good: the room list says why and does not go back in.
+TEST_F(TableLink, ALinkClosedForGoodEndsAtTheRoomListWithTheServersWord) {
+  CMD_CM_SPC_SysMsg notice{.dwMsgID = SYSMSGTYPE_NOT_MATCHTIME};
+  notice.szText.set("您的账号已在别处进入本房间，这里的连接已关闭。");
+  ASSERT_TRUE(game.server().send(LinkKind::Room,
+                                 wire::longFrame(wire::Cmd::SpecialSystemMessage, wire::bytesOf(notice))));
+  ASSERT_TRUE(game.server().breakLink(LinkKind::Room, LinkFault::Drop));
+  ASSERT_TRUE(game.waitUntil([&] { return game.screen() == "rooms"; }, 1));
+  game.wait(5);
+  EXPECT_EQ(game.screen(), "rooms");
+  EXPECT_TRUE(game.shows("别处"));
+  EXPECT_EQ(NetManager::getNetManager()->getEncTcpRoom(), nullptr);
+  game.key(Key::Enter);
+  EXPECT_FALSE(game.shows("别处"));
+  game.wait(1);
+  EXPECT_EQ(game.screen(), "rooms") << "only a station that the player picks";
 }
 
 TEST_F(TableLink, ANewTableTakesUpAHandThatWasGivenUp) {

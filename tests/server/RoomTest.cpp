@@ -7,6 +7,7 @@
 #include "tests/server/BareClient.h"
 #include "tests/support/Cards.h"
 #include "tests/support/LongForm.h"
+#include "wire/CommonRecords.h"
 
 namespace landlord::server {
 namespace {
@@ -123,6 +124,53 @@ TEST_F(RoomServer, APlayerWhoLeftHearsNothingAndMayComeBackOnlyToThatRoom) {
   waitForResult();
   EXPECT_EQ(controls().player()->chair, wire::kNoChair);
   EXPECT_EQ(controls().player()->wins + controls().player()->losses, 1);
+}
+
+// Two copies of the game with one account: the newer takes the chair once, the older is told so for good,
+// and the turn runs on from where it was, however often the chair changes hands.
+TEST_F(RoomServer, ASecondLogonTakesTheChairOnceAndTheTurnKeepsItsTime) {
+  controls().fixNextDeal({.firstCaller = 0});
+  const std::int32_t id = newPlayer();
+  BareClient& older = startHand(id);
+  older.command(GameCmd::DealFinished);  // the player's call begins: 15 s and the grace of 4
+  pass(6s);
+
+  BareClient& newer = sitDown(id);
+  EXPECT_EQ(newer.heard(), "151/2 152/1 150/51 152/3 152/1 152/1 4/2 g113 g114 g131:2");
+  older.catchUp();
+  EXPECT_TRUE(older.wasClosed);
+  EXPECT_THAT(older.heard(), EndsWith("g129:2 200/21")) << "told once, as the last word";
+  const auto notice = older.last<CMD_CM_SPC_SysMsg>(Cmd::SpecialSystemMessage);
+  EXPECT_EQ(notice.dwMsgID, SYSMSGTYPE_NOT_MATCHTIME);
+  EXPECT_THAT(wire::gbkToUtf8(notice.szText.raw()), HasSubstr("别处"));
+
+  pass(6s);
+  BareClient& again = sitDown(id);  // a crashed copy restarted: its seat back at once
+  EXPECT_THAT(again.heard(), EndsWith("4/2 g113 g114 g131:2"));
+  pass(5s);
+  EXPECT_EQ(again.heard(), "") << "1 s of the call is left";
+  pass(2s);
+  EXPECT_THAT(again.heard(), HasSubstr("g129")) << "the call ran out at 19 s, and the hand went on";
+}
+
+// The result names who played the hand, so nobody takes a chair that was left while a result may be up.
+TEST_F(RoomServer, AChairLeftAtTheEndOfAHandStaysEmptyUntilTheNextHandIsMadeReady) {
+  BareClient& leaver = sitDown(newPlayer());
+  BareClient& stayer = sitDown(newPlayer());
+  pass(3s);
+  getReady(leaver);
+  getReady(stayer);
+  pass(3s);
+  leaver.send(wire::shortFrame(Cmd::LeaveTable));
+  stayer.heard();
+  waitForResult();
+  pass(20s);
+  EXPECT_THAT(stayer.heard(), Not(HasSubstr("152/1"))) << "no robot while the result may be up";
+  getReady(stayer);
+  pass(3s);
+  const std::string next = stayer.heard();
+  EXPECT_THAT(next, HasSubstr("152/1 152/3"));
+  EXPECT_THAT(next, EndsWith("g131:2")) << "and the hand begins";
 }
 
 TEST_F(RoomServer, ThreePlayersShareATableChatAndOutliveABadLink) {
