@@ -148,7 +148,7 @@ const AddTable kSamples[] = {
     {"HeadItem.longName",
      [](SampleTable& table, Driver&) {
        for (const int chair : {kLeft, kRight})
-         UserManager::getUserManager()->getUserByLogicChair(chair)->setNickName("Maximilianrex");
+         UserManager::getUserManager()->getUserByLogicChair(chair)->setNickName("ALEXANDERWANG");
        table.startPlay(kLeft);
      }},
     {"LayerHead",

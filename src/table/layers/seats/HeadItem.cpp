@@ -160,15 +160,19 @@ void HeadItem::setByUser(NetUser& user) {
 }
 
 void HeadItem::placeName() {
-  nameLabel->setPosition(offset(kName));
-  const Size name = nameLabel->contentSize();
-  const float plateEnd =
-      convertToWorldSpace(nameLabel->position()).x + (name.width + kNamePlateLead) * scaleX();
-  const float overflow = plateEnd - (winSize().width - kEdgeGap);
-  if (overflow > 0) nameLabel->setPosition(nameLabel->position() - Point{overflow / scaleX(), 0});
+  // In the head's own space. At the right seat a name that moves in stops at the count, which stands over
+  // the plate's top edge, and narrows to end inside the window.
+  const Point place = offset(kName);
+  const float end = convertToNodeSpace({winSize().width - kEdgeGap, 0}).x - kNamePlateLead;
+  const float countEnd = leftCardNumber->position().x + changeDX(kDigitStep) / scaleX();
+  const float start = seat == kRightSeat ? std::min(place.x, countEnd + kEdgeGap + kNamePlateLead) : place.x;
+  const float width = nameLabel->contentSize().width;
+  nameLabel->setScale(std::min(1.0f, (end - start) / width));
+  const float shown = width * nameLabel->scaleX();
+  nameLabel->setPosition({std::min(place.x, end - shown), place.y});
   // The plate lies under the whole name, from a little before it.
-  namePlate->setPosition(nameLabel->position() + Point{name.width / 2, 0});
-  namePlate->setScaleX((name.width + 2 * kNamePlateLead) / namePlate->contentSize().width);
+  namePlate->setPosition(nameLabel->position() + Point{shown / 2, 0});
+  namePlate->setScaleX((shown + 2 * kNamePlateLead) / namePlate->contentSize().width);
 }
 
 void HeadItem::setHead(NetUser& user) {
