@@ -11,8 +11,9 @@ struct Places {
   Point leftHandOpen, rightHandOpen;  ///< Design points.
 };
 constexpr Places kBadges{{{0.5f, 0.355f}, {0.2f, 0.75f}, {0.78f, 0.75f}}, {310, 150}, {660, 150}};
-/// Below the side rows (0.74 H, 136 high) and above the own row (0.44 H): the gap is a clock's height.
-constexpr Point kRightHandOpenGap{870, 295};
+/// Below the side rows (centred at 0.74 H, 136 high) and above the own row (0.44 H): the gap of 80 is a
+/// clock's height, so the clock just meets both.
+constexpr Point kRightHandOpenGap{870, 720 * (1 - 0.59f)};
 constexpr Places kPasses{
     {kBadges.usual[0], kBadges.usual[1], kBadges.usual[2]}, kBadges.leftHandOpen, kRightHandOpenGap};
 constexpr Places kClocks{{{0.5f, 0.482f}, {0.18f, 0.8f}, {0.82f, 0.8f}}, {295, 150}, kRightHandOpenGap};
