@@ -167,7 +167,7 @@ void HeadItem::placeName() {
   const float countEnd = leftCardNumber->position().x + changeDX(kDigitStep) / scaleX();
   const float start = seat == kRightSeat ? std::min(place.x, countEnd + kEdgeGap + kNamePlateLead) : place.x;
   const float width = nameLabel->contentSize().width;
-  nameLabel->setScale(std::min(1.0f, (end - start) / width));
+  nameLabel->setScale(width > end - start ? (end - start) / width : 1);
   const float shown = width * nameLabel->scaleX();
   nameLabel->setPosition({std::min(place.x, end - shown), place.y});
   // The plate lies under the whole name, from a little before it.
