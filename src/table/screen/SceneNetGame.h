@@ -204,7 +204,7 @@ class SceneNetGame : public Layer, public ScreenEvents {
   void offerReady();
   void startCountdownIfLast();
   void showWaitingForOthers();
-  void showShakeTip(Point at);
+  void showShakeTip();
   void showPlayLayout();
 
   // The room link.

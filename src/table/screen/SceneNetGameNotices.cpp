@@ -52,7 +52,7 @@ void SceneNetGame::showEntryNotices() {
       showNotice(std::exchange(match->matchTimeText, {}), [this] { menuMatchTaoTaiJieShaoCloseCallBack(); });
     checkMatchRubyEnough();
   }
-  if (RoomManager::getRoomManager()->enterType == enEnterRoomType::Shake) showShakeTip({});
+  if (RoomManager::getRoomManager()->enterType == enEnterRoomType::Shake) showShakeTip();
 }
 
 void SceneNetGame::showNotice(const std::string& text, Callback onClosed) {

@@ -90,13 +90,15 @@ void SceneNetGame::showWaitingForOthers() {
   if (UserManager::getUserManager()->getPlayerCount() == kChairCount)
     getLayerMark()->hideTipLable();
   else if (inShakeRoom)
-    showShakeTip(ptp(kTipCentre));
+    showShakeTip();
   else
     getLayerMark()->showTipLabel({}, ptp(kTipCentre), "Tips_system_supei.png");
 }
 
-void SceneNetGame::showShakeTip(Point at) {
-  getLayerMark()->showTipLabel("等待附近的好友摇一摇一起游戏...", at);
+void SceneNetGame::showShakeTip() {
+  // Above the side seats' ready texts, which a line at the centre would meet.
+  constexpr Point kShakeTip{640, 236};
+  getLayerMark()->showTipLabel("等待附近的好友摇一摇一起游戏...", ptp(kShakeTip));
 }
 
 void SceneNetGame::onNetSitDown(const tagANS_SITDOWN& answer) {

@@ -12,6 +12,8 @@
 #include "table/layers/cards/LayerSmallCard.h"
 #include "table/layers/cards/MyCard.h"
 #include "table/layers/controls/GameMenu.h"
+#include "table/layers/notices/LayerTimer.h"
+#include "table/layers/seats/LayerMark.h"
 
 namespace landlord {
 namespace {
@@ -48,6 +50,46 @@ TEST_F(CardLayersTest, AWildCardShowsItsOwnFaceAndIsMarkedOnlyAfterTheBidding) {
   EXPECT_THAT(frames(MyCard::MyCardWithFrameName(asNine, false).get()),
               ElementsAre("heitao4.png", "card_laizi.png"));
   EXPECT_EQ(MyCard::GetCardImageByIndex(asNine), "heitao9.png");
+}
+
+TEST_F(CardLayersTest, WithTheRightHandOpenItsPassAndClockMissALongLeftRowTheHandAndTheTips) {
+  for (const float width : kWidths) {
+    SCOPED_TRACE(width);
+    SampleTable sample = tableOfWidth(width);
+    for (wire::SnapshotSeat& seat : sample.snapshot.seats) seat.bMingPai = 1;
+    sample.setHand(kMe, "X33445566778899TT");
+    sample.setHand(kLeft, "x445566778899TTJJ");
+    sample.startPlay(kMe);
+    sample.play(kMe, "33445566778899TT");
+    sample.pass(kRight);
+    sample.play(kLeft, "445566778899TTJJ");
+    SceneNetGame& game = sample.screen();
+    wait(0.5f);  // The left row has flown in.
+    const LayerOutCards& played = *game.getLayerOutCards();
+    const Rect leftRow = drawnBox(played.childByTag(kLeft));
+    ASSERT_GT(leftRow.right(), 0.75f * width) << "a row of 16 reaches the right seat's place";
+    Rect rightHand;
+    for (const auto& child : game.getLayerSmallCard()->children())
+      if (dynamic_cast<const SmallHandCard*>(child.get())) rightHand = drawnBox(child.get());
+    // The own turn's tip that nothing beats the left row.
+    Rect tip;
+    for (const auto& child : game.getLayerMark()->children())
+      if (const auto* picture = dynamic_cast<const Sprite*>(child.get());
+          picture && picture->frameName() == "Tips_no_card_out.png")
+        tip = drawnBox(picture);
+    ASSERT_GT(tip.width, 0);
+
+    const Rect marker = drawnBox(played.childByTag(kRight));
+    ASSERT_GT(marker.width, 0);
+    sample.pass(kMe);
+    const Rect clock = drawnBox(game.getLayerTimer()->children().at(0).get());
+    for (const Rect& mine : {marker, clock}) {
+      EXPECT_FALSE(mine.overlaps(leftRow));
+      EXPECT_FALSE(mine.overlaps(rightHand));
+      EXPECT_FALSE(mine.overlaps(tip));
+    }
+    EXPECT_FALSE(clock.overlaps(drawnBox(played.childByTag(kMe))));
+  }
 }
 
 TEST_F(CardLayersTest, EachSeatShowsItsPlayOrPassUntilItsTurn) {

@@ -106,7 +106,7 @@ TEST_F(NoticesTest, ASeatWearsOneBadgeForItsLatestDecision) {
   EXPECT_THAT(frames(badges), IsEmpty());
 }
 
-TEST_F(NoticesTest, AnOpenHandTakesItsSeatsBadgeAndClockAboveIt) {
+TEST_F(NoticesTest, AnOpenHandMovesItsSeatsBadgeAndClock) {
   LayerBid* badges = screen.getLayerBid();
   LayerTimer* clock = screen.getLayerTimer();
   const Node& dial = *clock->children().at(0);
@@ -118,7 +118,8 @@ TEST_F(NoticesTest, AnOpenHandTakesItsSeatsBadgeAndClockAboveIt) {
   table.enter(enGame_Bid, kMe);
   EXPECT_EQ(badges->childByTag(kLeft)->position(), ptp(310, 150));
   EXPECT_EQ(badges->childByTag(kRight)->position(), ptp(660, 150));
-  for (const auto& [chair, place] : {std::pair{kLeft, ptp(295, 150)}, {kRight, ptp(680, 150)}}) {
+  for (const auto& [chair, place] :
+       {std::pair{kLeft, ptp(295, 150)}, {kRight, changePoint(870.0f / 1280, 0.59f)}}) {
     clock->SetTimer(kTimerOtherPlay, 3, chair, true);
     EXPECT_EQ(dial.position(), place);
   }

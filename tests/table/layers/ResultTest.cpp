@@ -1,10 +1,13 @@
 #include "core/GlobalData.h"
 #include "core/pay/PropertyManager.h"
 #include "core/rooms/Match.h"
+#include "table/layers/cards/LayerSmallCard.h"
 #include "table/layers/controls/GameMenu.h"
 #include "table/layers/result/BoxPrize.h"
 #include "table/layers/result/GameResult.h"
 #include "table/layers/result/ScoreItem.h"
+#include "table/layers/seats/HeadItem.h"
+#include "table/layers/seats/LayerHead.h"
 #include "tests/table/layers/TableLayerTest.h"
 
 namespace landlord {
@@ -148,6 +151,81 @@ TEST_F(Result, APrizeWithNoBoxHeldKeepsTheStampAndNamesNoBox) {
   panel.onBoxOpenRet({.lChange = -1, .cbPrizeKind = kPrizeBeans, .lPrizeAmount = 300});
   EXPECT_THAT(texts(&panel), Contains(HasSubstr("您从宝箱中开出300金豆奖励")));
   EXPECT_THAT(frames(&panel), AllOf(Contains("Result_win.png"), Not(Contains("R_LordWin.png"))));
+}
+
+/// The bean rows that show, lowest first: the own seat's is the lowest.
+std::vector<const ScoreItem*> shownScores(const GameResult& panel) {
+  std::vector<const ScoreItem*> rows;
+  for (const auto& child : panel.children())
+    if (const auto* row = dynamic_cast<const ScoreItem*>(child.get()); row && row->isVisible())
+      rows.push_back(row);
+  std::ranges::sort(rows, {}, [](const ScoreItem* row) { return row->position().y; });
+  return rows;
+}
+
+/// The plates of the prize text and digits, which are the panel's own strips.
+std::vector<Rect> prizePlates(const GameResult& panel) {
+  std::vector<Rect> plates;
+  for (const auto& child : panel.children())
+    if (const auto* strip = dynamic_cast<const Sprite*>(child.get());
+        strip && strip->isVisible() && strip->frameName() == "result_strip.png")
+      plates.push_back(strip->worldBox());
+  return plates;
+}
+
+TEST_F(Result, APrizeLeavesTheOpenHandsInViewAndItsDigitsOffTheStampsGold) {
+  for (const float width : kWidths) {
+    SCOPED_TRACE(width);
+    SampleTable sample = tableOfWidth(width);
+    sample.setHand(kLeft, "2QQ9874");
+    sample.setHand(kRight, "JJT77653");
+    sample.startPlay(kMe);
+    sample.finish(kMe);
+    GameResult& shown = *sample.screen().getGameResult();
+    std::vector<Rect> hands;
+    for (const auto& child : sample.screen().getLayerSmallCard()->children())
+      if (dynamic_cast<const SmallHandCard*>(child.get())) hands.push_back(drawnBox(child.get()));
+    ASSERT_EQ(hands.size(), 2u);
+
+    // A prize with no box held, over the stamp; then a held box and its prize.
+    shown.onBoxOpenRet({.lChange = -1, .cbPrizeKind = kPrizeBeans, .lPrizeAmount = 25000});
+    for (const bool held : {false, true}) {
+      SCOPED_TRACE(held ? "held" : "not held");
+      if (held) {
+        shown.continuePlay20Set(Property::kGoldBox);
+        wait(1.5f);
+        for (const Rect& plate : prizePlates(shown))
+          for (const Rect& hand : hands) EXPECT_FALSE(plate.overlaps(hand));
+        shown.onBoxOpenRet({.lChange = -1, .cbPrizeKind = kPrizeBeans, .lPrizeAmount = 25000});
+      }
+      const std::vector<Rect> plates = prizePlates(shown);
+      ASSERT_EQ(plates.size(), 2u);
+      for (const Rect& plate : plates)
+        for (const Rect& hand : hands) EXPECT_FALSE(plate.overlaps(hand));
+      ASSERT_THAT(shownScores(shown), testing::SizeIs(1));
+      const Rect digits = drawnBox(shownScores(shown).front());
+      EXPECT_TRUE(std::ranges::any_of(plates, [&digits](const Rect& plate) {
+        return plate.contains({digits.x, digits.y}) && plate.contains({digits.right(), digits.top()});
+      }));
+    }
+  }
+}
+
+TEST_F(Result, AFiveFigureOwnLossEndsBeforeTheMarkOfAShownHand) {
+  for (const float width : kWidths) {
+    SCOPED_TRACE(width);
+    SampleTable sample = tableOfWidth(width);
+    sample.snapshot.seats[kMe].bMingPai = 1;
+    CGameView::getGameView()->m_cPlayers[kMe].cbDoubleState = 4;
+    sample.snapshot.nMultiple = 64;
+    sample.startPlay(kMe);
+    sample.finish(kLeft);
+    const Node& mark = *sample.screen().getLayerHead()->head(kMe)->mingSprite;
+    ASSERT_TRUE(mark.isVisible());
+    const Rect loss = drawnBox(shownScores(*sample.screen().getGameResult()).front());
+    EXPECT_FALSE(loss.overlaps(mark.worldBox()));
+    EXPECT_GE(loss.x, 0);
+  }
 }
 
 TEST_F(Result, ContinuingCallsOffAPendingChangeOfTable) {

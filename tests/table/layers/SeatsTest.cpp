@@ -2,12 +2,16 @@
 #include "core/GlobalData.h"
 #include "core/UserManager.h"
 #include "core/rooms/Match.h"
+#include "core/rooms/RoomManager.h"
 #include "engine/Assets.h"
+#include "table/layers/cards/LayerMyCards.h"
+#include "table/layers/cards/MyCard.h"
 #include "table/layers/controls/GameMenu.h"
 #include "table/layers/seats/HeadItem.h"
 #include "table/layers/seats/LayerHead.h"
 #include "table/layers/seats/LayerMark.h"
 #include "tests/table/layers/TableLayerTest.h"
+#include "ui/pictures/NumberItem.h"
 
 namespace landlord {
 namespace {
@@ -179,6 +183,55 @@ TEST_F(Seats, TheBarsCaptionsNarrowOnlyWhereTheyWouldMeet) {
         const bool meets = caption->frameName() == "B_nicheng.png" || caption->frameName() == "B_jindou.png";
         EXPECT_EQ(caption->scaleX() == 1, !meets || width == kDesignSize.width) << caption->frameName();
       }
+    }
+  }
+}
+
+TEST_F(Seats, TheOwnCountMissesARaisedFirstCardAndALongRightNameEndsInsideTheWindow) {
+  for (const float width : kWidths) {
+    SCOPED_TRACE(width);
+    SampleTable sample = tableOfWidth(width);
+    UserManager::getUserManager()->getUserByLogicChair(kRight)->setNickName("ALEXANDERWANG");
+    sample.startPlay(kMe);
+    sample.screen().getLayerHead()->onNetUserStatus(
+        UserManager::getUserManager()->getUserByLogicChair(kRight)->dbid);
+    LayerMyCards& hand = *sample.screen().getLayerMyCards();
+    ASSERT_EQ(hand.cards().size(), 20u);
+    hand.cards().front()->onTouchOut();
+    const HeadItem& own = *sample.screen().getLayerHead()->head(kMe);
+    const Rect count = drawnBox(own.leftCardNumber);
+    ASSERT_GT(count.width, 0);
+    for (const MyCard* card : hand.cards()) EXPECT_FALSE(count.overlaps(card->worldBox()));
+    EXPECT_FALSE(count.overlaps(drawnBox(own.nameLabel)));
+
+    const HeadItem& right = *sample.screen().getLayerHead()->head(kRight);
+    const Rect name = right.namePlate->worldBox();
+    EXPECT_LE(name.right(), width);
+    EXPECT_FALSE(name.overlaps(drawnBox(right.leftCardNumber)));
+  }
+}
+
+TEST_F(Seats, TheShakeRoomsWaitingLineMissesTheReadyTexts) {
+  for (const float width : kWidths) {
+    SCOPED_TRACE(width);
+    RoomManager::getRoomManager()->enterType = enEnterRoomType::Shake;
+    SampleTable sample = tableOfWidth(width);
+    LayerHead& seats = *sample.screen().getLayerHead();
+    for (const int chair : {kLeft, kRight}) {
+      NetUser& player = *UserManager::getUserManager()->getUserByLogicChair(chair);
+      player.status = wire::kUserReady;
+      seats.onNetUserStatus(player.dbid);
+    }
+    const LayerMark& mark = *sample.screen().getLayerMark();
+    const Node* line = nullptr;
+    for (const auto& child : mark.children())
+      if (const auto* label = dynamic_cast<const TextNode*>(child.get());
+          label && label->isVisible() && label->text().starts_with("等待附近的好友"))
+        line = label;
+    ASSERT_NE(line, nullptr);
+    for (const int seat : {kLeft, kRight}) {
+      ASSERT_TRUE(seats.head(seat)->readySprite->isVisible());
+      EXPECT_FALSE(line->worldBox().overlaps(seats.head(seat)->readySprite->worldBox())) << seat;
     }
   }
 }

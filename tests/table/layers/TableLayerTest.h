@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,36 @@ class TableLayerTest : public testing::Test {
     for (const auto& child : node->children())
       for (const std::string& text : texts(child.get())) shown.push_back(text);
     return shown;
+  }
+
+  /// Where the visible pictures and texts of a subtree are drawn, in the window; empty when none is.
+  static Rect drawnBox(const Node* node) {
+    Rect box;
+    if (!node || !node->isVisible()) return box;
+    const auto* sprite = dynamic_cast<const Sprite*>(node);
+    if ((sprite && !sprite->frameName().empty()) || dynamic_cast<const TextNode*>(node))
+      box = node->worldBox();
+    for (const auto& child : node->children()) {
+      const Rect inner = drawnBox(child.get());
+      if (inner.width <= 0) continue;
+      if (box.width <= 0) {
+        box = inner;
+        continue;
+      }
+      const float right = std::max(box.right(), inner.right()), top = std::max(box.top(), inner.top());
+      box.x = std::min(box.x, inner.x);
+      box.y = std::min(box.y, inner.y);
+      box = {box.x, box.y, right - box.x, top - box.y};
+    }
+    return box;
+  }
+
+  /// The window widths whose layouts must not overlap, each 720 high.
+  static constexpr float kWidths[] = {1152, 1280, 1600};
+  /// A fresh table on a window of that width.
+  static SampleTable tableOfWidth(float width) {
+    Director::get().setDesignResolution({width, 720}, ResolutionPolicy::NoBorder);
+    return {};
   }
 
   SampleTable table = openTable();

@@ -30,6 +30,17 @@ void midHand(SampleTable& table) {
   table.play(kLeft, "77");
 }
 
+/// With every hand shown, the right seat passes on a long straight that the left seat then beats.
+void longTrickShown(SampleTable& table) {
+  for (wire::SnapshotSeat& seat : table.snapshot.seats) seat.bMingPai = 1;
+  table.setHand(kMe, "X2AKQJT98765443");
+  table.setHand(kLeft, "x2AKQJT98765543");
+  table.startPlay(kMe);
+  table.play(kMe, "3456789TJQ");
+  table.pass(kRight);
+  table.play(kLeft, "456789TJQK");
+}
+
 /// Plays the whole of a hand that has two readings.
 void playWildHand(SampleTable& table, std::string_view hand) {
   table.setHand(kMe, hand);
@@ -85,6 +96,12 @@ const AddTable kSamples[] = {
      [](SampleTable& table, Driver&) {
        for (wire::SnapshotSeat& seat : table.snapshot.seats) seat.bMingPai = 1;
        midHand(table);
+     }},
+    {"SceneNetGame.shownPass", [](SampleTable& table, Driver&) { longTrickShown(table); }},
+    {"SceneNetGame.shownClock",
+     [](SampleTable& table, Driver&) {
+       longTrickShown(table);
+       table.pass(kMe);
      }},
     {"SceneNetGame.leaving",
      [](SampleTable& table, Driver&) {

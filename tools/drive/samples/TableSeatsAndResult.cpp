@@ -101,6 +101,20 @@ const AddTable kSamples[] = {
        result.continuePlay20Set(Property::kGoldBox);
        result.onBoxOpenRet({.lChange = -1, .cbPrizeKind = kPrizeBeans, .lPrizeAmount = 2500});
      }},
+    {"GameResult.prizeUnheld",
+     [](SampleTable& table, Driver&) {
+       setMission();
+       showResult(table, kMe, kMe)
+           .onBoxOpenRet({.lChange = -1, .cbPrizeKind = kPrizeBeans, .lPrizeAmount = 2500});
+     }},
+    {"GameResult.shownLoss",
+     [](SampleTable& table, Driver&) {
+       CGameView::getGameView()->m_cPlayers[kMe].cbDoubleState = 4;
+       table.snapshot.seats[kMe].bMingPai = 1;
+       playHand(table, kMe, kLeft);
+       table.snapshot.nMultiple = 64;
+       table.finish(kLeft);
+     }},
     {"LayerResultMore",
      [](SampleTable& table, Driver&) {
        setMission();
@@ -130,6 +144,12 @@ const AddTable kSamples[] = {
        playHand(table, kLeft, kLeft);
        table.screen().getLayerHead()->head(kMe)->headClick();
        table.screen().getLayerHead()->head(kRight)->headClick();
+     }},
+    {"HeadItem.longName",
+     [](SampleTable& table, Driver&) {
+       for (const int chair : {kLeft, kRight})
+         UserManager::getUserManager()->getUserByLogicChair(chair)->setNickName("ALEXANDERWANG");
+       table.startPlay(kLeft);
      }},
     {"LayerHead",
      [](SampleTable& table, Driver&) {

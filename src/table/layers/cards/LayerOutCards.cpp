@@ -99,7 +99,7 @@ void LayerOutCards::SetOutCard(bool skipNext) {
     if (showsPlay(seat))
       showPlay(seat);
     else if (playerAt(seat).bPass && !isToAct(seat))
-      addChild(Sprite::create("unout_text.png"), badgePlace(seat), 0, seat);
+      addChild(Sprite::create("unout_text.png"), passPlace(seat), 0, seat);
   }
   fitSideRows(childByTag<OutCardItem>(kLeftSeat), childByTag<OutCardItem>(kRightSeat));
 }

@@ -14,8 +14,17 @@ constexpr Point kFirstDiPai{603, 48}, kLeftHand{256, 290}, kRightHand{1020, 290}
 constexpr float kDiPaiGap = 9;
 constexpr int kColumns = 5;
 constexpr float kColumnStep = 18, kRowStep = 20;
+constexpr int kMostRows = 4;
 
 }  // namespace
+
+Rect openHandArea(int seat) {
+  const Size card = Sprite::create("smallfangkuai1.png")->contentSize();
+  const Size block{(kColumns - 1) * changeDX(kColumnStep) + card.width,
+                   (kMostRows - 1) * changeDy(kRowStep) + card.height};
+  const Point centre = ptp(seat == kLeftSeat ? kLeftHand : kRightHand);
+  return {centre.x - block.width / 2, centre.y - block.height / 2, block.width, block.height};
+}
 
 Ref<SmallHandCard> SmallHandCard::create() {
   return make<SmallHandCard>();

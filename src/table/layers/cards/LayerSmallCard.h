@@ -22,6 +22,9 @@ class SmallHandCard : public Node {
   int shownCount = 0;  ///< Cards on show; 0 while hidden.
 };
 
+/// Where the largest open hand, of four rows, lies at a side seat's place, in the window.
+Rect openHandArea(int seat);
+
 class LayerSmallCard : public Layer {
  public:
   static constexpr int kBothHands = -1;

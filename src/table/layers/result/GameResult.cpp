@@ -16,13 +16,16 @@
 #include "engine/scene/Action.h"
 #include "net/NetManager.h"
 #include "table/controller/CGameView.h"
+#include "table/layers/SeatPlaces.h"
 #include "table/layers/cards/LayerAnimation.h"
+#include "table/layers/cards/LayerSmallCard.h"
 #include "table/layers/controls/GameMenu.h"
 #include "table/layers/result/BoxPrize.h"
 #include "table/layers/result/LayerResultMore.h"
 #include "table/layers/result/ResultItems.h"
 #include "table/layers/result/ResultUserData.h"
 #include "table/layers/result/ScoreItem.h"
+#include "table/layers/seats/HeadItem.h"
 #include "table/layers/seats/LayerHead.h"
 #include "table/layers/seats/LayerMark.h"
 #include "table/screen/SceneNetGame.h"
@@ -47,7 +50,13 @@ constexpr float kBaseScoreCaption = -260, kBaseScore = -170;
 constexpr float kBombCaption = -10, kBombs = 60;
 constexpr float kMultipleCaption = 240, kMultiple = 330;
 constexpr float kScoreMargin = 12;
-constexpr Size kPrizePlate{900, 100};
+/// The prize's plates are dark, so that its red text and digits stand neither on the stamp's gold nor on the
+/// cards: each is as wide as what it carries, and the text's never reaches the open hands.
+constexpr float kPrizePlateHeight = 100, kPrizeScorePlateHeight = 56;
+constexpr float kPlateLead = 32;
+constexpr float kHandGap = 8;
+/// The own gain or loss stays this far from the mark of a shown hand, which stands beside the head.
+constexpr float kMarkGap = 4;
 
 enum Depth { kDepthStamp, kDepthBanner, kDepthControls, kDepthLights, kDepthCursor = 6, kDepthDetails = 100 };
 enum Tag { kTagBox = 1, kTagShake, kTagDetails = 10001 };
@@ -74,6 +83,25 @@ int totalMultiple(const CGameView& view) {
 void placeInside(ScoreItem& score, Point wanted) {
   const float half = score.width() * score.scaleX() / 2 + kScoreMargin;
   score.setPosition(std::min(std::max(wanted.x, half), winSize().width - half), wanted.y);
+}
+
+bool isShown(const Node& node) {
+  for (const Node* up = &node; up; up = up->parent())
+    if (!up->isVisible()) return false;
+  return true;
+}
+
+/// A row at the window's left edge that would reach a mark right of it narrows to end just before the mark.
+void keepOffMark(ScoreItem& score, Point wanted, const Node& mark) {
+  if (!isShown(mark)) return;
+  const Rect box = mark.worldBox();
+  const float height = score.height() * score.scaleY();
+  const float bottom = score.position().y - height / 2;
+  if (bottom >= box.top() || bottom + height <= box.y) return;
+  const float room = box.x - kMarkGap - kScoreMargin;
+  if (score.width() * score.scaleX() <= room) return;
+  score.setScale(room / score.width());
+  placeInside(score, wanted);
 }
 
 }  // namespace
@@ -105,11 +133,10 @@ GameResult::GameResult() : LayerColor(kBlack, kShade), boxKind(Property::kNone) 
   addFigures();
   addButtons();
 
-  auto plate = Sprite::create("result_strip.png");
-  plate->stretchTo(kPrizePlate);
-  _prizePlate = addChild(plate, ptp(kPrizeText));
+  _prizePlate = addChild(Sprite::create("result_strip.png"), ptp(kPrizeText));
   prizeLabel = addChild(Label::create("", kTextFont, CommonFunction::GetValueByDev(15), kAmountColor),
                         ptp(kPrizeText));
+  _prizeScorePlate = addChild(Sprite::create("result_strip.png"), ptp(kPrizeScore), kDepthControls);
   prizeScore = addChild(ScoreItem::create(0), ptp(kPrizeScore), kDepthLights);
   cursorSprite = addChild(HandSprite::create(), kDepthCursor);
 
@@ -181,7 +208,7 @@ bool GameResult::setResult(bool fled) {
   stamp->setVisible(!fled);
   figures->setVisible(!fled);
   _menu->setVisible(true);
-  prizeScore->setVisible(false);
+  showPrizeScore(false);
   showPrizeText({});
   removeBoxPictures();
   return won;
@@ -205,8 +232,11 @@ void GameResult::setScores() {
     Log::debug("逻辑椅子 {} ,显示椅子是 {} ,分数是 {}, ", chair, seat, score);
     result.beans[seat] = score + player.nBeanCost;
     seatScores[seat]->setScore(result.beans[seat]);
+    seatScores[seat]->setScale(fitScale());
     placeInside(*seatScores[seat], ptp(kSeatScores[seat]));
   }
+  keepOffMark(*seatScores[kOwnSeat], ptp(kSeatScores[kOwnSeat]),
+              *table().getLayerHead()->head(kOwnSeat)->mingSprite);
 }
 
 void GameResult::setFigures() {
@@ -339,9 +369,9 @@ void GameResult::openBox() {
 void GameResult::onBoxOpenRet(const CMD_GR_GameProp_Change& change) {
   showPrizeText(acceptBoxPrize(change, boxKind));
   if (change.cbPrizeKind == kPrizeBeans) {
-    prizeScore->setVisible(true);
     prizeScore->setScore(change.lPrizeAmount);
     prizeScore->play();
+    showPrizeScore(true);
   }
   boxKind = Property::kNone;
   removeBoxPictures();
@@ -358,6 +388,17 @@ void GameResult::showPrizeText(const std::string& text) {
   prizeLabel->setString(text);
   prizeLabel->setVisible(!text.empty());
   _prizePlate->setVisible(!text.empty());
+  if (text.empty()) return;
+  const float room = openHandArea(kRightSeat).x - openHandArea(kLeftSeat).right() - 2 * kHandGap;
+  const float width = prizeLabel->contentSize().width;
+  prizeLabel->setScale(std::min(1.0f, (room - 2 * kPlateLead) / width));
+  _prizePlate->stretchTo({std::min(width + 2 * kPlateLead, room), kPrizePlateHeight});
+}
+
+void GameResult::showPrizeScore(bool show) {
+  prizeScore->setVisible(show);
+  _prizeScorePlate->setVisible(show);
+  if (show) _prizeScorePlate->stretchTo({prizeScore->width() + 2 * kPlateLead, kPrizeScorePlateHeight});
 }
 
 void GameResult::removeBoxPictures() {

@@ -84,6 +84,7 @@ class GameResult : public LayerColor {
   void setFocus(Focus focus);
 
   void showPrizeText(const std::string& text);
+  void showPrizeScore(bool show);
   void boxHide();
   void removeBoxPictures();
   void changeTable(bool byPlayer);
@@ -102,8 +103,9 @@ class GameResult : public LayerColor {
   Menu* _menu = nullptr;
   MenuItem* quitItem = nullptr;
   MenuItem* continueItem = nullptr;
-  Node* _prizePlate;
+  Sprite* _prizePlate;
   Label* prizeLabel;
+  Sprite* _prizeScorePlate;
   ScoreItem* prizeScore;
   HandSprite* cursorSprite;
   Sprite* shakePicture = nullptr;  ///< Asks for a shake that opens the box held.

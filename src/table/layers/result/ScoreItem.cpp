@@ -46,8 +46,10 @@ void ScoreItem::addScore(int64_t amount) {
   const std::string digits = std::to_string(amount);
   digitCount = static_cast<int>(digits.size());
   // The first cell is the sign's, even when there is none.
-  const float cell = Sprite::create("red0.png")->contentSize().width;
+  const Size digit = Sprite::create("red0.png")->contentSize();
+  const float cell = digit.width;
   _width = cell * static_cast<float>(digitCount + 1);
+  _height = digit.height;
   Point place{(cell - _width) / 2, 0};
   if (signSprite) signSprite->setPosition(place);
   for (const char figure : digits) {

@@ -31,6 +31,7 @@ class ScoreItem : public Node {
   void addScore(int64_t amount);
   /// Of the whole row, before scaling.
   float width() const { return _width; }
+  float height() const { return _height; }
   void play();
 
   int64_t score = 0;
@@ -40,6 +41,7 @@ class ScoreItem : public Node {
 
  private:
   float _width = 0;
+  float _height = 0;
 };
 
 }  // namespace landlord

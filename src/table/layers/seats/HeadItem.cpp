@@ -30,11 +30,13 @@ struct SeatLayout {
   Point ready, lord, jiaBei, bubble, alarm, leftCard;
 };
 constexpr std::array<SeatLayout, kChairCount> kLayouts{{
-    {{0, 0.2f}, {0.07f, 0.04f}, {0.08f, 0}, {0.2125f, 0.056f}, {0.09f, -0.02f}, {0.08f, -0.134f}},
+    {{0, 0.2f}, {0.07f, 0.04f}, {0.08f, 0}, {0.2125f, 0.056f}, {0.09f, -0.02f}, {-0.042f, -0.205f}},
     {{0.1f, 0}, {0.07f, 0.08f}, {0.08f, 0.08f}, {0.2125f, -0.144f}, {0.09f, -0.02f}, {0.08f, -0.134f}},
     {{-0.13f, 0}, {-0.07f, 0.08f}, {-0.08f, 0.08f}, {-0.2125f, -0.144f}, {-0.09f, -0.02f}, {-0.08f, -0.134f}},
 }};
-// The bubbles are drawn centred on their place; nearer, they would cover their own seat's head and name.
+// The bubbles are drawn centred on their place; nearer, they would cover their own seat's head and name. The
+// own count stands under the name: beside the head it would lie on the first card of the hand when that card
+// is raised, and above it are the marks.
 constexpr Point kReadyWhilePlaying{0.1f, 0};
 constexpr Point kMing{0.08f, -0.07f};
 constexpr Point kLeftCardBack{0.065f, -0.14f}, kRightLeftCardBack{-0.095f, -0.14f};
@@ -43,6 +45,8 @@ constexpr Point kOffline{0, -0.19f};
 constexpr Point kDistanceIcon{-0.055f, -0.2f}, kDistanceText{-0.05f, -0.2f};
 /// The plate behind the name, from the name's start.
 constexpr float kNamePlateLead = 8;
+/// A long name moves in from the window's right edge to end this far from it.
+constexpr float kEdgeGap = 4;
 
 constexpr int kDepthMarks = 2, kDepthBubbles = 3, kDepthSmoke = 10;
 constexpr int kTagSmoke = 1000;
@@ -95,7 +99,8 @@ HeadItem::HeadItem(int seat, bool shakeRoom) : seat(seat) {
   nameLabel->setVisible(false);
   leftCardBack = addMark("leftcardback.png", offset(kLeftCardBack));
   leftCardBack->setScale(kLeftCardBackScale);
-  leftCardNumber = addChild(NumberItem::create(0), offset(kLayouts[kOwnSeat].leftCard), kDepthMarks);
+  leftCardNumber =
+      addChild(NumberItem::create(0), offset(kLayouts[static_cast<size_t>(seat)].leftCard), kDepthMarks);
   leftCardNumber->setVisible(false);
   lordSprite = addMark("dizhu.png", {});
   jiaBeiSprite = addMark("jiabei_2.png", {});
@@ -149,12 +154,25 @@ void HeadItem::setByUser(NetUser& user) {
   offlineSprite->setVisible(user.status == wire::kUserOffline);
   nameLabel->setString(user.getName());
   nameLabel->setVisible(true);
-  // The plate lies under the whole name, from a little before it.
-  const Size name = nameLabel->contentSize();
-  namePlate->setPosition(nameLabel->position() + Point{name.width / 2, 0});
-  namePlate->setScaleX((name.width + 2 * kNamePlateLead) / namePlate->contentSize().width);
+  placeName();
   if (distanceLabel)
     distanceLabel->setString(fmt::format("{:.2f}公里", std::trunc(user.distance) / kMetresPerKilometre));
+}
+
+void HeadItem::placeName() {
+  // In the head's own space. At the right seat a name that moves in stops at the count, which stands over
+  // the plate's top edge, and narrows to end inside the window.
+  const Point place = offset(kName);
+  const float end = convertToNodeSpace({winSize().width - kEdgeGap, 0}).x - kNamePlateLead;
+  const float countEnd = leftCardNumber->position().x + changeDX(kDigitStep) / scaleX();
+  const float start = seat == kRightSeat ? std::min(place.x, countEnd + kEdgeGap + kNamePlateLead) : place.x;
+  const float width = nameLabel->contentSize().width;
+  nameLabel->setScale(width > end - start ? (end - start) / width : 1);
+  const float shown = width * nameLabel->scaleX();
+  nameLabel->setPosition({std::min(place.x, end - shown), place.y});
+  // The plate lies under the whole name, from a little before it.
+  namePlate->setPosition(nameLabel->position() + Point{shown / 2, 0});
+  namePlate->setScaleX((shown + 2 * kNamePlateLead) / namePlate->contentSize().width);
 }
 
 void HeadItem::setHead(NetUser& user) {

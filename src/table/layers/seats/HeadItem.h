@@ -29,6 +29,9 @@ class HeadItem : public Node {
   /// The own seat's ready text moves from above the head to beside it, where it stays for the table's life:
   /// going back to the waiting layout moves the heads, not the text.
   void moveReadyAside();
+  /// Puts the name beside the head, moved in just enough that a long one ends inside the window. Again after
+  /// the head has moved.
+  void placeName();
 
   void setLord(bool isLord);
   /// A negative count hides it.

@@ -17,8 +17,10 @@ constexpr Layout kWaiting{{{0.5f, 0.25f}, {0.2f, 0.6f}, {0.8f, 0.6f}}};
 constexpr Layout kPlaying{{{0.06f, 0.43f}, {0.06f, 0.75f}, {0.935f, 0.75f}}};
 
 void place(const std::array<HeadItem*, kChairCount>& heads, const Layout& layout) {
-  for (size_t seat = 0; seat < heads.size(); ++seat)
+  for (size_t seat = 0; seat < heads.size(); ++seat) {
     heads[seat]->setPosition(changePoint(layout[seat].x, layout[seat].y));
+    heads[seat]->placeName();
+  }
 }
 
 }  // namespace
