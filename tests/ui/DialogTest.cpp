@@ -117,6 +117,23 @@ TEST_F(Dialogs, TipTextStaysInsideTheFrame) {
   EXPECT_TRUE(inside());
 }
 
+TEST_F(Dialogs, TipBoxsHandStandsOnThePaperAboveTheText) {
+  // The frame's lacquer and gold rim is 20 points deep.
+  constexpr float kRim = 20;
+  for (const float width : {1152.0f, 1280.0f, 1600.0f}) {
+    SCOPED_TRACE(width);
+    Director::get().setDesignResolution({width, 720}, ResolutionPolicy::NoBorder);
+    LayerMsgBoxTip* tip = scene->addChild(LayerMsgBoxTip::create());
+    tip->show(std::string(20, 'W') + "您的账号已在别处进入本房间，这里的连接已关闭。" + std::string(60, 'W'));
+    ASSERT_NE(tip->hand(), nullptr);
+    const Rect hand = tip->hand()->worldBox(), frame = tip->frameRect();
+    EXPECT_LE(hand.top(), frame.top() - kRim);
+    EXPECT_GE(hand.y, frame.y + kRim);
+    EXPECT_FALSE(hand.overlaps(tip->label()->worldBox()));
+    scene->removeChild(tip);
+  }
+}
+
 TEST_F(Dialogs, SmallBoxClosesBeforeItCallsBack) {
   LayerMsgBox* small = scene->addChild(LayerMsgBox::create());
   small->ShowMsg("?", [&] { calls += small->isVisible() ? "open" : "closed"; });

@@ -10,7 +10,10 @@ class LayerMsgBoxTip : public LayerDlgBase {
   static Ref<LayerMsgBoxTip> create();
   LayerMsgBoxTip();
 
-  /// Shrinks and shifts the label as far as it takes to keep it inside the frame.
+  /// The pointing hand, which a box dressed anew no longer has.
+  const Node* hand() const;
+
+  /// Shrinks and shifts the label as far as it takes to keep it inside the frame and below the hand.
   Label* addLabel(Size box, Point position, Align align, std::string_view font, float fontSize,
                   Color color) override;
 };

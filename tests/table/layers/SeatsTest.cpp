@@ -211,6 +211,30 @@ TEST_F(Seats, TheOwnCountMissesARaisedFirstCardAndALongRightNameEndsInsideTheWin
   }
 }
 
+TEST_F(Seats, ALandlordsDoubleMarkAndALongLeftNameLieClearOfTheMarkAndCountBesideThem) {
+  for (const float width : kWidths) {
+    SCOPED_TRACE(width);
+    for (const int lord : {kMe, kLeft, kRight}) {
+      SCOPED_TRACE(lord);
+      SampleTable sample = tableOfWidth(width);
+      UserManager::getUserManager()->getUserByLogicChair(kLeft)->setNickName("ALEXANDERWANG");
+      sample.startPlay(lord);
+      LayerHead& seats = *sample.screen().getLayerHead();
+      seats.onNetUserStatus(UserManager::getUserManager()->getUserByLogicChair(kLeft)->dbid);
+      for (const int chair : {kMe, kLeft, kRight}) seats.setJiaBei(chair, wire::kSuperDouble, false);
+      const HeadItem& landlord = *seats.head(lord);
+      ASSERT_TRUE(landlord.lordSprite->isVisible());
+      EXPECT_FALSE(landlord.jiaBeiSprite->worldBox().overlaps(landlord.lordSprite->worldBox()));
+
+      const HeadItem& left = *seats.head(kLeft);
+      const Rect count = drawnBox(left.leftCardNumber);
+      ASSERT_GT(count.width, 0);
+      EXPECT_FALSE(left.namePlate->worldBox().overlaps(count));
+      EXPECT_FALSE(drawnBox(left.nameLabel).overlaps(count));
+    }
+  }
+}
+
 TEST_F(Seats, TheShakeRoomsWaitingLineMissesTheReadyTexts) {
   for (const float width : kWidths) {
     SCOPED_TRACE(width);

@@ -60,5 +60,12 @@ const Samples::Add stationList("LayerRoomNew", [](Driver& driver) {
   for (const Key key : {Key::Up, Key::Right, Key::Right, Key::Right}) driver.key(key);
 });
 
+/// The room server's word when it closes the room link for good, over the room list.
+const Samples::Add roomNotice("SceneNetRoom.notice", [](Driver& driver) {
+  openRoomList(driver);
+  driver.find<SceneNetRoom>()->onCMD_CM_SPC_SysMsg({.dwMsgID = SYSMSGTYPE_NOT_MATCHTIME},
+                                                   "您的账号已在别处进入本房间，这里的连接已关闭。");
+});
+
 }  // namespace
 }  // namespace landlord

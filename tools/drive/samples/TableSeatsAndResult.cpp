@@ -161,6 +161,14 @@ const AddTable kSamples[] = {
        table.screen().getLayerHead()->onNetUserStatus(right.dbid);
        table.screen().getLayerHead()->playAlarm(kLeft);
      }},
+    {"LayerHead.doubledLord",
+     [](SampleTable& table, Driver&) {
+       for (const int chair : {kMe, kLeft, kRight})
+         CGameView::getGameView()->m_cPlayers[chair].cbDoubleState = chair == kRight ? 2 : 4;
+       table.setHand(kLeft, "2QQ9874");
+       table.snapshot.seats[kLeft].bMingPai = 1;
+       table.startPlay(kLeft);
+     }},
     {"LayerMark.match",
      [](SampleTable& table, Driver&) {
        GlobalData::getGlobalData()->matchInfo.cbShowFigures = 1;

@@ -47,6 +47,8 @@ constexpr Point kDistanceIcon{-0.055f, -0.2f}, kDistanceText{-0.05f, -0.2f};
 constexpr float kNamePlateLead = 8;
 /// A long name moves in from the window's right edge to end this far from it.
 constexpr float kEdgeGap = 4;
+/// Between a landlord's mark and the double mark above it.
+constexpr float kMarkGap = 2;
 
 constexpr int kDepthMarks = 2, kDepthBubbles = 3, kDepthSmoke = 10;
 constexpr int kTagSmoke = 1000;
@@ -120,7 +122,7 @@ void HeadItem::setPos() {
   offlineSprite->setPosition(offset(kOffline));
   readySprite->setPosition(offset(layout.ready));
   lordSprite->setPosition(offset(layout.lord));
-  jiaBeiSprite->setPosition(offset(layout.jiaBei));
+  placeJiaBei();
   if (seat == kOwnSeat) mingSprite->setPosition(offset(kMing));
   chatItem->setPosition(offset(layout.bubble));
   userInfoItem->setPosition(offset(layout.bubble));
@@ -160,11 +162,15 @@ void HeadItem::setByUser(NetUser& user) {
 }
 
 void HeadItem::placeName() {
-  // In the head's own space. At the right seat a name that moves in stops at the count, which stands over
-  // the plate's top edge, and narrows to end inside the window.
+  // In the head's own space. The count of a side seat stands over the plate's top edge: at the right seat a
+  // name that moves in stops at the count and narrows to end inside the window; at the left seat, which
+  // starts at the window's edge, a long name narrows to end before the count.
   const Point place = offset(kName);
-  const float end = convertToNodeSpace({winSize().width - kEdgeGap, 0}).x - kNamePlateLead;
-  const float countEnd = leftCardNumber->position().x + changeDX(kDigitStep) / scaleX();
+  const float countHalf = changeDX(kDigitStep) / scaleX();
+  const float countStart = leftCardNumber->position().x - countHalf;
+  const float countEnd = leftCardNumber->position().x + countHalf;
+  float end = convertToNodeSpace({winSize().width - kEdgeGap, 0}).x - kNamePlateLead;
+  if (seat == kLeftSeat) end = std::min(end, countStart - kEdgeGap - kNamePlateLead);
   const float start = seat == kRightSeat ? std::min(place.x, countEnd + kEdgeGap + kNamePlateLead) : place.x;
   const float width = nameLabel->contentSize().width;
   nameLabel->setScale(width > end - start ? (end - start) / width : 1);
@@ -173,6 +179,15 @@ void HeadItem::placeName() {
   // The plate lies under the whole name, from a little before it.
   namePlate->setPosition(nameLabel->position() + Point{shown / 2, 0});
   namePlate->setScaleX((shown + 2 * kNamePlateLead) / namePlate->contentSize().width);
+}
+
+void HeadItem::placeJiaBei() {
+  // Where it would be the double mark covers a landlord's mark; it then stands just above it.
+  Point place = offset(kLayouts[static_cast<size_t>(seat)].jiaBei);
+  if (lordSprite->isVisible())
+    place.y = std::max(place.y, lordSprite->position().y + lordSprite->contentSize().height / 2 + kMarkGap +
+                                    jiaBeiSprite->contentSize().height * kJiaBeiScale / 2);
+  jiaBeiSprite->setPosition(place);
 }
 
 void HeadItem::setHead(NetUser& user) {
@@ -186,6 +201,7 @@ void HeadItem::moveReadyAside() {
 
 void HeadItem::setLord(bool isLord) {
   lordSprite->setVisible(isLord);
+  placeJiaBei();
 }
 
 void HeadItem::setLeftCard(int count) {
@@ -205,6 +221,7 @@ void HeadItem::setJiaBei(int kind, bool pop) {
   if (isDoubling(kind)) {
     jiaBeiSprite->setFrame(fmt::format("jiabei{}.png", kind));
     jiaBeiSprite->setVisible(true);
+    placeJiaBei();
   }
   if (pop) popMark(*jiaBeiSprite);
 }

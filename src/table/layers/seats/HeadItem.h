@@ -33,6 +33,7 @@ class HeadItem : public Node {
   /// the head has moved.
   void placeName();
 
+  /// The double mark, which would cover a landlord's mark, then moves above it.
   void setLord(bool isLord);
   /// A negative count hides it.
   void setLeftCard(int count);
@@ -60,6 +61,7 @@ class HeadItem : public Node {
   Sprite* addMark(const char* frame, Point place);
   void addDistance();
   void setHead(NetUser& user);
+  void placeJiaBei();
   void transform(bool backwards);
   NetUser* user() const;
   /// The offset of these fractions of the window, in the head's own space.
