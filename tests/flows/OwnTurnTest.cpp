@@ -16,14 +16,8 @@ using wire::GameCmd;
 
 class OwnTurn : public TableFlow {
  protected:
-  /// As a farmer facing the landlord's lead, with a rocket and bombs, so that a hint always exists.
   void SetUp() override {
-    server::FixedDeal deal = quietDeal("xX2222AAAAKKKK");
-    deal.firstCaller = 2;
-    deal.robotBids[2] = true;
-    ASSERT_NO_FATAL_FAILURE(startHand(deal));
-    ASSERT_TRUE(player.bid(false) && player.awaitTurn());
-    ASSERT_NE(player.view().m_sEnvironment.cbRoundHasOut, 0);
+    ASSERT_NO_FATAL_FAILURE(startAsFarmerFacingALead());
     cardsBefore = player.shownCards();
     sentCommands();
     ASSERT_TRUE(game.server().holdLink(LinkKind::Room, true));

@@ -28,13 +28,7 @@ class RejoinTurn : public TableFlow, public testing::WithParamInterface<Rejoin> 
  protected:
   void SetUp() override {
     if (GetParam().leads) return startAsLandlord();
-    // A farmer facing the landlord's lead, with bombs, so that a hint always exists.
-    server::FixedDeal deal = quietDeal("xX2222AAAAKKKK");
-    deal.firstCaller = 2;
-    deal.robotBids[2] = true;
-    ASSERT_NO_FATAL_FAILURE(startHand(deal));
-    ASSERT_TRUE(player.bid(false) && player.awaitTurn());
-    ASSERT_NE(player.view().m_sEnvironment.cbRoundHasOut, 0);
+    startAsFarmerFacingALead();
   }
 
   void TearDown() override {

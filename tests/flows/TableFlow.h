@@ -34,6 +34,16 @@ class TableFlow : public Flow {
     ASSERT_TRUE(player.view().meIsLord());
   }
 
+  /// On to a farmer's turn facing the landlord's lead, with a rocket and bombs, so that a hint always exists.
+  void startAsFarmerFacingALead() {
+    server::FixedDeal deal = quietDeal("xX2222AAAAKKKK");
+    deal.firstCaller = 2;
+    deal.robotBids[2] = true;
+    ASSERT_NO_FATAL_FAILURE(startHand(deal));
+    ASSERT_TRUE(player.bid(false) && player.awaitTurn());
+    ASSERT_NE(player.view().m_sEnvironment.cbRoundHasOut, 0);
+  }
+
   void press(std::initializer_list<Key> keys) {
     for (const Key key : keys) game.key(key);
   }
