@@ -36,6 +36,14 @@ class Friends : public Faults {
     return 0;
   }
 
+  /// Points the clients at the server that `serve` started, as a device with a subscriber id.
+  void dialServer() {
+    options.hostProfile = folder.write("profile.json", kDevice);
+    options.hallHost = "127.0.0.1";
+    options.hallPort = awaitPort();
+    ASSERT_NE(options.hallPort, 0);
+  }
+
   /// Notes the outcome in a file: each chair's player, score and beans.
   void playAs(const std::string& name) {
     options.dataDir = remains / name;
@@ -82,10 +90,7 @@ class Friends : public Faults {
 
 TEST_F(Friends, ThreeFinishAHandAtOneServer) {
   Child server(log, [&] { return serve(); });
-  options.hostProfile = folder.write("profile.json", kDevice);
-  options.hallHost = "127.0.0.1";
-  options.hallPort = awaitPort();
-  ASSERT_NE(options.hallPort, 0);
+  ASSERT_NO_FATAL_FAILURE(dialServer());
 
   std::list<Child> clients;
   for (const char* name : kNames) clients.emplace_back(log, [&] { return live([&] { playAs(name); }); });
@@ -106,10 +111,7 @@ TEST_F(Friends, TheServerSaysWhatIsWrongWithItsOptionsInOneLine) {
 // it says why and stays out; the hand goes on to its end; and a copy that crashes is back at once.
 TEST_F(Friends, OneAccountInTwoCopiesTakesTheChairOnceAndTheHandGoesOn) {
   Child server(log, [&] { return serve(); });
-  options.hostProfile = folder.write("profile.json", kDevice);
-  options.hallHost = "127.0.0.1";
-  options.hallPort = awaitPort();
-  ASSERT_NE(options.hallPort, 0);
+  ASSERT_NO_FATAL_FAILURE(dialServer());
   constexpr std::string_view kNotice = "别处";
 
   std::list<Child> lives;
